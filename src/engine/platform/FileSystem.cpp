@@ -1,0 +1,130 @@
+#include "engine/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+std::string defaultWritablePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return withSlash(xdg) + "pyramid/";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return withSlash(home) + ".local/share/pyramid/";
+    return "/tmp/pyramid/";
+}
+
+}  // namespace
+
+FileSystem* FileSystem::share() {
+    static FileSystem* fs = new FileSystem();
+    return fs;
+}
+
+FileSystem::FileSystem() : writablePath_(defaultWritablePath()) {}
+
+void FileSystem::setResourceRoot(const std::string& root) { resourceRoot_ = withSlash(root); }
+
+void FileSystem::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    if (searchPaths_.empty()) searchPaths_.push_back("");
+}
+
+std::string FileSystem::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (filename.front() == '/') return fileExists(filename) ? filename : "";
+    for (const auto& dir : searchPaths_) {
+        std::string base = (!dir.empty() && dir.front() == '/') ? withSlash(dir) : resourceRoot_ + withSlash(dir);
+        std::string candidate = base + filename;
+        if (fileExists(candidate)) return candidate;
+    }
+    return "";
+}
+
+bool FileSystem::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+
+std::optional<std::string> FileSystem::readFile(const std::string& filename) const {
+    const std::string path = fullPathForFilename(filename);
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string FileSystem::writablePath() const {
+    createDirectories(writablePath_);
+    return writablePath_;
+}
+
+void FileSystem::setWritablePath(const std::string& path) { writablePath_ = withSlash(path); }
+
+bool FileSystem::createDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    std::string partial;
+    std::stringstream parts(path);
+    std::string piece;
+    if (path.front() == '/') partial = "/";
+    while (std::getline(parts, piece, '/')) {
+        if (piece.empty()) continue;
+        partial += piece + "/";
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+bool FileSystem::writeFileAtomically(const std::string& path, const std::string& content) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::debug("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    const bool ok = written == content.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::debug("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename is only durable once the folder itself is on disk.
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace engine

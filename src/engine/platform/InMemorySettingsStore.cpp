@@ -1,0 +1,19 @@
+#include "engine/platform/InMemorySettingsStore.h"
+
+namespace engine {
+
+bool InMemorySettingsStore::getBool(const std::string& key, bool defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second != 0;
+}
+
+int InMemorySettingsStore::getInt(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second;
+}
+
+void InMemorySettingsStore::setBool(const std::string& key, bool value) { values_[key] = value ? 1 : 0; }
+
+void InMemorySettingsStore::setInt(const std::string& key, int value) { values_[key] = value; }
+
+}  // namespace engine

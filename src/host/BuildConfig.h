@@ -1,0 +1,14 @@
+#pragma once
+
+// Settings of the build (CMake cache variables), kept in one place instead of literals spread
+// through the code.
+namespace BuildConfig {
+
+const char* version();
+const char* storeUrl();
+const char* supportMail();
+const char* leaderboardScore();
+const char* leaderboardTime();
+const char* leaderboardMoves();
+
+}  // namespace BuildConfig
