@@ -1,5 +1,6 @@
 #include "engine/platform/SettingsStore.h"
 
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/InMemorySettingsStore.h"
 #include "engine/platform/SqliteSettingsStore.h"
 
@@ -30,6 +31,10 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) 
     auto store = SqliteSettingsStore::open(path);
     if (store) return store;
     return makeInMemory();
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openInWritableDirectory() {
+    return openFile(FileSystem::share()->writablePath() + kFileName);
 }
 
 }  // namespace engine

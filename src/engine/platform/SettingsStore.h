@@ -26,6 +26,10 @@ public:
     // The store backed by the SQLite file at path. A file that cannot be opened or is damaged
     // yields an in-memory store (one log line); the file itself is never deleted or rewritten.
     static std::unique_ptr<SettingsStore> openFile(const std::string& path);
+    // openFile on kFileName in the writable directory: the player's settings.
+    static std::unique_ptr<SettingsStore> openInWritableDirectory();
+
+    static constexpr const char* kFileName = "settings.db";
 };
 
 }  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/platform/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/TempDir.h"
+
+using engine::FileSystem;
+using testing_support::LogCapture;
+using testing_support::readWholeFile;
+using testing_support::TempDir;
+using testing_support::writeWholeFile;
+
+namespace {
+
+TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNoTemporaryBehind) {
+    TempDir dir;
+    const std::string path = dir.file("commonBak.json");
+    writeWholeFile(path, "old");
+    ASSERT_TRUE(FileSystem::writeFileAtomically(path, "new content"));
+    EXPECT_EQ(readWholeFile(path), "new content");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FileSystem, AWriteThatCannotStartReportsFailureAndKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.file("commonBak.json");
+    writeWholeFile(path, "old game");
+    // A folder where the temporary file would go makes the write fail before it starts.
+    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+    LogCapture log;
+    EXPECT_FALSE(FileSystem::writeFileAtomically(path, "new game"));
+    EXPECT_EQ(readWholeFile(path), "old game");
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(FileSystem, AWriteCutOffHalfwayKeepsTheOldFileWhole) {
+    TempDir dir;
+    const std::string path = dir.file("commonBak.json");
+    const std::string old(3000, 'o');
+    writeWholeFile(path, old);
+    // In a child process, the file size limit stops the write after 1 KB, the way a full disk
+    // or a crash would cut it off.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool ok = FileSystem::writeFileAtomically(path, std::string(8000, 'n'));
+        ::_exit(ok ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-off write was reported as done";
+    EXPECT_EQ(readWholeFile(path), old);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(FileSystem, SearchPathsAreTriedInOrderUnderTheResourceRoot) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("hd/Pic"));
+    std::filesystem::create_directories(dir.file("sd/Pic"));
+    writeWholeFile(dir.file("sd/Pic/a.png"), "sd");
+    writeWholeFile(dir.file("hd/Pic/a.png"), "hd");
+    writeWholeFile(dir.file("sd/Pic/b.png"), "only sd");
+    FileSystem* fs = FileSystem::share();
+    const std::string oldRoot = fs->resourceRoot();
+    const std::vector<std::string> oldPaths = fs->searchPaths();
+    fs->setResourceRoot(dir.path());
+    fs->setSearchPaths({"hd", "sd"});
+    EXPECT_EQ(fs->readFile("Pic/a.png").value_or(""), "hd");
+    EXPECT_EQ(fs->readFile("Pic/b.png").value_or(""), "only sd");
+    EXPECT_EQ(fs->fullPathForFilename("Pic/b.png"), dir.file("sd/Pic/b.png"));
+    EXPECT_FALSE(fs->readFile("Pic/missing.png").has_value());
+    EXPECT_FALSE(fs->isFileExist("Pic"));  // a folder is not a file
+    EXPECT_EQ(fs->readFile(dir.file("hd/Pic/a.png")).value_or(""), "hd");
+    fs->setResourceRoot(oldRoot);
+    fs->setSearchPaths(oldPaths);
+}
+
+TEST(FileSystem, TheWritableDirectoryIsCreatedOnDemandAndEndsInASlash) {
+    TempDir dir;
+    FileSystem* fs = FileSystem::share();
+    const std::string previous = fs->writablePath();
+    fs->setWritablePath(dir.path() + "deep/data");
+    EXPECT_EQ(fs->writablePath(), dir.path() + "deep/data/");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "deep/data"));
+    fs->setWritablePath(previous);
+}
+
+}  // namespace
