@@ -70,6 +70,18 @@ inline constexpr const char* kHasAlreadyRateUs = "strgHasAlreadyRateUs";  // boo
 inline constexpr const char* kTotalRateNum = "strgTotalRateNum";          // int 0
 inline constexpr const char* kTotalInviteNum = "strgTotalInviteNum";      // int 0
 
+// The defaults that are not 0 or false, shared by every reader of these keys.
+inline constexpr bool kDefaultIsShowHowToPlayBoard = true;
+inline constexpr int kDefaultBestDayOfMonth = 1;
+inline constexpr int kDefaultLastChallengeYear = 2016;
+inline constexpr int kDefaultLastChallengeMonth = 5;
+inline constexpr int kDefaultLastChallengeDay = 1;
+inline constexpr bool kDefaultIsNotifyChallenge = true;
+inline constexpr bool kDefaultIsAutoHint = true;
+inline constexpr bool kDefaultIsSoundOn = true;
+inline constexpr int kDefaultSelectLanguage = 1;
+inline constexpr int kDefaultThemeId = 1;  // game_bg_id, card_back_id, card_face_id
+
 // A key with "%d" conversions filled in, as snprintf forms it.
 std::string formatKey(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
