@@ -1,0 +1,58 @@
+#include "game/ScoreRules.h"
+
+#include "engine/platform/SettingsStore.h"
+#include "game/CardArea.h"
+#include "game/SettingsKeys.h"
+
+void ScoreRules::loadFromStore() {
+    const auto* store = engine::SettingsStore::share();
+    score_ = store->getInt(SettingsKeys::kScoreOfLastGame, 0);
+    moves_ = store->getInt(SettingsKeys::kMovesOfLastGame, 0);
+}
+
+void ScoreRules::reset() {
+    setScore(0);
+    moves_ = 0;
+    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kMovesOfLastGame, moves_);
+}
+
+int ScoreRules::changeScoreWhenMoveSuccess(const CardMove& move, const PlaceCardArea& place) {
+    const int points = pointsOf(move, place);
+    if (points != 0) setScore(score_ + points);
+    return points;
+}
+
+void ScoreRules::changeScoreByUndoInfo(const UndoInfo& info) { setScore(score_ - info.score); }
+
+void ScoreRules::countMove() {
+    ++moves_;
+    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kMovesOfLastGame, moves_);
+}
+
+int ScoreRules::pointsOf(const CardMove& move, const PlaceCardArea& place) {
+    if (move.resArea == move.destArea) {
+        // A card that leaves alone has equal source and destination; in the pyramid so has a
+        // pair inside one row, and both earn nothing.
+        if (move.resArea == COLLECT) return 0;
+        if (move.resArea == PLACE && !isMoveEffectly(place, move.resQueIndex, move.destQueIndex)) return 0;
+    }
+    return kPointsPerCall;
+}
+
+bool ScoreRules::isMoveEffectly(const PlaceCardArea& place, int row1, int row2) {
+    const PlaceCardQueue* first = place.row(row1);
+    const PlaceCardQueue* second = place.row(row2);
+    if (first == nullptr || second == nullptr) return false;
+    const bool firstEmpty = first->queue.isEmpty();
+    const bool secondEmpty = second->queue.isEmpty();
+    if (firstEmpty && secondEmpty) return false;
+    if (firstEmpty || secondEmpty) return true;
+    const Card a = first->queue.getTheLastCard();
+    const Card b = second->queue.getTheLastCard();
+    return !(a.number == b.number && a.isColorAlike(b));
+}
+
+void ScoreRules::setScore(int score) {
+    score_ = score;
+    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kScoreOfLastGame, score_);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/PlaceCardArea.h"
+#include "game/UndoInfo.h"
+
+// The move a scoring call looks at: the area and row the moved card came from, and the area
+// and row of its partner (the same as the source for a card that leaves alone). Rows matter
+// for the pyramid only.
+struct CardMove {
+    int resArea = 0;
+    int resQueIndex = 0;
+    int destArea = 0;
+    int destQueIndex = 0;
+};
+
+// Score and moves of the running game, and the rule that scores a move. Each change is stored
+// at once ("strScoreOfLastGame", "strMovesOfLastGame") so that a resumed game goes on with the
+// same numbers; a scorer made with persist false (headless replays) stores nothing.
+class ScoreRules {
+public:
+    static constexpr int kPointsPerCall = 5;
+
+    explicit ScoreRules(bool persist = true) : persist_(persist) {}
+
+    // Score and moves as the running game left them.
+    void loadFromStore();
+    // A new game: both numbers 0, stored.
+    void reset();
+
+    // Scores a completed move and returns the points added (0 or 5). A pair is scored twice,
+    // once with each of its undo records, so it earns 10 or 0. Call it when the moved card
+    // has left its pile and its partner is still in place.
+    int changeScoreWhenMoveSuccess(const CardMove& move, const PlaceCardArea& place);
+    // Takes a record's points off again.
+    void changeScoreByUndoInfo(const UndoInfo& info);
+    // One more move: a turn, a recycle, a removed pair or King, an undo step.
+    void countMove();
+
+    [[nodiscard]] int score() const { return score_; }
+    [[nodiscard]] int moves() const { return moves_; }
+
+    // The points of one scoring call, without changing anything.
+    [[nodiscard]] static int pointsOf(const CardMove& move, const PlaceCardArea& place);
+    // Whether a pyramid move between rows row1 and row2 earns points, judged by the last card
+    // of each row: not when both are empty, always when just one is, and otherwise not when
+    // the two last cards have equal rank and alike colour.
+    [[nodiscard]] static bool isMoveEffectly(const PlaceCardArea& place, int row1, int row2);
+
+private:
+    void setScore(int score);
+
+    bool persist_;
+    int score_ = 0;
+    int moves_ = 0;
+};

@@ -1,0 +1,48 @@
+#include "game/UndoInfo.h"
+
+#include "game/CardArea.h"
+
+UndoInfo UndoInfo::forTurn(int count, const Card& firstTurned) {
+    UndoInfo info;
+    info.resArea = HAND_CLOSED;
+    info.destArea = HAND_OPEN;
+    info.cardNum = count;
+    info.card = firstTurned;
+    return info;
+}
+
+UndoInfo UndoInfo::forRecycle(int count, const Card& newStockTop) {
+    UndoInfo info;
+    info.resArea = HAND_OPEN;
+    info.destArea = HAND_CLOSED;
+    info.cardNum = count;
+    info.card = newStockTop;
+    return info;
+}
+
+UndoInfo UndoInfo::forPartner(int area, int row, const Card& partner, int score) {
+    UndoInfo info;
+    info.resArea = area;
+    info.resQueIndex = row;
+    info.destArea = area;
+    info.destQueIndex = row;
+    info.cardNum = 1;
+    info.card = partner;
+    info.score = score;
+    info.reopen = 1;
+    return info;
+}
+
+UndoInfo UndoInfo::forMovedCard(int resArea, int resRow, int destArea, int destRow, const Card& moved,
+                                int score, bool pair) {
+    UndoInfo info;
+    info.resArea = resArea;
+    info.resQueIndex = resRow;
+    info.destArea = destArea;
+    info.destQueIndex = destRow;
+    info.cardNum = pair ? kChainedPair : 1;
+    info.card = moved;
+    info.score = score;
+    info.reopen = 1;
+    return info;
+}

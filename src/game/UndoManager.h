@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "game/UndoInfo.h"
+
+// The undo stack of the running game, newest record last. There is no limit on its size. The
+// game's stack is the process-wide share(); headless drivers keep stacks of their own.
+class UndoManager {
+public:
+    static UndoManager* share();
+
+    // Appends a record; the invalid record (cardNum 0) is ignored.
+    void pushBack(const UndoInfo& info);
+    // Removes and returns the newest record; the invalid record when the stack is empty.
+    UndoInfo pop();
+    [[nodiscard]] static bool isInvalidUndoInfo(const UndoInfo& info) { return info.cardNum == 0; }
+    void clear() { records_.clear(); }
+
+    [[nodiscard]] int getCount() const { return static_cast<int>(records_.size()); }
+    // The newest record without removing it; the invalid record when empty.
+    [[nodiscard]] UndoInfo top() const { return records_.empty() ? UndoInfo() : records_.back(); }
+
+private:
+    std::vector<UndoInfo> records_;
+};

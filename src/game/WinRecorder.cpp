@@ -1,0 +1,112 @@
+#include "game/WinRecorder.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/platform/SettingsStore.h"
+#include "game/SettingsKeys.h"
+#include "game/UndoManager.h"
+
+using namespace SettingsKeys;
+
+namespace {
+
+// The counters as they stood before the win.
+struct Counters {
+    int streak = 0;
+    int plays = 0;
+    int wins = 0;
+    int bestScore = 0;
+    int bestTime = 0;
+    int bestMoves = 0;
+    int cumulativeScore = 0;
+};
+
+Counters readCounters() {
+    const auto* store = engine::SettingsStore::share();
+    Counters c;
+    c.streak = store->getInt(kWinStreakNum, 0);
+    c.plays = store->getInt(kTotalPlayNum, 0);
+    c.wins = store->getInt(kTotalWinNum, 0);
+    c.bestScore = store->getInt(kBestScoreOfWin, 0);
+    c.bestTime = store->getInt(kBestTimeOfWin, 0);
+    c.bestMoves = store->getInt(kBestMovesOfWin, 0);
+    c.cumulativeScore = store->getInt(kCumulativeScoreOfWin, 0);
+    return c;
+}
+
+// 0 means no win yet, so the first win sets the best whatever it is.
+int lowerBest(int stored, int value) { return stored != 0 && stored <= value ? stored : value; }
+
+}  // namespace
+
+WinRecorder::WinRecorder(Today today, UndoManager* undo)
+    : today_(std::move(today)),
+      challengeDate_(storedChallengeDate),
+      undo_(undo ? undo : UndoManager::share()) {}
+
+WinResult WinRecorder::recordWin(int score, int moves, int time) {
+    WinResult result;
+    changedKeys_ = &result.changedKeys;
+    const Counters before = readCounters();
+    undo_->clear();
+
+    const LocalDate today = today_();
+    const std::string todayKey = formatKey(kWinsOfDayFormat, today.year, today.month, today.day);
+    setInt(todayKey, engine::SettingsStore::share()->getInt(todayKey, 0) + 1);
+
+    result.wins = before.wins + 1;
+    if (attributionCheck_) attributionCheck_(result.wins);
+    result.sound = score > before.bestScore ? kNewRecordSound : kVictorySound;
+
+    result.board =
+        WinBoardData{moves, time, score, getBestScoreOfToday(score), std::max(score, before.bestScore)};
+    if (showWinBoard_) showWinBoard_(result.board);
+
+    setInt(kWinStreakNum, before.streak + 1);
+    setInt(kTotalPlayNum, std::max(before.plays, result.wins));
+    setInt(kTotalWinNum, result.wins);
+    setInt(kBestScoreOfWin, result.board.record);
+    setInt(kBestTimeOfWin, lowerBest(before.bestTime, time));
+    setInt(kBestMovesOfWin, lowerBest(before.bestMoves, moves));
+    setInt(kCumulativeScoreOfWin, before.cumulativeScore + score);
+    refreshChallengeDate(score);
+    changedKeys_ = nullptr;
+    return result;
+}
+
+int WinRecorder::getBestScoreOfToday(int score) {
+    const LocalDate today = today_();
+    const std::string key = formatKey(kBestScoreOfDayFormat, today.year, today.month, today.day);
+    const int stored = engine::SettingsStore::share()->getInt(key, 0);
+    if (stored >= score) return stored;
+    setInt(key, score);
+    return score;
+}
+
+void WinRecorder::refreshChallengeDate(int score) {
+    if (!engine::SettingsStore::share()->getBool(kCurrentGameIsChallenge, false)) return;
+    const LocalDate date = challengeDate_();
+    const std::string bestKey = formatKey(kBestChallengeScoreOfMonthFormat, date.year, date.month);
+    if (engine::SettingsStore::share()->getInt(bestKey, 0) >= score) return;
+    setInt(bestKey, score);
+    setInt(formatKey(kBestDayOfMonthFormat, date.year, date.month), date.day);
+}
+
+LocalDate WinRecorder::deviceToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+LocalDate WinRecorder::storedChallengeDate() {
+    const auto* store = engine::SettingsStore::share();
+    return LocalDate{store->getInt(kLastChallengeYear, 2016), store->getInt(kLastChallengeMonth, 5),
+                     store->getInt(kLastChallengeDay, 1)};
+}
+
+void WinRecorder::setInt(const std::string& key, int value) {
+    engine::SettingsStore::share()->setInt(key, value);
+    if (changedKeys_ != nullptr) changedKeys_->push_back(key);
+}

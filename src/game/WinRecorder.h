@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class UndoManager;
+
+// A calendar day: full year, month 1..12, day 1..31.
+struct LocalDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The numbers the win board shows.
+struct WinBoardData {
+    int moves = 0;
+    int time = 0;
+    int score = 0;
+    int todayBest = 0;  // best score of any game won today, this one included
+    int record = 0;     // the higher of this score and the best winning score before it
+};
+
+// What recording a win did.
+struct WinResult {
+    WinBoardData board;
+    std::string sound;                     // the sound to play
+    int wins = 0;                          // the new total of games won
+    std::vector<std::string> changedKeys;  // every key written, in the order written
+};
+
+// The bookkeeping of a won game: the day's win count, the statistics, the personal bests,
+// the day's best score and the daily challenge month's best. The host's attribution check
+// and the opening of the win board are hooks, called at their moment in the sequence.
+class WinRecorder {
+public:
+    using Today = std::function<LocalDate()>;
+    using AttributionCheck = std::function<void(int wins)>;
+    using ShowWinBoard = std::function<void(const WinBoardData&)>;
+
+    static constexpr const char* kNewRecordSound = "sound/new_record.mp3";
+    static constexpr const char* kVictorySound = "sound/victory-wav.mp3";
+
+    // today gives the device's local date (tests fix it); undo is the stack a win clears.
+    explicit WinRecorder(Today today = deviceToday, UndoManager* undo = nullptr);
+
+    // The date of the challenge being played; by default the stored "last_challenge_*" date.
+    void setChallengeDate(Today challengeDate) { challengeDate_ = std::move(challengeDate); }
+    void setAttributionCheck(AttributionCheck check) { attributionCheck_ = std::move(check); }
+    void setShowWinBoard(ShowWinBoard show) { showWinBoard_ = std::move(show); }
+
+    // Records a won game with its final numbers.
+    WinResult recordWin(int score, int moves, int time);
+
+    // The best score reached today, raised to score (and stored) when score beats it.
+    int getBestScoreOfToday(int score);
+    // After a won daily challenge: a better score becomes the month's best, with its day.
+    void refreshChallengeDate(int score);
+
+    static LocalDate deviceToday();
+    static LocalDate storedChallengeDate();
+
+private:
+    void setInt(const std::string& key, int value);
+
+    Today today_;
+    Today challengeDate_;
+    UndoManager* undo_;
+    AttributionCheck attributionCheck_;
+    ShowWinBoard showWinBoard_;
+    std::vector<std::string>* changedKeys_ = nullptr;  // the result being filled, if any
+};

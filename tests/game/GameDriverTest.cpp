@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "HandBuiltPosition.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/CardArea.h"
+#include "game/GameDriver.h"
+#include "game/SettingsKeys.h"
+
+using handbuilt::hand;
+using handbuilt::pyramid;
+using handbuilt::text;
+
+namespace {
+
+std::string stock(const GameDriver& d) { return text(d.hand().getClosedQueue()); }
+std::string waste(const GameDriver& d) { return text(d.hand().getOpenQueue()); }
+
+}  // namespace
+
+TEST(GameDriverTest, TurningThreeFromAStockOfTwoMovesBothAndTheNextTurnRecycles) {
+    GameDriver driver(pyramid({}), hand("2S 3S", "9D"), {.drawThree = true});
+    ASSERT_TRUE(driver.turnStock());
+    EXPECT_EQ(stock(driver), "");
+    EXPECT_EQ(waste(driver), "9D 3S 2S");
+    ASSERT_TRUE(driver.turnStock());
+    EXPECT_EQ(stock(driver), "2S 3S 9D");
+    EXPECT_TRUE(driver.hand().getClosedQueue().getTheLastCard().isOpen);
+    EXPECT_EQ(driver.moves(), 2);
+    EXPECT_EQ(driver.score(), 0);
+}
+
+TEST(GameDriverTest, TurnWithNothingToTurnIsNoMove) {
+    GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("", ""));
+    EXPECT_FALSE(driver.turnStock());
+    EXPECT_EQ(driver.moves(), 0);
+    EXPECT_FALSE(driver.clock().isStarted());
+    EXPECT_EQ(driver.undoStack().getCount(), 0);
+}
+
+TEST(GameDriverTest, FirstMoveStartsTheClock) {
+    GameDriver driver(pyramid({}), hand("2S", ""));
+    ASSERT_TRUE(driver.turnStock());
+    EXPECT_TRUE(driver.clock().isStarted());
+}
+
+struct IllegalMoveCase {
+    const char* name;
+    CardSpot moved;
+    CardSpot partner;  // the moved card itself to try it as a King alone
+};
+
+class IllegalMoveTest : public testing::TestWithParam<IllegalMoveCase> {};
+
+TEST_P(IllegalMoveTest, ChangesNothing) {
+    // Row 5's Eight lies under row 6's Five; the King of row 5 is covered too.
+    const auto place = pyramid({"", "", "", "", "AH", "8H -- -- KS", "5S 7C -- KD 3D"});
+    GameDriver driver(place, hand("2C 6D", ""));
+    const IllegalMoveCase& c = GetParam();
+    const bool alone =
+        c.moved.area == c.partner.area && c.moved.row == c.partner.row && c.moved.index == c.partner.index;
+    EXPECT_FALSE(alone ? driver.removeKing(c.moved) : driver.removePair(c.moved, c.partner));
+    EXPECT_EQ(driver.place().cardCount(), place.cardCount());
+    EXPECT_EQ(stock(driver), "2C 6D");
+    EXPECT_EQ(driver.moves(), 0);
+    EXPECT_EQ(driver.undoStack().getCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IllegalMoveTest,
+    testing::Values(
+        IllegalMoveCase{"FiveWithTheEightItCovers", CardSpot::pyramid(6, 0), CardSpot::pyramid(5, 0)},
+        IllegalMoveCase{"RanksNotAddingToThirteen", CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 1)},
+        IllegalMoveCase{"PartnerWithAnEmptyWaste", CardSpot::pyramid(6, 0), CardSpot::wasteTop()},
+        IllegalMoveCase{"CardNotThere", CardSpot::pyramid(6, 7), CardSpot::pyramid(6, 0)},
+        IllegalMoveCase{"CoveredKingAlone", CardSpot::pyramid(5, 1), CardSpot::pyramid(5, 1)},
+        IllegalMoveCase{"CardThatIsNoKingAlone", CardSpot::pyramid(6, 4), CardSpot::pyramid(6, 4)},
+        IllegalMoveCase{"StockTopWithItself", CardSpot::stockTop(), CardSpot::stockTop()},
+        IllegalMoveCase{"CoveredAceWithTheStock", CardSpot::pyramid(4, 0), CardSpot::stockTop()}),
+    [](const testing::TestParamInfo<IllegalMoveCase>& info) { return std::string(info.param.name); });
+
+TEST(GameDriverTest, PairInOneRowRemovesBothCardsWhicheverIsMoved) {
+    GameDriver leftFirst(pyramid({"", "", "", "", "", "", "5S 2C 8H"}), hand("", ""));
+    ASSERT_TRUE(leftFirst.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 2)));
+    EXPECT_EQ(text(leftFirst.place()[6]), "2C");
+    GameDriver rightFirst(pyramid({"", "", "", "", "", "", "5S 2C 8H"}), hand("", ""));
+    ASSERT_TRUE(rightFirst.removePair(CardSpot::pyramid(6, 2), CardSpot::pyramid(6, 0)));
+    EXPECT_EQ(text(rightFirst.place()[6]), "2C");
+}
+
+TEST(GameDriverTest, StockCardBelowAPairedTopBecomesPlayable) {
+    GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 8D", ""));
+    ASSERT_TRUE(driver.removePair(CardSpot::stockTop(), CardSpot::pyramid(6, 0)));
+    EXPECT_TRUE(driver.hand().getClosedQueue().getTheLastCard().isOpen);
+    EXPECT_TRUE(driver.isWin());
+}
+
+TEST(GameDriverTest, PersistentDriverStoresTheRunningNumbers) {
+    engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
+    GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("", "8H"), {.persist = true});
+    ASSERT_TRUE(driver.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
+    EXPECT_EQ(engine::SettingsStore::share()->getInt(SettingsKeys::kScoreOfLastGame, 0), 10);
+    EXPECT_EQ(engine::SettingsStore::share()->getInt(SettingsKeys::kMovesOfLastGame, 0), 1);
+}
+
+// A full deal built by hand: every row but the top pairs within itself, and the top Queen waits
+// for the Ace of Diamonds under the stock's top card.
+class WinningDealTest : public testing::Test {
+protected:
+    WinningDealTest()
+        : driver(pyramid({"QS", "6H 7S", "5D 8C KC", "3H TS 4C 9D", "AH QH 2S JC KD", "4S 9H 5C 8D 6C 7D",
+                          "AC QC 2D JD 3S TH KH"}),
+                 hand("AS 5S 6S 8S 9S JS KS 2H 4H 7H 8H JH 3D 4D 6D TD QD 2C 3C 7C 9C TC AD 5H", "")) {}
+
+    // Removes the two leftmost cards of a row, pairs times, then a King left at its start.
+    void clearRow(int row, int pairs, bool king) {
+        for (int i = 0; i < pairs; ++i) {
+            ASSERT_TRUE(driver.removePair(CardSpot::pyramid(row, 0), CardSpot::pyramid(row, 1))) << row;
+        }
+        if (king) {
+            ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(row, 0))) << row;
+        }
+        EXPECT_TRUE(driver.place()[row].isEmpty()) << row;
+    }
+
+    GameDriver driver;
+};
+
+TEST_F(WinningDealTest, HandBuiltWinningSequenceEmptiesThePyramid) {
+    ASSERT_EQ(driver.place().cardCount(), 28);
+    clearRow(6, 3, true);
+    ASSERT_TRUE(driver.undo());  // the King comes back
+    ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 0)));
+    clearRow(5, 3, false);
+    clearRow(4, 2, true);
+    clearRow(3, 2, false);
+    clearRow(2, 1, true);
+    clearRow(1, 1, false);
+    EXPECT_FALSE(driver.removePair(CardSpot::stockTop(), CardSpot::pyramid(0, 0)));
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_TRUE(driver.removePair(CardSpot::stockTop(), CardSpot::pyramid(0, 0)));
+    EXPECT_TRUE(driver.isWin());
+    EXPECT_EQ(driver.score(), 10);  // pairs within a row earn nothing
+    EXPECT_EQ(driver.moves(), 19);
+    EXPECT_EQ(stock(driver).substr(stock(driver).size() - 5), "9C TC");
+}
+
+TEST_F(WinningDealTest, FollowingTheHintsWinsThisDeal) {
+    int steps = 0;
+    while (!driver.isWin() && steps < 100) {
+        ASSERT_TRUE(driver.apply(driver.hint())) << steps;
+        ++steps;
+    }
+    EXPECT_TRUE(driver.isWin());
+    EXPECT_EQ(steps, 17);
+}

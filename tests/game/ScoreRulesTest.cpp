@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "HandBuiltPosition.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/CardArea.h"
+#include "game/GameDriver.h"
+#include "game/ScoreRules.h"
+#include "game/SettingsKeys.h"
+
+using handbuilt::hand;
+using handbuilt::pyramid;
+
+struct PairScoreCase {
+    const char* name;
+    std::array<std::string, PlaceCardArea::kRowCount> rows;
+    const char* stock;
+    const char* waste;
+    CardSpot moved;
+    CardSpot partner;  // the moved card itself for a King alone
+    int expected;
+};
+
+class PairScoreTest : public testing::TestWithParam<PairScoreCase> {};
+
+TEST_P(PairScoreTest, MoveEarnsWhatTheRuleGives) {
+    const PairScoreCase& c = GetParam();
+    GameDriver driver(pyramid(c.rows), hand(c.stock, c.waste));
+    const bool alone =
+        c.moved.area == c.partner.area && c.moved.row == c.partner.row && c.moved.index == c.partner.index;
+    ASSERT_TRUE(alone ? driver.removeKing(c.moved) : driver.removePair(c.moved, c.partner));
+    EXPECT_EQ(driver.score(), c.expected);
+    EXPECT_EQ(driver.moves(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scoring, PairScoreTest,
+    testing::Values(PairScoreCase{"PairInsideOneRowEarnsNothing",
+                                  {"", "", "", "", "", "", "5S 8H 2C"},
+                                  "",
+                                  "",
+                                  CardSpot::pyramid(6, 0),
+                                  CardSpot::pyramid(6, 1),
+                                  0},
+                    PairScoreCase{"PairAcrossRowsEarnsTen",
+                                  {"", "", "", "", "", "-- -- 8H -- 7C", "7H 5D"},
+                                  "",
+                                  "",
+                                  CardSpot::pyramid(6, 1),
+                                  CardSpot::pyramid(5, 0),
+                                  10},
+                    // With the Five gone row 6 ends in the Seven of Spades and row 5 in the Seven of Clubs.
+                    PairScoreCase{"PairAcrossRowsEndingInAlikeEqualRanksEarnsNothing",
+                                  {"", "", "", "", "", "-- -- 8H -- 7C", "7S 5D"},
+                                  "",
+                                  "",
+                                  CardSpot::pyramid(6, 1),
+                                  CardSpot::pyramid(5, 0),
+                                  0},
+                    PairScoreCase{"PairEmptyingOneOfTheRowsEarnsTen",
+                                  {"", "", "", "", "", "-- -- 8H", "5D"},
+                                  "",
+                                  "",
+                                  CardSpot::pyramid(6, 0),
+                                  CardSpot::pyramid(5, 0),
+                                  10},
+                    PairScoreCase{"PyramidCardWithTheWasteTopEarnsTen",
+                                  {"", "", "", "", "", "", "5S"},
+                                  "",
+                                  "8H",
+                                  CardSpot::pyramid(6, 0),
+                                  CardSpot::wasteTop(),
+                                  10},
+                    PairScoreCase{"QueenFromTheWasteWithAPyramidAceEarnsTen",
+                                  {"", "", "", "", "", "", "AS"},
+                                  "",
+                                  "QH",
+                                  CardSpot::wasteTop(),
+                                  CardSpot::pyramid(6, 0),
+                                  10},
+                    PairScoreCase{"StockTopWithWasteTopEarnsTen",
+                                  {"", "", "", "", "", "", "5S"},
+                                  "4C",
+                                  "9H",
+                                  CardSpot::stockTop(),
+                                  CardSpot::wasteTop(),
+                                  10},
+                    PairScoreCase{"LoneKingInThePyramidEarnsNothing",
+                                  {"", "", "", "", "", "", "4D KS"},
+                                  "",
+                                  "",
+                                  CardSpot::pyramid(6, 1),
+                                  CardSpot::pyramid(6, 1),
+                                  0},
+                    PairScoreCase{"LastKingOfTheBottomRowEarnsNothing",
+                                  {"", "", "", "", "", "", "KS"},
+                                  "",
+                                  "",
+                                  CardSpot::pyramid(6, 0),
+                                  CardSpot::pyramid(6, 0),
+                                  0},
+                    // The card never changes area, but only the pyramid judges such a move by its rows.
+                    PairScoreCase{"LoneKingFromTheWasteEarnsFive",
+                                  {"", "", "", "", "", "", "5S"},
+                                  "",
+                                  "KH",
+                                  CardSpot::wasteTop(),
+                                  CardSpot::wasteTop(),
+                                  5}),
+    [](const testing::TestParamInfo<PairScoreCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoreRulesTest, MoveInsideTheCollectAreaEarnsNothing) {
+    EXPECT_EQ(ScoreRules::pointsOf(CardMove{COLLECT, 0, COLLECT, 0}, PlaceCardArea()), 0);
+    EXPECT_EQ(ScoreRules::pointsOf(CardMove{HAND_OPEN, 0, PLACE, 3}, PlaceCardArea()), 5);
+}
+
+TEST(ScoreRulesTest, RowsOutOfRangeOrBothEmptyAreNotAnEffectiveMove) {
+    const auto place = pyramid({"", "", "", "", "", "", "5S"});
+    EXPECT_FALSE(ScoreRules::isMoveEffectly(place, 6, 7));
+    EXPECT_FALSE(ScoreRules::isMoveEffectly(place, -1, 6));
+    EXPECT_FALSE(ScoreRules::isMoveEffectly(place, 4, 5));
+    EXPECT_TRUE(ScoreRules::isMoveEffectly(place, 5, 6));
+}
+
+class StoredScoreTest : public testing::Test {
+protected:
+    void SetUp() override { engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory()); }
+    static int stored(const char* key) { return engine::SettingsStore::share()->getInt(key, -1); }
+};
+
+TEST_F(StoredScoreTest, EveryChangeIsStoredAtOnce) {
+    ScoreRules scoring;
+    scoring.countMove();
+    EXPECT_EQ(scoring.changeScoreWhenMoveSuccess(CardMove{HAND_OPEN, 0, PLACE, 6}, PlaceCardArea()), 5);
+    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), 5);
+    EXPECT_EQ(stored(SettingsKeys::kMovesOfLastGame), 1);
+    UndoInfo record;
+    record.score = 5;
+    scoring.changeScoreByUndoInfo(record);
+    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), 0);
+}
+
+TEST_F(StoredScoreTest, ResumedGameGoesOnWithItsNumbersAndANewGameStartsFromZero) {
+    engine::SettingsStore::share()->setInt(SettingsKeys::kScoreOfLastGame, 35);
+    engine::SettingsStore::share()->setInt(SettingsKeys::kMovesOfLastGame, 12);
+    ScoreRules scoring;
+    scoring.loadFromStore();
+    scoring.countMove();
+    EXPECT_EQ(scoring.score(), 35);
+    EXPECT_EQ(scoring.moves(), 13);
+    scoring.reset();
+    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), 0);
+    EXPECT_EQ(stored(SettingsKeys::kMovesOfLastGame), 0);
+}
+
+TEST_F(StoredScoreTest, HeadlessScorerLeavesTheStoreAlone) {
+    ScoreRules scoring(false);
+    scoring.countMove();
+    scoring.changeScoreWhenMoveSuccess(CardMove{HAND_OPEN, 0, PLACE, 6}, PlaceCardArea());
+    EXPECT_EQ(scoring.score(), 5);
+    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), -1);
+    EXPECT_EQ(stored(SettingsKeys::kMovesOfLastGame), -1);
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "HandBuiltPosition.h"
+#include "game/CardArea.h"
+#include "game/GameDriver.h"
+#include "game/UndoManager.h"
+#include "game/UndoRules.h"
+
+using handbuilt::card;
+using handbuilt::hand;
+using handbuilt::pyramid;
+using handbuilt::text;
+
+TEST(UndoManagerTest, RecordsComeBackNewestFirstAndThenTheInvalidRecord) {
+    UndoManager stack;
+    stack.pushBack(UndoInfo::forTurn(1, card("2S")));
+    stack.pushBack(UndoInfo::forTurn(3, card("9H")));
+    EXPECT_EQ(stack.pop().card, card("9H"));
+    EXPECT_EQ(stack.pop().card, card("2S"));
+    const UndoInfo empty = stack.pop();
+    EXPECT_TRUE(UndoManager::isInvalidUndoInfo(empty));
+    EXPECT_TRUE(empty.card.isInvalidCard());
+    EXPECT_EQ(empty.score, 0);
+}
+
+TEST(UndoManagerTest, RecordWithoutCardsIsNotKeptAndClearEmptiesTheStack) {
+    UndoManager stack;
+    stack.pushBack(UndoInfo::forTurn(0, card("2S")));
+    EXPECT_EQ(stack.getCount(), 0);
+    stack.pushBack(UndoInfo::forTurn(1, card("2S")));
+    stack.pushBack(UndoInfo::forRecycle(5, card("3S")));
+    stack.clear();
+    EXPECT_EQ(stack.getCount(), 0);
+    EXPECT_TRUE(UndoManager::isInvalidUndoInfo(stack.pop()));
+}
+
+TEST(UndoManagerTest, ShareIsOneStackForTheWholeGame) {
+    UndoManager::share()->clear();
+    UndoManager::share()->pushBack(UndoInfo::forTurn(1, card("2S")));
+    EXPECT_EQ(UndoManager::share()->getCount(), 1);
+    UndoManager::share()->clear();
+}
+
+TEST(UndoManagerTest, PairRecordsNameThePartnerFirstAndChainTheMovedCard) {
+    GameDriver driver(pyramid({"", "", "", "", "", "-- -- 8H", "5S"}), hand("", ""));
+    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(5, 0)));
+    UndoManager stack = driver.undoStack();
+    const UndoInfo moved = stack.pop();
+    const UndoInfo partner = stack.pop();
+    EXPECT_EQ(moved.card, card("5S"));
+    EXPECT_EQ(moved.cardNum, UndoInfo::kChainedPair);
+    EXPECT_EQ((std::array{moved.resArea, moved.resQueIndex, moved.destArea, moved.destQueIndex}),
+              (std::array<int, 4>{PLACE, 6, PLACE, 5}));
+    EXPECT_EQ(partner.card, card("8H"));
+    EXPECT_EQ(partner.cardNum, 1);
+    EXPECT_EQ((std::array{partner.resArea, partner.resQueIndex, partner.destArea, partner.destQueIndex}),
+              (std::array<int, 4>{PLACE, 5, PLACE, 5}));
+    EXPECT_EQ(moved.score + partner.score, driver.score());
+    EXPECT_EQ(moved.reopen + partner.reopen, 2);
+}
+
+// Undo through the headless driver: cards, faces, score and moves.
+class UndoTest : public testing::Test {
+protected:
+    static std::string stock(const GameDriver& d) { return text(d.hand().getClosedQueue()); }
+    static std::string waste(const GameDriver& d) { return text(d.hand().getOpenQueue()); }
+    static std::string row(const GameDriver& d, int r) { return text(d.place()[r]); }
+    // The stock shows only its top card; the waste shows every card.
+    static void expectFaces(const GameDriver& d) {
+        const auto closed = d.hand().getClosedQueue().cards;
+        for (size_t i = 0; i < closed.size(); ++i) EXPECT_EQ(closed[i].isOpen, i + 1 == closed.size()) << i;
+        for (const Card& c : d.hand().getOpenQueue().cards) EXPECT_TRUE(c.isOpen);
+    }
+};
+
+TEST_F(UndoTest, UndoOfAThreeCardTurnReturnsThemToTheStockInTheirOldOrder) {
+    GameDriver driver(pyramid({}), hand("2S 3S 4S 5S 6S", "9D"), {.drawThree = true});
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_EQ(waste(driver), "9D 6S 5S 4S");
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(stock(driver), "2S 3S 4S 5S 6S");
+    EXPECT_EQ(waste(driver), "9D");
+    expectFaces(driver);
+    EXPECT_EQ(driver.moves(), 2);
+}
+
+TEST_F(UndoTest, UndoOfAOneCardTurnReturnsOneCard) {
+    GameDriver driver(pyramid({}), hand("2S 3S 4S", ""));
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(stock(driver), "2S 3S");
+    EXPECT_EQ(waste(driver), "4S");
+    expectFaces(driver);
+}
+
+TEST_F(UndoTest, UndoOfATwoCardTurnTakesBackThatTurnOnly) {
+    // Draw three with five cards: the second turn moves two, and its record must not be
+    // mistaken for a pair that takes the record below it along.
+    GameDriver driver(pyramid({}), hand("2S 3S 4S 5S 6S", ""), {.drawThree = true});
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_EQ(stock(driver), "");
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(stock(driver), "2S 3S");
+    EXPECT_EQ(waste(driver), "6S 5S 4S");
+    EXPECT_EQ(driver.moves(), 3);
+}
+
+TEST_F(UndoTest, UndoOfARecyclePutsTheWholeWasteBackWithItsTopOnTop) {
+    GameDriver driver(pyramid({}), hand("", "2S 3S 4S"));
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_EQ(stock(driver), "4S 3S 2S");
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(stock(driver), "");
+    EXPECT_EQ(waste(driver), "2S 3S 4S");
+    expectFaces(driver);
+    EXPECT_EQ(driver.moves(), 2);
+}
+
+TEST_F(UndoTest, UndoOfAPairAcrossRowsRestoresBothCardsAndTakesBackItsScore) {
+    GameDriver driver(pyramid({"", "", "", "", "", "-- 8H", "5S -- -- 9C"}), hand("", ""));
+    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(5, 0)));
+    ASSERT_EQ(driver.score(), 10);
+    ASSERT_EQ(driver.moves(), 1);
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(driver.score(), 0);
+    EXPECT_EQ(driver.moves(), 3);
+    EXPECT_EQ(row(driver, 5), "8H");
+    EXPECT_EQ(driver.place()[5][0].area_id, 1);
+    // The row gets its card back at the end; the card keeps its place by area_id.
+    EXPECT_EQ(row(driver, 6), "9C 5S");
+    EXPECT_EQ(driver.place()[6][1].area_id, 0);
+    EXPECT_EQ(driver.undoStack().getCount(), 0);
+}
+
+TEST_F(UndoTest, UndoOfAPairWithTheStockTopPutsTheCardBackOnTopOfTheStock) {
+    GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 8D", "4H"));
+    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::stockTop()));
+    ASSERT_EQ(stock(driver), "2C");
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(stock(driver), "2C 8D");
+    EXPECT_EQ(waste(driver), "4H");
+    EXPECT_EQ(row(driver, 6), "5S");
+    expectFaces(driver);
+    EXPECT_EQ(driver.score(), 0);
+}
+
+TEST_F(UndoTest, UndoOfStockTopPairedWithWasteTopPutsEachCardBackOnItsOwnPile) {
+    // Both records of this pair go between stock and waste, like a turn; they must still
+    // bring back one card each.
+    GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 9D", "3H 4H"));
+    ASSERT_TRUE(driver.removePair(CardSpot::stockTop(), CardSpot::wasteTop()));
+    ASSERT_EQ(stock(driver), "2C");
+    ASSERT_EQ(waste(driver), "3H");
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(stock(driver), "2C 9D");
+    EXPECT_EQ(waste(driver), "3H 4H");
+    expectFaces(driver);
+    EXPECT_EQ(driver.score(), 0);
+    EXPECT_EQ(driver.moves(), 3);
+}
+
+TEST_F(UndoTest, UndoOfALoneKingRestoresOneCardAndCountsOneMove) {
+    GameDriver driver(pyramid({"", "", "", "", "", "", "4D KS"}), hand("", ""));
+    ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 1)));
+    ASSERT_EQ(driver.moves(), 1);
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(row(driver, 6), "4D KS");
+    EXPECT_EQ(driver.moves(), 2);
+    EXPECT_EQ(driver.score(), 0);
+    EXPECT_FALSE(driver.undo());
+    EXPECT_EQ(driver.moves(), 2);
+}
+
+TEST_F(UndoTest, EveryMoveUndoneInTurnGivesBackTheStartingPosition) {
+    GameDriver driver(pyramid({"", "", "", "", "", "QD", "AC -- KH"}), hand("2S 2H JD", "5C"));
+    ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 1)));
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_TRUE(driver.removePair(CardSpot::wasteTop(), CardSpot::stockTop()));
+    ASSERT_EQ(driver.score(), 10);
+    EXPECT_TRUE(driver.undo());
+    EXPECT_TRUE(driver.undo());
+    EXPECT_TRUE(driver.undo());
+    EXPECT_FALSE(driver.undo());
+    EXPECT_EQ(row(driver, 6), "AC KH");
+    EXPECT_EQ(row(driver, 5), "QD");
+    EXPECT_EQ(stock(driver), "2S 2H JD");
+    EXPECT_EQ(waste(driver), "5C");
+    EXPECT_EQ(driver.score(), 0);
+}
+
+TEST(UndoRulesTest, RecordWithNowhereToGoChangesNothing) {
+    PlaceCardArea place = pyramid({"", "", "", "", "", "", "5S"});
+    HandCardArea stockAndWaste = hand("2C", "3H");
+    UndoInfo bad = UndoInfo::forPartner(PLACE, 9, card("8H"), 0);
+    EXPECT_EQ(UndoRules::restore(bad, place, stockAndWaste).cards.size(), 0u);
+    bad = UndoInfo::forPartner(COLLECT, 0, card("8H"), 0);
+    EXPECT_EQ(UndoRules::restore(bad, place, stockAndWaste).cards.size(), 0u);
+    EXPECT_EQ(place.cardCount(), 1);
+    EXPECT_EQ(text(stockAndWaste.getClosedQueue()), "2C");
+    EXPECT_EQ(text(stockAndWaste.getOpenQueue()), "3H");
+}
