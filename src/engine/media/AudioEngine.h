@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+// Sound effects and background music on SDL2_mixer. The audio device opens on first use; when
+// it cannot be opened every call still answers (effects get id 0) and nothing plays.
+//
+// What SDL2_mixer cannot do, and what we do instead:
+// - pitch: mixer channels play at the file's own rate, so a pitch other than 1.0 is ignored
+//   (logged once);
+// - pan is a stereo balance (left/right loudness), not a positional source;
+// - the music volume and the effects volume are separate, but music cannot be panned or
+//   pitched, and only one music plays at a time;
+// - at most kChannels effects sound at once; a new effect beyond that is dropped (id 0).
+class AudioEngine {
+public:
+    static constexpr int kChannels = 16;
+    using PlayListener = std::function<void(const std::string& file, bool loop)>;
+
+    static AudioEngine* share();
+
+    // Decodes an effect ahead of its first use. A missing or unreadable file logs once.
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file);
+    // Plays an effect; returns its id, or 0 when nothing plays. pan -1 (left) .. 1 (right),
+    // gain 0..1 on top of the effects volume; a looping effect plays until stopped.
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
+    void stopEffect(unsigned id);
+    void stopAllEffects();
+    [[nodiscard]] bool isEffectPlaying(unsigned id) const;
+
+    void playBackgroundMusic(const std::string& file, bool loop = true);
+    void stopBackgroundMusic();
+    [[nodiscard]] bool isBackgroundMusicPlaying() const;
+
+    // Volumes 0..1 (clamped); they apply to what is playing now too.
+    void setEffectsVolume(float volume);
+    void setBackgroundMusicVolume(float volume);
+    [[nodiscard]] float effectsVolume() const { return effectsVolume_; }
+    [[nodiscard]] float backgroundMusicVolume() const { return musicVolume_; }
+
+    // Told of every effect and music asked for, played or not (screen tests listen here).
+    void setPlayListener(PlayListener listener) { listener_ = std::move(listener); }
+
+    // Stops everything, frees every sound and closes the device; it opens again on next use,
+    // and problems already logged are logged again.
+    void end();
+
+private:
+    AudioEngine() = default;
+    bool openDevice();
+    Mix_Chunk* chunkFor(const std::string& file);
+    void applyChannelVolume(int channel);
+    void reportOnce(const std::string& file, const char* why);
+
+    bool opened_ = false;
+    bool openFailed_ = false;
+    bool pitchReported_ = false;
+    float effectsVolume_ = 1.0f;
+    float musicVolume_ = 1.0f;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_set<std::string> reported_;
+    std::vector<unsigned> channelIds_ = std::vector<unsigned>(kChannels, 0);
+    std::vector<float> channelGains_ = std::vector<float>(kChannels, 1.0f);
+    unsigned nextId_ = 1;
+    Mix_Music* music_ = nullptr;
+    PlayListener listener_;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_set>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Every live texture, so that a renderer going away can take its copies back first
+// (SDL frees a renderer's textures with it, which would leave our pointers dangling).
+std::unordered_set<Texture*>& liveTextures() {
+    static auto* set = new std::unordered_set<Texture*>();
+    return *set;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string key, std::string path) {
+    if (!surface) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(surface, std::move(key), std::move(path)));
+}
+
+Texture::Texture(SDL_Surface* surface, std::string key, std::string path)
+    : surface_(surface), key_(std::move(key)), path_(std::move(path)), width_(surface->w), height_(surface->h) {
+    liveTextures().insert(this);
+}
+
+Texture::~Texture() {
+    liveTextures().erase(this);
+    dropCopy();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::dropCopy() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    owner_ = nullptr;
+}
+
+void Texture::forgetRenderer(SDL_Renderer* renderer) {
+    for (Texture* texture : liveTextures()) {
+        if (texture->owner_ == renderer) texture->dropCopy();
+    }
+}
+
+bool Texture::ensurePixels() {
+    if (surface_) return true;
+    if (path_.empty()) return false;
+    surface_ = IMG_Load(path_.c_str());
+    return surface_ != nullptr;
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    if (owner_ == renderer && texture_) return texture_;
+    if (uploadFailed_ || !renderer) return nullptr;
+    dropCopy();
+    if (!ensurePixels()) {
+        uploadFailed_ = true;
+        Log::debug("[texture] cannot read %s again", key_.c_str());
+        return nullptr;
+    }
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!texture_) {
+        uploadFailed_ = true;
+        Log::debug("[texture] cannot upload %s: %s", key_.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    owner_ = renderer;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Pictures from files can be read again; drop the decoded copy to halve their memory.
+    if (!path_.empty()) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    return texture_;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture in memory. Its size is known as soon as it is loaded; the renderer's copy is made the
+// first time it is drawn. A picture read from a file then drops its decoded pixels (it can read
+// the file again if another renderer needs it), so a backdrop is held once, not twice; a picture
+// built in memory keeps its pixels.
+class Texture {
+public:
+    // Takes ownership of the surface; null when the surface is null. `path` is the file the
+    // pixels came from ("" for pictures built in memory); `key` is the name it is cached by.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string key,
+                                                std::string path = "");
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Size of the picture in pixels.
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] const std::string& key() const { return key_; }
+
+    // The renderer's copy, made on first use. Null when it cannot be made (logged once).
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+
+    // Drops every copy made for a renderer that is about to be destroyed.
+    static void forgetRenderer(SDL_Renderer* renderer);
+
+private:
+    Texture(SDL_Surface* surface, std::string key, std::string path);
+    void dropCopy();
+    bool ensurePixels();
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    std::string key_;
+    std::string path_;
+    int width_ = 0;
+    int height_ = 0;
+    bool uploadFailed_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+void initImageLoaders() {
+    static const bool done = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::share() {
+    static auto* cache = new TextureCache();
+    return cache;
+}
+
+TexturePtr TextureCache::addImage(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    initImageLoaders();
+    const std::string path = FileSystem::share()->fullPathForFilename(name);
+    SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!surface) {
+        if (reported_.insert(name).second) {
+            Log::debug("[texture] cannot read %s%s%s", name.c_str(), path.empty() ? "" : ": ",
+                       path.empty() ? "" : IMG_GetError());
+        }
+        return nullptr;
+    }
+    reported_.erase(name);
+    TexturePtr texture = Texture::fromSurface(surface, name, path);
+    textures_[name] = texture;
+    return texture;
+}
+
+TexturePtr TextureCache::addSurface(const std::string& name, SDL_Surface* surface) {
+    TexturePtr texture = Texture::fromSurface(surface, name);
+    if (texture) textures_[name] = texture;
+    return texture;
+}
+
+TexturePtr TextureCache::getTexture(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(const std::string& name) { textures_.erase(name); }
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace engine

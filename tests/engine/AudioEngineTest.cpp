@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "FontTestSupport.h"
+#include "engine/media/AudioEngine.h"
+
+using engine::AudioEngine;
+
+namespace {
+
+// A short mono 16-bit WAV tone.
+std::string toneWav(int samples) {
+    const int rate = 22050;
+    auto le = [](uint32_t v, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        const auto v = static_cast<int16_t>(8000 * std::sin(i * 0.1));
+        data += le(static_cast<uint16_t>(v), 2);
+    }
+    return "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+           le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(static_cast<uint32_t>(data.size()), 4) +
+           data;
+}
+
+class AudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        dir_ = testsupport::makeTempDir("audio");
+        audio_ = AudioEngine::share();
+        audio_->end();
+    }
+    void TearDown() override {
+        audio_->setPlayListener(nullptr);
+        audio_->setEffectsVolume(1);
+        audio_->setBackgroundMusicVolume(1);
+        audio_->end();
+    }
+    std::string dir_;
+    AudioEngine* audio_ = nullptr;
+};
+
+TEST_F(AudioEngineTest, MissingFileLogsOncePlaysNothingAndStillTellsTheListener) {
+    std::vector<std::string> asked;
+    audio_->setPlayListener([&](const std::string& file, bool) { asked.push_back(file); });
+    testsupport::LogCapture log;
+    const std::string missing = dir_ + "sound/none.mp3";
+    audio_->preloadEffect(missing);
+    EXPECT_EQ(audio_->playEffect(missing), 0u);
+    EXPECT_EQ(audio_->playEffect(missing, true, 1.0f, 0.0f, 1.0f), 0u);
+    audio_->playBackgroundMusic(missing);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    EXPECT_EQ(log.count("[audio] cannot play " + missing), 1);
+    EXPECT_EQ(asked.size(), 3u);
+    audio_->stopEffect(0);  // harmless
+    audio_->unloadEffect(missing);
+}
+
+TEST_F(AudioEngineTest, UndecodableFileLogsOnceAndPlaysNothing) {
+    testsupport::writeFile(dir_ + "noise.wav", "RIFF but not really");
+    testsupport::LogCapture log;
+    EXPECT_EQ(audio_->playEffect(dir_ + "noise.wav"), 0u);
+    EXPECT_EQ(audio_->playEffect(dir_ + "noise.wav"), 0u);
+    EXPECT_EQ(log.count("[audio] cannot play"), 1);
+}
+
+TEST_F(AudioEngineTest, LoopingEffectPlaysUntilStoppedAndIdsStayDistinct) {
+    testsupport::writeFile(dir_ + "tone.wav", toneWav(4000));
+    audio_->preloadEffect(dir_ + "tone.wav");
+    const unsigned first = audio_->playEffect(dir_ + "tone.wav", true, 1.0f, -0.5f, 0.8f);
+    const unsigned second = audio_->playEffect(dir_ + "tone.wav", true, 1.0f, 1.0f, 0.2f);
+    ASSERT_NE(first, 0u) << "dummy audio device did not open";
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(audio_->isEffectPlaying(first));
+    audio_->stopEffect(first);
+    EXPECT_FALSE(audio_->isEffectPlaying(first));
+    EXPECT_TRUE(audio_->isEffectPlaying(second));
+    audio_->stopAllEffects();
+    EXPECT_FALSE(audio_->isEffectPlaying(second));
+}
+
+TEST_F(AudioEngineTest, PitchIsIgnoredWithOneLogLine) {
+    testsupport::writeFile(dir_ + "tone.wav", toneWav(100));
+    testsupport::LogCapture log;
+    EXPECT_NE(audio_->playEffect(dir_ + "tone.wav", false, 1.5f), 0u);
+    audio_->playEffect(dir_ + "tone.wav", false, 0.5f);
+    EXPECT_EQ(log.count("pitch"), 1);
+}
+
+TEST_F(AudioEngineTest, VolumesAreClampedToZeroToOne) {
+    audio_->setEffectsVolume(2.0f);
+    EXPECT_FLOAT_EQ(audio_->effectsVolume(), 1.0f);
+    audio_->setEffectsVolume(-1.0f);
+    EXPECT_FLOAT_EQ(audio_->effectsVolume(), 0.0f);
+    audio_->setBackgroundMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(audio_->backgroundMusicVolume(), 0.25f);
+}
+
+TEST_F(AudioEngineTest, BackgroundMusicPlaysAndStops) {
+    testsupport::writeFile(dir_ + "music.wav", toneWav(22050));
+    audio_->playBackgroundMusic(dir_ + "music.wav", true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->stopBackgroundMusic();
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
+}  // namespace
