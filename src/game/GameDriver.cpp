@@ -48,6 +48,14 @@ Card GameDriver::exposedCardAt(const CardSpot& spot) const {
     }
 }
 
+CardSpot GameDriver::pyramidSpot(int row, int areaId) const {
+    const PlaceCardQueue* cards = place_.row(row);
+    const int size = cards != nullptr ? cards->queue.size() : 0;
+    for (int i = 0; i < size; ++i)
+        if (cards->queue.cards[static_cast<size_t>(i)].area_id == areaId) return CardSpot::pyramid(row, i);
+    return CardSpot::pyramid(row, -1);
+}
+
 bool GameDriver::removePair(const CardSpot& moved, const CardSpot& partner) {
     const Card movedCard = exposedCardAt(moved);
     const Card partnerCard = exposedCardAt(partner);

@@ -59,6 +59,9 @@ public:
 
     // The card at a spot, or the invalid card when there is none or it is covered.
     [[nodiscard]] Card exposedCardAt(const CardSpot& spot) const;
+    // The spot of the pyramid card at areaId of a row, found by its place rather than by its
+    // index (rows close up as cards leave and undo appends); index -1 when it has gone.
+    [[nodiscard]] CardSpot pyramidSpot(int row, int areaId) const;
 
 private:
     Card takeCard(const CardSpot& spot);

@@ -87,6 +87,20 @@ TEST(GameDriverTest, PairInOneRowRemovesBothCardsWhicheverIsMoved) {
     EXPECT_EQ(text(rightFirst.place()[6]), "2C");
 }
 
+TEST(GameDriverTest, PyramidCardIsFoundByItsPlaceAfterUndoMovedItToTheEndOfItsRow) {
+    GameDriver driver(pyramid({"", "", "", "", "", "", "5S 8H 2C"}), hand("", ""));
+    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 1)));
+    ASSERT_TRUE(driver.undo());
+    // The moved card comes back first, then its partner: 2C 5S 8H.
+    EXPECT_EQ(driver.pyramidSpot(6, 0).index, 1);
+    EXPECT_EQ(driver.pyramidSpot(6, 1).index, 2);
+    EXPECT_EQ(driver.pyramidSpot(6, 2).index, 0);
+    EXPECT_EQ(driver.pyramidSpot(6, 5).index, -1);
+    EXPECT_EQ(driver.pyramidSpot(9, 0).index, -1);
+    EXPECT_TRUE(driver.removePair(driver.pyramidSpot(6, 0), driver.pyramidSpot(6, 1)));
+    EXPECT_EQ(text(driver.place()[6]), "2C");
+}
+
 TEST(GameDriverTest, StockCardBelowAPairedTopBecomesPlayable) {
     GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 8D", ""));
     ASSERT_TRUE(driver.removePair(CardSpot::stockTop(), CardSpot::pyramid(6, 0)));
