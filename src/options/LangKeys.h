@@ -1,0 +1,127 @@
+#pragma once
+
+#include <span>
+
+// Every text key a screen asks the language files for, with its exact text. A key is either the
+// English text itself or an identifier; either way it is looked up byte for byte. Every language
+// file under data/lang/ holds every key of allTextKeys() (a test checks each file).
+namespace LangKeys {
+
+// The game table: head labels and the stock caption.
+inline constexpr const char* kScore = "score";
+inline constexpr const char* kMoves = "moves";
+inline constexpr const char* kTime = "time";
+inline constexpr const char* kDraw = "draw";
+
+// The bottom menu and the play board.
+inline constexpr const char* kOptions = "options";
+inline constexpr const char* kDaily = "daily";
+inline constexpr const char* kPlay = "play";
+inline constexpr const char* kHint = "hint";
+inline constexpr const char* kUndo = "undo";
+inline constexpr const char* kNewGameCaps = "NEW GAME";
+inline constexpr const char* kReplayCaps = "REPLAY";
+inline constexpr const char* kStatisticsCaps = "STATISTICS";
+inline constexpr const char* kScoresCaps = "SCORES";
+inline constexpr const char* kRankGame = "RankGame";
+inline constexpr const char* kWiningDeal = "WiningDeal";
+
+// The calendar: week day headings from Sunday, month names from January.
+inline constexpr const char* kWeekDays[7] = {"Sun.", "Mon.", "Tues.", "Wed.", "Thur.", "Fri.", "Sat."};
+inline constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+
+// The daily challenge board and its four help pages (colour mark-up is part of the key).
+inline constexpr const char* kDailyChallenge = "daily challenge";
+inline constexpr const char* kSolved = "solved";
+inline constexpr const char* kUnsolved = "unsolved";
+inline constexpr const char* kReceiveNotification = "Receive Notification";
+inline constexpr const char* kDailyInformation = "daily information";
+inline constexpr const char* kDailyHelpPages[4] = {
+    "[000000]Every day a new special deal unlocks for you to play.[-]",
+    "[000000]Beating any deal on the challenge will earn you a [ffaa00]crown[-] for that day.[-]",
+    "[000000]But only one [ffaa00]platinum crown[-] will be left for the best day.[-]",
+    "[000000]The more days of the month you play and win.the better your [ffaa00]trophy[-] will be.[-]",
+};
+
+// Reminders and the daily invitation board.
+inline constexpr const char* kNotifyDailyChallenge = "New Daily Challenge is ready.";
+inline constexpr const char* kNotifyThreeDaysLeave = "Free and no ads. Enjoy it please!!";
+inline constexpr const char* kNotifyNoFinishGame = "You are running an unfinished game.";
+inline constexpr const char* kLater = "Later";
+inline constexpr const char* kOk = "OK";
+
+// The statistics board and its reset confirmation.
+inline constexpr const char* kGamesPlayed = "Games Played :";
+inline constexpr const char* kGamesWon = "Games Won :";
+inline constexpr const char* kWinningStreak = "Winning Streak:";
+inline constexpr const char* kWinPercent = "Win % :";
+inline constexpr const char* kBestMoves = "Best Moves :";
+inline constexpr const char* kBestTime = "Best Time :";
+inline constexpr const char* kBestScore = "Best Score :";
+inline constexpr const char* kCumulativeScore = "Cumulative Score :";
+inline constexpr const char* kResetCaps = "RESET";
+inline constexpr const char* kAllStatisticsCaps = "ALL STATISTICS";
+inline constexpr const char* kResetQuestion = "Are you sure you want to reset statistics?";
+inline constexpr const char* kCancelCaps = "CANCEL";
+
+// The win board.
+inline constexpr const char* kGameScoreCaps = "GAME SCORE";
+inline constexpr const char* kInviteButton = "Invite Button";
+inline constexpr const char* kTodayBest = "Today Best :";
+inline constexpr const char* kRecord = "Record :";
+
+// The rating and invitation boards.
+inline constexpr const char* kEnjoyingSolitaireQuestion = "Enjoying Solitaire?";
+inline constexpr const char* kRateGift =
+    "Please let us know what you think. You will unlock card back style as a gift.";
+inline constexpr const char* kTapStarToRate = "tap star to rate";
+inline constexpr const char* kRatePopText1 = "rate_pop_text_1";
+inline constexpr const char* kRatePopText2 = "rate_pop_text_2";
+inline constexpr const char* kRatePopText3 = "rate_pop_text_3";
+inline constexpr const char* kRateIt = "Rate it";
+inline constexpr const char* kIHaveAnIdea = "I have an idea";
+inline constexpr const char* kNoThanks = "No thanks";
+inline constexpr const char* kRateSuccessTitle = "Rate_Success_Title";
+inline constexpr const char* kRateSuccessText = "Congratulation! Check new card back in option";
+inline constexpr const char* kInviteSuccessText = "Congratulation! Check new Backdrop in option";
+inline constexpr const char* kInviteFriends = "Invite Friends";
+inline constexpr const char* kInviteToUnlock = "Invite Friends to unlock new Backdrop style?";
+
+// Board titles and the theme boards.
+inline constexpr const char* kBackdrop = "backdrop";
+inline constexpr const char* kCardFrontStyle = "card front style";
+inline constexpr const char* kCardBackStyle = "card back style";
+inline constexpr const char* kNetworkFailTitle = "Network_fail_title";
+inline constexpr const char* kNetworkFailInfo = "NetworkFailInfo";
+inline constexpr const char* kSelectLanguage = "selectLanguage";
+inline constexpr const char* kEnjoyingSolitaire = "Enjoying_Solitaire";
+inline constexpr const char* kHowToPlay = "How To Play";
+inline constexpr const char* kNewBackdropCaps = "NEW BACKDROP";
+inline constexpr const char* kChangeToNewBackdrop = "change to new backdrop?";
+
+// The rules board.
+inline constexpr const char* kFaceCardRanks = "face_card_ranks_text";
+inline constexpr const char* kMatchTheseCards = "match_these_cards_text";
+inline constexpr const char* kWelcome = "welcome_text";
+inline constexpr const char* kCanYouClearBoard = "can_you_clear_board_text";
+inline constexpr const char* kFindPairsThat = "find_pairsthat_text";
+
+// The root options board.
+inline constexpr const char* kSound = "sound";
+inline constexpr const char* kFrontStyle = "front style";
+inline constexpr const char* kBackStyle = "back style";
+inline constexpr const char* kContactUs = "ContactUs";
+inline constexpr const char* kOrientation = "Orientation";
+inline constexpr const char* kAuto = "auto";
+inline constexpr const char* kPortrait = "Portrait";
+inline constexpr const char* kLandscape = "Landscape";
+
+// Display names in data/lang/LanguageList.xml: "language_%d" with the list index + 1 (1 … 11).
+inline constexpr const char* kLanguageNameFormat = "language_%d";
+
+// Every key above (the week days, months and help pages one by one), each once.
+std::span<const char* const> allTextKeys();
+
+}  // namespace LangKeys

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Reads one text out of a language file. A language file is an XML document whose root holds one
+// element per entry; of an entry only its attributes count, by position: the first attribute's
+// value is the key, the second's the text. Element and attribute names are never looked at, so
+// a file written by hand with different names still reads.
+class STParserXML {
+public:
+    // The text of the first entry whose key equals `key` byte for byte, or "" when the file
+    // cannot be read, is not XML, or has no such entry. The file (a resource name) is read and
+    // parsed again on every call: nothing is cached, so a language change needs no invalidation.
+    static std::string getStrValueByKey(const char* file, const char* key);
+};

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "options/STParserXML.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Language files written into a fresh folder and read by absolute path.
+class STParserXMLTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pyramid_parser_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(STParserXMLTest, FirstOfTwoEntriesWithTheSameKeyWins) {
+    const std::string file = write("dup.xml",
+                                   "<texts><text key=\"OK\" value=\"first\"/>"
+                                   "<text key=\"OK\" value=\"second\"/></texts>");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK"), "first");
+}
+
+TEST_F(STParserXMLTest, OnlyAttributePositionsCountNotNames) {
+    const std::string file = write("names.xml",
+                                   "<root>"
+                                   "<text key=\"score\" value=\"Score\"/>"
+                                   "<other id=\"time\" translation=\"Temps\"/>"
+                                   "<text a=\"moves\" b=\"Coups\" c=\"ignored\"/>"
+                                   "</root>");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "time"), "Temps");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "moves"), "Coups");
+    // The value of the second attribute is a text, never a key.
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "Score"), "");
+}
+
+TEST_F(STParserXMLTest, KeysCompareExactlyByteForByte) {
+    const std::string file =
+        write("case.xml",
+              "<texts><text key=\"OK\" value=\"yes\"/><text key=\"Win % :\" value=\"w\"/>"
+              "<text key=\"caf\xC3\xA9\" value=\"coffee\"/></texts>");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "ok"), "");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK "), "");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "Win % :"), "w");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "caf\xC3\xA9"), "coffee");
+}
+
+TEST_F(STParserXMLTest, EntitiesAndColourMarkUpComeBackAsWritten) {
+    const std::string file = write("text.xml",
+                                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- c -->\n<texts>\n"
+                                   "  <text key=\"a\" value=\"Tom &amp; &quot;Jerry&quot; &lt;3\"/>\n"
+                                   "  <text key=\"b\" value=\"[000000]a [ffaa00]crown[-][-]\"/>\n"
+                                   "  <text key=\"c\" value=\"  two  spaces \"/>\n"
+                                   "</texts>\n");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "a"), "Tom & \"Jerry\" <3");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "b"), "[000000]a [ffaa00]crown[-][-]");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "c"), "  two  spaces ");
+}
+
+TEST_F(STParserXMLTest, MatchingEntryWithoutTextGivesEmptyAndStopsTheSearch) {
+    const std::string file =
+        write("short.xml", "<texts><empty/><text key=\"k\"/><text key=\"k\" value=\"later\"/></texts>");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "k"), "");
+}
+
+TEST_F(STParserXMLTest, OnlyChildrenOfTheRootAreEntries) {
+    const std::string file =
+        write("nested.xml",
+              "<texts><group key=\"g\" value=\"group\"><text key=\"inner\" value=\"x\"/></group>"
+              "</texts>");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "g"), "group");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "inner"), "");
+}
+
+TEST_F(STParserXMLTest, UnreadableOrEmptyDocumentsGiveEmptyText) {
+    const std::string missing = (dir_ / "missing.xml").string();
+    const std::string empty = write("empty.xml", "");
+    const std::string rootOnly = write("root.xml", "<texts/>");
+    const std::string textOnly = write("words.xml", "<texts>just words</texts>");
+    for (const std::string& file : {missing, empty, rootOnly, textOnly}) {
+        EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK"), "") << file;
+    }
+    EXPECT_EQ(STParserXML::getStrValueByKey(nullptr, "OK"), "");
+    EXPECT_EQ(STParserXML::getStrValueByKey(rootOnly.c_str(), nullptr), "");
+}
+
+TEST_F(STParserXMLTest, MalformedFileGivesEmptyTextAndOneLogLine) {
+    const std::vector<std::string> broken = {
+        "<texts><text key=\"OK\" value=\"yes\"/>",                                // root never closed
+        "<texts><text key=\"OK\" value=\"yes/></texts>",                          // attribute never closed
+        "<texts></other>",                                                        // mismatched end tag
+        std::string("<texts><text key=\"OK\" value=\"") + '\0' + "\"/></texts>",  // NUL inside
+    };
+    std::vector<std::string> lines;
+    auto previous = engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    for (size_t i = 0; i < broken.size(); ++i) {
+        const std::string file = write("broken" + std::to_string(i) + ".xml", broken[i]);
+        lines.clear();
+        EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK"), "") << broken[i];
+        ASSERT_EQ(lines.size(), 1u) << broken[i];
+        EXPECT_NE(lines[0].find("[lang]"), std::string::npos);
+        EXPECT_NE(lines[0].find(file), std::string::npos);
+    }
+    engine::Log::setSink(previous);
+}
+
+TEST_F(STParserXMLTest, EveryCallReadsTheFileAgain) {
+    const std::string file = write("live.xml", "<texts><text key=\"OK\" value=\"before\"/></texts>");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK"), "before");
+    write("live.xml", "<texts><text key=\"OK\" value=\"after\"/></texts>");
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK"), "after");
+    fs::remove(file);
+    EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK"), "");
+}
+
+}  // namespace
