@@ -123,6 +123,26 @@ TEST_F(STParserXMLTest, MalformedFileGivesEmptyTextAndOneLogLine) {
     engine::Log::setSink(previous);
 }
 
+TEST_F(STParserXMLTest, CutOffLanguageFileNeverInventsAText) {
+    // A file cut short at any byte (a crash while copying, a partial download) gives the right
+    // text or none, never a piece of another entry.
+    const std::string whole =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texts>\n"
+        "    <text key=\"time\" value=\"\xE6\x99\x82\xE9\x96\x93\"/>\n"
+        "    <text key=\"OK\" value=\"[000000]OK[-]\"/>\n</texts>\n";
+    std::vector<std::string> lines;
+    auto previous = engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    for (size_t length = 0; length <= whole.size(); ++length) {
+        const std::string file = write("cut.xml", whole.substr(0, length));
+        const std::string time = STParserXML::getStrValueByKey(file.c_str(), "time");
+        const std::string ok = STParserXML::getStrValueByKey(file.c_str(), "OK");
+        EXPECT_TRUE(time.empty() || time == "\xE6\x99\x82\xE9\x96\x93") << length << ": " << time;
+        EXPECT_TRUE(ok.empty() || ok == "[000000]OK[-]") << length << ": " << ok;
+    }
+    engine::Log::setSink(previous);
+    EXPECT_FALSE(lines.empty());
+}
+
 TEST_F(STParserXMLTest, EveryCallReadsTheFileAgain) {
     const std::string file = write("live.xml", "<texts><text key=\"OK\" value=\"before\"/></texts>");
     EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), "OK"), "before");
