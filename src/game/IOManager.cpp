@@ -18,7 +18,8 @@ int intMember(const rapidjson::Value& object, const char* name) {
     if (v.IsInt()) return v.GetInt();
     if (v.IsNumber()) {
         const double d = v.GetDouble();
-        if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() && d == std::floor(d))
+        if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() &&
+            d == std::floor(d))
             return static_cast<int>(d);
     }
     return 0;
@@ -63,7 +64,8 @@ bool IOManager::write(const std::string& content, const std::string& fileName, c
     } else if (!mode.empty() && mode.front() == 'a') {
         whole = engine::FileSystem::share()->readFile(path).value_or("") + content;
     } else {
-        engine::Log::debug("[saves] not writing %s: mode \"%s\" does not write", fileName.c_str(), mode.c_str());
+        engine::Log::debug("[saves] not writing %s: mode \"%s\" does not write", fileName.c_str(),
+                           mode.c_str());
         return false;
     }
     return engine::FileSystem::writeFileAtomically(path, whole);
@@ -80,7 +82,8 @@ std::vector<Card> IOManager::readCardByKey(const std::string& fileName, const st
     // The iterative parser keeps a deeply nested file from exhausting the stack.
     doc.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size());
     if (doc.HasParseError() || !doc.IsObject()) return {};
-    const auto member = doc.FindMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
+    const auto member =
+        doc.FindMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
     if (member == doc.MemberEnd() || !member->value.IsArray()) return {};
     std::vector<Card> cards;
     for (const rapidjson::Value& element : member->value.GetArray()) cards.push_back(cardOf(element));

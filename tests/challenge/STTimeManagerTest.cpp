@@ -1,7 +1,6 @@
-#include "challenge/STTimeManager.h"
-
 #include <gtest/gtest.h>
 
+#include "challenge/STTimeManager.h"
 #include "engine/platform/Clock.h"
 
 namespace {
@@ -30,7 +29,7 @@ protected:
 TEST_F(STTimeManagerTest, MonthLengthsFollowTheGregorianLeapYearRule) {
     const struct {
         int year, month, days;
-    } cases[] = {{2016, 2, 29}, {2000, 2, 29}, {2019, 2, 28}, {1900, 2, 28}, {2017, 4, 30},
+    } cases[] = {{2016, 2, 29},  {2000, 2, 29}, {2019, 2, 28}, {1900, 2, 28}, {2017, 4, 30},
                  {2017, 12, 31}, {2017, 1, 31}, {2024, 2, 29}, {2100, 2, 28}, {2017, 9, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
@@ -42,7 +41,7 @@ TEST_F(STTimeManagerTest, TheDayBeforeCrossesMonthAndYearEnds) {
     const struct {
         MyDate date, before;
     } cases[] = {
-        {{2016, 3, 1}, {2016, 2, 29}}, {{2017, 3, 1}, {2017, 2, 28}}, {{2017, 1, 1}, {2016, 12, 31}},
+        {{2016, 3, 1}, {2016, 2, 29}},  {{2017, 3, 1}, {2017, 2, 28}}, {{2017, 1, 1}, {2016, 12, 31}},
         {{2017, 5, 20}, {2017, 5, 19}}, {{2017, 5, 1}, {2017, 4, 30}}, {{2000, 3, 1}, {2000, 2, 29}},
     };
     for (const auto& c : cases) {

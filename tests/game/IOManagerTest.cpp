@@ -1,5 +1,3 @@
-#include "game/IOManager.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <csignal>
 
 #include "engine/platform/FileSystem.h"
+#include "game/IOManager.h"
 #include "platform/TempDir.h"
 
 using testing_support::readWholeFile;
@@ -90,7 +89,8 @@ TEST_F(IOManagerTest, ReadsEveryElementOfTheListWithMissingFieldsAsZero) {
 }
 
 TEST_F(IOManagerTest, TheFirstMemberOfTheKeyIsRead) {
-    const std::vector<Card> cards = read("{\"hand_open\":[{\"number\":1}],\"hand_open\":[{\"number\":2}]}", "hand_open");
+    const std::vector<Card> cards =
+        read("{\"hand_open\":[{\"number\":1}],\"hand_open\":[{\"number\":2}]}", "hand_open");
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].number, 1);
 }

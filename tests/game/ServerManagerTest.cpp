@@ -1,8 +1,8 @@
-#include "game/ServerManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "game/ServerManager.h"
 
 namespace {
 
@@ -58,7 +58,12 @@ TEST(ServerManager, APieceReadsSuitBeforeTheHyphenAndRankAfterIt) {
         int color;
     };
     const Case cases[] = {
-        {"2-13", 13, 2}, {"x3-1y2", 12, 3}, {"0-1", 1, 0}, {"12", 0, 0}, {"", 0, 0}, {"3-", 0, 0},
+        {"2-13", 13, 2},
+        {"x3-1y2", 12, 3},
+        {"0-1", 1, 0},
+        {"12", 0, 0},
+        {"", 0, 0},
+        {"3-", 0, 0},
         {"1-99999999999999999999", 100000, 1},  // absurdly long digits do not overflow
     };
     for (const Case& c : cases) {

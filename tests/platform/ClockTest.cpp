@@ -1,8 +1,8 @@
-#include "engine/platform/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
+
+#include "engine/platform/Clock.h"
 
 namespace {
 

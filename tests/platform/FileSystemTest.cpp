@@ -1,5 +1,3 @@
-#include "engine/platform/FileSystem.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/platform/FileSystem.h"
 #include "platform/TempDir.h"
 
 using engine::FileSystem;

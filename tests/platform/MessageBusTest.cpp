@@ -1,9 +1,9 @@
-#include "engine/platform/MessageBus.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/platform/MessageBus.h"
 
 using engine::MessageBus;
 

@@ -1,9 +1,8 @@
-#include "engine/platform/SettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "platform/TempDir.h"
 
@@ -22,7 +21,8 @@ std::string queryOnOwnConnection(const std::string& path, const char* sql) {
     std::string result;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW) {
             const unsigned char* text = sqlite3_column_text(stmt, 0);
             if (text) result = reinterpret_cast<const char*>(text);
         }
@@ -36,7 +36,8 @@ std::string queryOnOwnConnection(const std::string& path, const char* sql) {
 class AnyStore : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        store_ = GetParam() ? SettingsStore::openFile(dir_.file("settings.db")) : SettingsStore::makeInMemory();
+        store_ =
+            GetParam() ? SettingsStore::openFile(dir_.file("settings.db")) : SettingsStore::makeInMemory();
     }
     TempDir dir_;
     std::unique_ptr<SettingsStore> store_;

@@ -55,14 +55,17 @@ std::string FileSystem::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     if (filename.front() == '/') return fileExists(filename) ? filename : "";
     for (const auto& dir : searchPaths_) {
-        std::string base = (!dir.empty() && dir.front() == '/') ? withSlash(dir) : resourceRoot_ + withSlash(dir);
+        std::string base =
+            (!dir.empty() && dir.front() == '/') ? withSlash(dir) : resourceRoot_ + withSlash(dir);
         std::string candidate = base + filename;
         if (fileExists(candidate)) return candidate;
     }
     return "";
 }
 
-bool FileSystem::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileSystem::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
 
 std::optional<std::string> FileSystem::readFile(const std::string& filename) const {
     const std::string path = fullPathForFilename(filename);

@@ -43,16 +43,15 @@ void MessageBus::post(const std::string& name, intptr_t object) {
 }
 
 int MessageBus::observerCount(const std::string& name) const {
-    return static_cast<int>(std::count_if(observers_.begin(), observers_.end(), [&](const Observer& o) {
-        return o.name == name && !o.removed;
-    }));
+    return static_cast<int>(std::count_if(observers_.begin(), observers_.end(),
+                                          [&](const Observer& o) { return o.name == name && !o.removed; }));
 }
 
 void MessageBus::compact() {
     if (postDepth_ > 0) return;
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                    [](const Observer& o) { return o.removed; }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(), [](const Observer& o) { return o.removed; }),
+        observers_.end());
 }
 
 }  // namespace engine

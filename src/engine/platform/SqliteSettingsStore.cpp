@@ -37,8 +37,8 @@ bool passesQuickCheck(sqlite3* db) {
 bool existingTableFits(sqlite3* db) {
     sqlite3_stmt* find = nullptr;
     bool exists = false;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1, &find,
-                           nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1,
+                           &find, nullptr) != SQLITE_OK)
         return false;
     exists = sqlite3_step(find) == SQLITE_ROW;
     sqlite3_finalize(find);
@@ -56,7 +56,8 @@ bool existingTableFits(sqlite3* db) {
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         Log::debug("[settings] cannot open %s: %s; playing on with settings in memory", path.c_str(),
                    db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
@@ -68,12 +69,14 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
     // Preparing both statements also proves that an existing table has the columns we use.
     const bool usable =
         passesQuickCheck(db) && existingTableFits(db) && exec(db, "PRAGMA journal_mode=WAL") &&
-        exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)") &&
+        exec(db,
+             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)") &&
         sqlite3_prepare_v2(db, kSelectSql, -1, &select, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db, kUpsertSql, -1, &upsert, nullptr) == SQLITE_OK;
     if (!usable) {
-        Log::debug("[settings] %s is damaged or not a settings database (%s); playing on with settings in memory",
-                   path.c_str(), sqlite3_errmsg(db));
+        Log::debug(
+            "[settings] %s is damaged or not a settings database (%s); playing on with settings in memory",
+            path.c_str(), sqlite3_errmsg(db));
         sqlite3_finalize(select);
         sqlite3_finalize(upsert);
         sqlite3_close(db);
