@@ -29,9 +29,12 @@ float longestDuration(const FiniteActions& actions) {
     return longest;
 }
 
-// Progress of a part that started `start` seconds in, given the seconds elapsed `now`.
+// Progress of a part that started `start` seconds in, given the seconds elapsed `now`. Time
+// reaches a composite as float progress, so a part that has just begun may see a hair of
+// time; it starts exactly at its start value.
 float localProgress(double now, double start, float duration) {
     if (duration <= 0) return 1.0f;
+    if (now - start < kEpsilon) return 0.0f;
     return static_cast<float>(std::clamp((now - start) / duration, 0.0, 1.0));
 }
 

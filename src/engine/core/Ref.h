@@ -68,11 +68,13 @@ public:
     bool operator==(std::nullptr_t) const { return p_ == nullptr; }
 
 private:
+    // Through Ref itself, so a subclass member that happens to be called release() or retain()
+    // cannot stand in for the count.
     void acquire() {
-        if (p_) p_->retain();
+        if (p_) const_cast<Ref*>(static_cast<const Ref*>(p_))->retain();
     }
     void releaseHeld() {
-        if (p_) std::exchange(p_, nullptr)->release();
+        if (p_) const_cast<Ref*>(static_cast<const Ref*>(std::exchange(p_, nullptr)))->release();
     }
 
     T* p_ = nullptr;
