@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "game/MyDate.h"
+
+// What the attribution rule needs besides the settings store.
+struct AdjustFacts {
+    int launchCount = 0;  // "strgEnterGameNum" as read when this run started
+    MyDate today;         // the device clock's date
+    // The calendar's step back by one day.
+    std::function<MyDate(const MyDate&)> dayBefore;
+};
+
+// The attribution rule, run at a win with `wins` the new win total: every token of
+// "in_app_adjust_opts" / "event_ids" whose condition ("event%d_opts": streak of days,
+// launches and wins, or wins) holds is sent once per installation. "strgTotalWinNum" is read
+// as stored, which does not yet count this win.
+void judgeAdjustEvent(int wins, const AdjustFacts& facts);

@@ -1,0 +1,111 @@
+#include "host/ClientCtrl.h"
+
+#include "engine/platform/Log.h"
+#include "game/OnlineConfig.h"
+#include "host/BuildConfig.h"
+#include "host/HostBridge.h"
+#include "options/LockManager.h"
+#include "table/ScreenDirectionManager.h"
+
+namespace {
+
+// Board types of the two rating boards that unlock (the success board each one opens).
+constexpr int kRateSuccessBoard = 12;
+constexpr int kOtherRateSuccessBoard = 20;
+
+}  // namespace
+
+ClientCtrl* ClientCtrl::share() {
+    static ClientCtrl* instance = nullptr;
+    if (instance == nullptr) {
+        instance = new ClientCtrl();
+        installOnlineConfigReader();
+        ScreenDirectionManager::share();
+    }
+    return instance;
+}
+
+void ClientCtrl::init() {
+    installOnlineConfigReader();
+    ScreenDirectionManager::share()->init();
+}
+
+void ClientCtrl::installOnlineConfigReader() {
+    OnlineConfig::setReader([](const std::string& group, const std::string& name) {
+        return UMengSDKCtrl::onlineValue(group, name);
+    });
+}
+
+void ClientCtrl::rateApp(int stars) {
+    LockManager::share()->unLockAllByRate(kRateSuccessBoard);
+    if (stars >= 4) {
+        rateUs();
+    }
+}
+
+void ClientCtrl::rateAppInOtherBoard() {
+    LockManager::share()->unLockAllByRate(kOtherRateSuccessBoard);
+    rateUs();
+}
+
+void ClientCtrl::rateUs() { HostBridge::current()->urlView(BuildConfig::storeUrl()); }
+
+void ClientCtrl::contactUs() {
+    UMengSDKCtrl::reportEventParam("ContactUs");
+    HostBridge::current()->mailTo(std::string("mailto:") + BuildConfig::supportMail());
+}
+
+void ClientCtrl::setNotification(const std::string& title, const std::string& text, int delayMs, int id) {
+    HostBridge::current()->setNotification(title, text, delayMs, id);
+}
+
+void ClientCtrl::setScreenDic(int direction) { HostBridge::current()->setScreenDic(direction); }
+
+int ClientCtrl::getScreenWidth() { return HostBridge::current()->getScreenWidth(); }
+
+int ClientCtrl::getScreenHeight() { return HostBridge::current()->getScreenHeight(); }
+
+void ClientCtrl::googleInvite() {
+    LockManager::share()->unLockAllByInvite();
+    HostBridge::current()->googleInvite();
+}
+
+void ClientCtrl::googleRank() { HostBridge::current()->googleRank(); }
+
+void ClientCtrl::submitScore(int score) { submitLeader(BuildConfig::leaderboardScore(), score); }
+
+void ClientCtrl::submitMoves(int moves) { submitLeader(BuildConfig::leaderboardMoves(), moves); }
+
+void ClientCtrl::submitTime(int seconds) { submitLeader(BuildConfig::leaderboardTime(), seconds); }
+
+void ClientCtrl::submitLeader(const std::string& boardId, int value) {
+    HostBridge::current()->submitLeader(boardId, value);
+}
+
+void ClientCtrl::subAdjustEvent(const char* token) {
+    if (token == nullptr) {
+        return;
+    }
+    engine::Log::debug("ClientCtrl subAdjust %s", token);
+    HostBridge::current()->adjustEvent(token);
+}
+
+std::string ClientCtrl::getBackGroundThemeNames() { return HostBridge::current()->getBackGroundThemeNames(); }
+
+std::string ClientCtrl::getCardBackThemeNames() { return HostBridge::current()->getCardBackThemeNames(); }
+
+bool ClientCtrl::isAllAppInstall(const std::vector<std::string>& packages) {
+    for (const std::string& package : packages) {
+        engine::Log::debug("isAllAppInstallxx, packageName:%s", package.c_str());
+        if (!isInstall(package)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClientCtrl::isInstall(const std::string& package) { return HostBridge::current()->isInstall(package); }
+
+void ClientCtrl::tryToHideMoreGameIcon() { HostBridge::current()->tryToHideMoreGameIcon(); }
+
+void ClientCtrl::popChildProtectWindow() { HostBridge::current()->popChildProtectWindow(); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/AdsCtrl.h"
+#include "host/ScreenCtrl.h"
+#include "host/UMengSDKCtrl.h"
+#include "options/SoundCtrl.h"
+
+// The one facade through which the game reaches the host application: rating, mail,
+// notifications, leaderboards, invitations, attribution, theme downloads, installed apps.
+// Through the same instance callers reach the orientation (ScreenCtrl), sound (SoundCtrl),
+// ad policy (AdsCtrl) and analytics (UMengSDKCtrl). Every host call goes through the
+// HostBridge that is installed (HostBridge::install).
+class ClientCtrl : public ScreenCtrl, public SoundCtrl, public AdsCtrl, public UMengSDKCtrl {
+public:
+    // Created on first call; the orientation preference manager starts right after, and its
+    // start calls back here (setScreenDic), so the instance is registered before.
+    static ClientCtrl* share();
+    // Starts the orientation preference manager again (at launch).
+    void init();
+
+    // The rating board: the first rating unlocks; more than three stars open the store page.
+    void rateApp(int stars);
+    // The secondary rating board: unlocks on the first rating and always opens the store page.
+    void rateAppInOtherBoard();
+    void rateUs();
+    void contactUs();
+
+    void setNotification(const std::string& title, const std::string& text, int delayMs, int id);
+    void setScreenDic(int direction);
+    [[nodiscard]] int getScreenWidth();
+    [[nodiscard]] int getScreenHeight();
+
+    void googleInvite();
+    void googleRank();
+    void submitScore(int score);
+    void submitMoves(int moves);
+    void submitTime(int seconds);
+    void submitLeader(const std::string& boardId, int value);
+
+    void subAdjustEvent(const char* token);
+
+    [[nodiscard]] std::string getBackGroundThemeNames();
+    [[nodiscard]] std::string getCardBackThemeNames();
+
+    // True when every package is installed (an empty list too); stops at the first missing one.
+    [[nodiscard]] bool isAllAppInstall(const std::vector<std::string>& packages);
+    [[nodiscard]] bool isInstall(const std::string& package);
+
+    void tryToHideMoreGameIcon();
+    void popChildProtectWindow();
+
+private:
+    ClientCtrl() = default;
+    // Lets the rules read online values ("winning_rate") through the host's configuration.
+    static void installOnlineConfigReader();
+};

@@ -1,0 +1,202 @@
+#include "host/DesktopHost.h"
+
+#include <SDL.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+// A configuration file larger than this is not one we wrote; it is ignored, not read.
+constexpr std::uintmax_t kMaxConfigBytes = 1 << 20;
+
+struct Field {
+    const char* key;
+    std::variant<std::string, int64_t> value;
+};
+
+// One JSON object on its own line at the end of `path`; the line is written in one piece.
+void appendJsonLine(const std::string& path, const std::vector<Field>& fields) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const Field& field : fields) {
+        writer.Key(field.key);
+        if (const auto* text = std::get_if<std::string>(&field.value)) {
+            writer.String(text->c_str(), static_cast<rapidjson::SizeType>(text->size()));
+        } else {
+            writer.Int64(std::get<int64_t>(field.value));
+        }
+    }
+    writer.EndObject();
+    std::string line(buffer.GetString(), buffer.GetSize());
+    line += '\n';
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) {
+        engine::Log::debug("[host] cannot append to %s", path.c_str());
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fclose(file);
+}
+
+// A group written as an object of names and values becomes the text the game parses.
+std::string groupText(const rapidjson::Value& group) {
+    if (group.IsString()) {
+        return {group.GetString(), group.GetStringLength()};
+    }
+    std::string text;
+    if (group.IsObject()) {
+        for (const auto& item : group.GetObject()) {
+            if (item.value.IsString()) {
+                text += "{" + std::string(item.name.GetString(), item.name.GetStringLength()) + "=" +
+                        std::string(item.value.GetString(), item.value.GetStringLength()) + "}";
+            }
+        }
+    }
+    return text;
+}
+
+void openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        engine::Log::debug("[host] cannot open %s: %s", url.c_str(), SDL_GetError());
+    }
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::string dataDir) : dataDir_(std::move(dataDir)) {
+    if (!dataDir_.empty() && dataDir_.back() != '/') {
+        dataDir_ += '/';
+    }
+}
+
+std::string DesktopHost::dataDir() const {
+    if (dataDir_.empty()) {
+        return engine::FileSystem::share()->writablePath();
+    }
+    engine::FileSystem::createDirectories(dataDir_);
+    return dataDir_;
+}
+
+DesktopHost::WindowSize DesktopHost::windowSize() const { return windowSize_ ? windowSize_() : WindowSize{}; }
+
+bool DesktopHost::isScreenOriatationPortrait() {
+    const WindowSize size = windowSize();
+    return size.height >= size.width;
+}
+
+void DesktopHost::urlView(const std::string& url) { openUrl(url); }
+
+void DesktopHost::mailTo(const std::string& address) { openUrl(address); }
+
+void DesktopHost::setNotification(const std::string& title, const std::string& text, int delayMs, int id) {
+    const int64_t due = engine::Clock::now() + delayMs / 1000;
+    appendJsonLine(
+        dataDir() + "notifications.jsonl",
+        {{"id", int64_t{id}}, {"title", title}, {"text", text}, {"delayMs", int64_t{delayMs}}, {"due", due}});
+}
+
+void DesktopHost::popChildProtectWindow() { engine::Log::debug("[host] child-protection window"); }
+void DesktopHost::showGameAdsPrepare() { engine::Log::debug("[host] interstitial prepared"); }
+void DesktopHost::showGameAds() { engine::Log::debug("[host] interstitial shown"); }
+void DesktopHost::showBanner() { engine::Log::debug("[host] banner shown"); }
+void DesktopHost::hideBanner() { engine::Log::debug("[host] banner hidden"); }
+
+void DesktopHost::showExitBoard() {
+    if (exitBoard_) {
+        exitBoard_();
+    }
+}
+
+void DesktopHost::setScreenDic(int direction) { screenPreference_ = direction; }
+
+int DesktopHost::getScreenWidth() { return windowSize().width; }
+
+int DesktopHost::getScreenHeight() { return windowSize().height; }
+
+void DesktopHost::googleInvite() { engine::Log::debug("[host] invitation sent"); }
+void DesktopHost::googleRank() { engine::Log::debug("[host] leaderboards shown"); }
+
+void DesktopHost::submitLeader(const std::string& boardId, int value) {
+    appendJsonLine(analyticsFile(),
+                   {{"kind", std::string("score")}, {"board", boardId}, {"value", int64_t{value}}});
+}
+
+void DesktopHost::onEvent(const std::string& eventId, const std::string& value) {
+    appendJsonLine(analyticsFile(), {{"kind", std::string("event")}, {"id", eventId}, {"value", value}});
+}
+
+void DesktopHost::startLevel(const std::string& name) {
+    appendJsonLine(analyticsFile(), {{"kind", std::string("startLevel")}, {"level", name}});
+}
+
+void DesktopHost::finishLevel(const std::string& name) {
+    appendJsonLine(analyticsFile(), {{"kind", std::string("finishLevel")}, {"level", name}});
+}
+
+void DesktopHost::failLevel(const std::string& name) {
+    appendJsonLine(analyticsFile(), {{"kind", std::string("failLevel")}, {"level", name}});
+}
+
+void DesktopHost::adjustEvent(const std::string& token) {
+    appendJsonLine(analyticsFile(), {{"kind", std::string("adjust")}, {"token", token}});
+}
+
+std::string DesktopHost::getUMengOnlineConfig(const std::string& group) {
+    const std::string path = dataDir() + "online_config.json";
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return {};  // no file: every group is empty
+    }
+    if (size > kMaxConfigBytes) {
+        engine::Log::debug("[host] %s is too large, ignored", path.c_str());
+        return {};
+    }
+    const std::optional<std::string> content = engine::FileSystem::share()->readFile(path);
+    rapidjson::Document document;
+    if (!content || document.Parse(content->c_str(), content->size()).HasParseError() ||
+        !document.IsObject()) {
+        engine::Log::debug("[host] %s is not a JSON object, ignored", path.c_str());
+        return {};
+    }
+    const rapidjson::Value key(rapidjson::StringRef(group.data(), group.size()));
+    const auto member = document.FindMember(key);
+    return member == document.MemberEnd() ? std::string() : groupText(member->value);
+}
+
+std::string DesktopHost::themeNamesIn(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator it(dataDir() + folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        // A comma would split the name in two in the theme string.
+        if (it->is_regular_file(typeError) && name.find(',') == std::string::npos) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::string themes;
+    for (const std::string& name : names) {
+        themes += name + ",";
+    }
+    return themes;
+}
+
+std::string DesktopHost::getBackGroundThemeNames() { return themeNamesIn("background/"); }
+
+std::string DesktopHost::getCardBackThemeNames() { return themeNamesIn("card/"); }
