@@ -72,32 +72,37 @@ std::vector<RefPtr<TouchListener>> TouchDispatcher::listenersInOrder() const {
     std::unordered_map<const Node*, unsigned> drawOrder;
     if (Scene* scene = Director::share()->getRunningScene()) numberDrawOrder(*scene, drawOrder);
 
-    std::vector<RefPtr<TouchListener>> before, graph, after;
-    std::vector<unsigned> graphRank;
+    struct Ranked {
+        unsigned drawOrder;
+        TouchListener* listener;
+    };
+    std::vector<TouchListener*> before, after;
+    std::vector<Ranked> graph;
     for (const auto& l : listeners_) {
         if (!l->enabled_) continue;
         if (!l->node_) {
-            (l->fixedPriority_ < 0 ? before : after).push_back(l);
-        } else if (drawOrder.count(l->node_)) {
-            graph.push_back(l);
+            (l->fixedPriority_ < 0 ? before : after).push_back(l.get());
+        } else if (auto it = drawOrder.find(l->node_); it != drawOrder.end()) {
+            graph.push_back({it->second, l.get()});
         }
     }
-    auto byPriority = [](const RefPtr<TouchListener>& a, const RefPtr<TouchListener>& b) {
+    auto byPriority = [](const TouchListener* a, const TouchListener* b) {
         if (a->fixedPriority_ != b->fixedPriority_) return a->fixedPriority_ < b->fixedPriority_;
         return a->order_ < b->order_;
     };
     std::sort(before.begin(), before.end(), byPriority);
     std::sort(after.begin(), after.end(), byPriority);
     // Top of the drawing first; on one node, the listener added last first.
-    std::sort(graph.begin(), graph.end(), [&](const RefPtr<TouchListener>& a, const RefPtr<TouchListener>& b) {
-        const unsigned da = drawOrder.at(a->node_);
-        const unsigned db = drawOrder.at(b->node_);
-        if (da != db) return da > db;
-        return a->order_ > b->order_;
+    std::sort(graph.begin(), graph.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.drawOrder != b.drawOrder) return a.drawOrder > b.drawOrder;
+        return a.listener->order_ > b.listener->order_;
     });
-    before.insert(before.end(), graph.begin(), graph.end());
-    before.insert(before.end(), after.begin(), after.end());
-    return before;
+    std::vector<RefPtr<TouchListener>> ordered;
+    ordered.reserve(before.size() + graph.size() + after.size());
+    for (auto* l : before) ordered.emplace_back(l);
+    for (const auto& r : graph) ordered.emplace_back(r.listener);
+    for (auto* l : after) ordered.emplace_back(l);
+    return ordered;
 }
 
 bool TouchDispatcher::canReceive(const TouchListener& listener) {
