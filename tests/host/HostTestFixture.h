@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,8 +27,10 @@ protected:
         host_ = std::make_shared<RecordingHost>();
         previousHost_ = HostBridge::install(host_);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("pyramid-host-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::string name =
+            "pyramid-host-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
+        dataDir_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
         engine::FileSystem::share()->setWritablePath(dataDir_.string());
