@@ -79,7 +79,8 @@ TEST_F(ActionTimingTest, SequenceOfMovesVisitsEachEndPointExactly) {
 
 TEST_F(ActionTimingTest, SpawnLastsAsLongAsItsLongestPart) {
     auto node = addNode();
-    auto spawn = Spawn::create(MoveTo::create(0.2f, {50, 0}), RotateBy::create(0.5f, 90), FadeOut::create(0.1f));
+    auto spawn =
+        Spawn::create(MoveTo::create(0.2f, {50, 0}), RotateBy::create(0.5f, 90), FadeOut::create(0.1f));
     EXPECT_FLOAT_EQ(spawn->getDuration(), 0.5f);
     node->runAction(spawn);
     step(6);
@@ -95,7 +96,8 @@ TEST_F(ActionTimingTest, SpawnLastsAsLongAsItsLongestPart) {
 TEST_F(ActionTimingTest, RepeatRunsItsPartTheGivenNumberOfTimes) {
     auto node = addNode();
     int calls = 0;
-    auto repeat = Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 5);
+    auto repeat =
+        Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 5);
     EXPECT_FLOAT_EQ(repeat->getDuration(), 0.5f);
     node->runAction(repeat);
     step(29);
@@ -140,23 +142,51 @@ TEST_F(ActionTimingTest, BasicActionsEndOnTheirTargetValues) {
     };
     const std::vector<Case> cases = {
         {"scale uniform", [] { return ScaleTo::create(0.2f, 0.5f); },
-         [](Node& n) { EXPECT_EQ(n.getScaleX(), 0.5f); EXPECT_EQ(n.getScaleY(), 0.5f); }},
+         [](Node& n) {
+             EXPECT_EQ(n.getScaleX(), 0.5f);
+             EXPECT_EQ(n.getScaleY(), 0.5f);
+         }},
         {"scale x y", [] { return ScaleTo::create(0.1f, 0.0f, 0.8f); },
-         [](Node& n) { EXPECT_EQ(n.getScaleX(), 0.0f); EXPECT_EQ(n.getScaleY(), 0.8f); }},
+         [](Node& n) {
+             EXPECT_EQ(n.getScaleX(), 0.0f);
+             EXPECT_EQ(n.getScaleY(), 0.8f);
+         }},
         {"rotate to", [] { return RotateTo::create(0.3f, -30); },
          [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), -30); }},
         {"rotate by three turns", [] { return RotateBy::create(1.0f, 1080); },
          [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), 1090); }},
-        {"fade to", [] { return FadeTo::create(0.2f, 100); }, [](Node& n) { EXPECT_EQ(n.getOpacity(), 100); }},
+        {"fade to", [] { return FadeTo::create(0.2f, 100); },
+         [](Node& n) { EXPECT_EQ(n.getOpacity(), 100); }},
         {"fade out", [] { return FadeOut::create(0.2f); }, [](Node& n) { EXPECT_EQ(n.getOpacity(), 0); }},
-        {"tint", [] { return TintTo::create(0.2f, Color3B{10, 20, 30}); },
-         [](Node& n) { EXPECT_EQ(n.getColor(), (Color3B{10, 20, 30})); }},
+        {"tint",
+         [] {
+             return TintTo::create(0.2f, Color3B{10, 20, 30});
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.getColor(), (Color3B{10, 20, 30}));
+         }},
         {"hide", [] { return Hide::create(); }, [](Node& n) { EXPECT_FALSE(n.isVisible()); }},
-        {"place", [] { return Place::create({3, 4}); }, [](Node& n) { EXPECT_EQ(n.getPosition(), (Vec2{3, 4})); }},
-        {"bezier", [] { return BezierTo::create(0.5f, {{10, 300}, {200, 300}, {0, -100}}); },
-         [](Node& n) { EXPECT_EQ(n.getPosition(), (Vec2{0, -100})); }},
-        {"eased move", [] { return EaseElasticOut::create(MoveTo::create(0.4f, {350, -350}), 0.3f); },
-         [](Node& n) { EXPECT_EQ(n.getPosition(), (Vec2{350, -350})); }},
+        {"place",
+         [] {
+             return Place::create({3, 4});
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.getPosition(), (Vec2{3, 4}));
+         }},
+        {"bezier",
+         [] {
+             return BezierTo::create(0.5f, {{10, 300}, {200, 300}, {0, -100}});
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.getPosition(), (Vec2{0, -100}));
+         }},
+        {"eased move",
+         [] {
+             return EaseElasticOut::create(MoveTo::create(0.4f, {350, -350}), 0.3f);
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.getPosition(), (Vec2{350, -350}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +262,10 @@ TEST_F(ActionTimingTest, CallBackRemovingAnotherNodeStopsThatNodesActions) {
     auto a = addNode();
     auto b = addNode();
     bool bMoved = false;
-    a->runAction(CallFunc::create([&] { b->removeFromParent(); b.reset(); }));
+    a->runAction(CallFunc::create([&] {
+        b->removeFromParent();
+        b.reset();
+    }));
     b->runAction(CallFunc::create([&] { bMoved = true; }));
     step(3);
     EXPECT_FALSE(bMoved);
@@ -262,12 +295,12 @@ TEST_F(ActionTimingTest, StoppingByTagLeavesOtherActionsRunning) {
 TEST_F(ActionTimingTest, StopAllActionsFromInsideACallBackIsSafe) {
     auto node = addNode();
     int calls = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.05f), CallFunc::create([&](Node* n) {
-                             ++calls;
-                             n->stopAllActions();
-                             n->runAction(MoveBy::create(0.1f, {1, 0}));
-                         }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&](Node* n) {
+                                                   ++calls;
+                                                   n->stopAllActions();
+                                                   n->runAction(MoveBy::create(0.1f, {1, 0}));
+                                               }))));
     step(30);
     EXPECT_EQ(calls, 1);
     EXPECT_FLOAT_EQ(node->getPositionX(), 1);
@@ -334,6 +367,18 @@ TEST_F(ActionTimingTest, CustomIntervalActionSubclassRunsItsOwnUpdate) {
     step(1);  // the moves started one frame after the shake
     EXPECT_NEAR(node->getPositionX(), 100, 1e-4);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTimingTest, AnActionRunsOnOneNodeAtATime) {
+    auto a = addNode();
+    auto b = addNode();
+    auto move = MoveTo::create(0.1f, {10, 0});
+    EXPECT_EQ(a->runAction(move), move.get());
+    EXPECT_EQ(b->runAction(move), nullptr);
+    step(6);
+    EXPECT_EQ(a->getPosition(), (Vec2{10, 0}));
+    EXPECT_EQ(b->getPosition(), (Vec2{0, 0}));
+    EXPECT_EQ(b->runAction(move), move.get());  // finished actions may run again
 }
 
 TEST_F(ActionTimingTest, InstantActionRunAloneTakesEffectOnTheNextFrame) {

@@ -156,9 +156,7 @@ Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
-Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().apply(Rect(Vec2{}, contentSize_));
-}
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect(Vec2{}, contentSize_)); }
 
 // --- appearance
 
@@ -348,6 +346,11 @@ Scene* Node::getScene() const {
 
 Action* Node::runAction(RefPtr<Action> action) {
     if (!action) return nullptr;
+    if (action->isRunning()) {
+        // Its start values belong to the node it already runs on.
+        Log::debug("[action] an action already running cannot run again; make a new one");
+        return nullptr;
+    }
     action->startWithTarget(this);
     actions_.push_back(action);
     Director::share()->getActionManager()->attach(this);
@@ -394,7 +397,8 @@ Action* Node::getActionByTag(int tag) const {
 }
 
 size_t Node::getNumberOfRunningActions() const {
-    return static_cast<size_t>(std::count_if(actions_.begin(), actions_.end(), [](const RefPtr<Action>& a) { return a != nullptr; }));
+    return static_cast<size_t>(std::count_if(actions_.begin(), actions_.end(),
+                                             [](const RefPtr<Action>& a) { return a != nullptr; }));
 }
 
 void Node::stepActions(float dt) {
@@ -417,7 +421,8 @@ void Node::stepActions(float dt) {
 // --- scheduling
 
 void Node::scheduleUpdate(int priority) {
-    Director::share()->getScheduler()->scheduleUpdate(this, priority, [this](float dt) { update(dt); }, this);
+    Director::share()->getScheduler()->scheduleUpdate(
+        this, priority, [this](float dt) { update(dt); }, this);
 }
 
 void Node::unscheduleUpdate() { Director::share()->getScheduler()->unscheduleUpdate(this); }
