@@ -24,9 +24,9 @@ std::string toneWav(int samples) {
         const auto v = static_cast<int16_t>(8000 * std::sin(i * 0.1));
         data += le(static_cast<uint16_t>(v), 2);
     }
-    return "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-           le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(static_cast<uint32_t>(data.size()), 4) +
-           data;
+    return "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+           le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" +
+           le(static_cast<uint32_t>(data.size()), 4) + data;
 }
 
 class AudioEngineTest : public ::testing::Test {

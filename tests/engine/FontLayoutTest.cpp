@@ -44,15 +44,16 @@ TEST_F(FontLayoutTest, LinesBreakAtLineFeedsAndWrapAtTheMaximumWidth) {
         {"one two three", 75, {"one two", "three"}},
         {"one two three", 70, {"one two", "three"}},  // exactly full still fits
         {"one two three", 69, {"one", "two", "three"}},
-        {"aa    bb", 30, {"aa", "bb"}},                // spaces at a wrap are dropped
-        {"  indented", 0, {"  indented"}},             // the text's own leading spaces stay
+        {"aa    bb", 30, {"aa", "bb"}},                  // spaces at a wrap are dropped
+        {"  indented", 0, {"  indented"}},               // the text's own leading spaces stay
         {"abcdefghij", 35, {"abc", "def", "ghi", "j"}},  // a word wider than a line splits
-        {"中文日本", 45, {"中文", "日本"}},             // no spaces: breaks between characters
+        {"中文日本", 45, {"中文", "日本"}},              // no spaces: breaks between characters
         {"ab中文", 45, {"ab中", "文"}},
         {"中文 ok", 45, {"中文", "ok"}},
         {"x", 1, {"x"}},  // at least one character per line, however narrow
     };
-    for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.maxWidth), c.expected) << c.text << " @" << c.maxWidth;
+    for (const auto& c : cases)
+        EXPECT_EQ(lines(c.text, c.maxWidth), c.expected) << c.text << " @" << c.maxWidth;
 }
 
 TEST_F(FontLayoutTest, ContentSizeIsTheWidestLineByTheLineCount) {
@@ -85,7 +86,8 @@ TEST_F(FontLayoutTest, AlignmentShiftsShorterLinesWithinTheWidest) {
     const struct {
         TextHAlignment alignment;
         float firstX;
-    } cases[] = {{TextHAlignment::Left, 1}, {TextHAlignment::Center, 10 + 1}, {TextHAlignment::Right, 20 + 1}};
+    } cases[] = {
+        {TextHAlignment::Left, 1}, {TextHAlignment::Center, 10 + 1}, {TextHAlignment::Right, 20 + 1}};
     for (const auto& c : cases) {
         auto r = TextLayout::layout(*font_, "ab\ncdef", c.alignment, 0);
         ASSERT_EQ(r.glyphs.size(), 6u);

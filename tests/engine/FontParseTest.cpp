@@ -69,7 +69,7 @@ TEST(FontParseTest, UnusableFilesAreRefused) {
 TEST(FontParseTest, NonsenseNumbersAndBrokenCharLinesAreSkipped) {
     const std::string text =
         "common lineHeight=20 base=abc\npage id=0 file=\"a.png\"\n"
-        "char id=65 x=-4 y=0 width=1 height=1 xadvance=1 page=0\n"  // negative position: skipped
+        "char id=65 x=-4 y=0 width=1 height=1 xadvance=1 page=0\n"       // negative position: skipped
         "char id=99999999 x=0 y=0 width=1 height=1 xadvance=1 page=0\n"  // beyond Unicode
         "char id=66 x=0 y=0 width=99999999999 height=1 xadvance=5 page=0\n"
         "kerning first=65 second=\n";
@@ -117,7 +117,10 @@ TEST(FontUtf8Test, DecodesEveryLengthAndReplacesMalformedBytes) {
         std::string bytes;
         std::u32string expected;
     } cases[] = {
-        {"stray continuation", "\x80" "a", U"\uFFFDa"},
+        {"stray continuation",
+         "\x80"
+         "a",
+         U"\uFFFDa"},
         {"truncated at end", "a\xE4\xB8", U"a\uFFFD\uFFFD"},
         {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
@@ -129,7 +132,8 @@ TEST(FontUtf8Test, DecodesEveryLengthAndReplacesMalformedBytes) {
 }
 
 TEST(FontUtf8Test, ChineseJapaneseAndKoreanBreakAnywhereLatinDoesNot) {
-    for (char32_t c : {U'中', U'か', U'カ', U'한', U'。', U'，'}) EXPECT_TRUE(Utf8::breaksAnywhere(c)) << int(c);
+    for (char32_t c : {U'中', U'か', U'カ', U'한', U'。', U'，'})
+        EXPECT_TRUE(Utf8::breaksAnywhere(c)) << int(c);
     for (char32_t c : {U'a', U'é', U'Ж', U'1', U' '}) EXPECT_FALSE(Utf8::breaksAnywhere(c)) << int(c);
 }
 

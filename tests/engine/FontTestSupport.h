@@ -52,11 +52,14 @@ inline constexpr int kAdvance = 10;
 inline constexpr int kWideAdvance = 20;
 
 inline std::string testFontText(const std::string& pageFile) {
-    std::string fnt = "info face=\"Test Font\" size=16 bold=0 italic=0 charset=\"\" unicode=1\n"
-                      "common lineHeight=20 base=16 scaleW=64 scaleH=64 pages=1 packed=0\n"
-                      "page id=0 file=\"" + pageFile + "\"\n"
-                      "chars count=99\n"
-                      "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=15\n";
+    std::string fnt =
+        "info face=\"Test Font\" size=16 bold=0 italic=0 charset=\"\" unicode=1\n"
+        "common lineHeight=20 base=16 scaleW=64 scaleH=64 pages=1 packed=0\n"
+        "page id=0 file=\"" +
+        pageFile +
+        "\"\n"
+        "chars count=99\n"
+        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=15\n";
     for (int c = 33; c < 127; ++c) {
         fnt += "char id=" + std::to_string(c) +
                " x=0 y=0 width=8 height=16 xoffset=1 yoffset=2 xadvance=10 page=0 chnl=15\n";

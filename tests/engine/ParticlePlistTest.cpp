@@ -13,14 +13,16 @@ std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\"><dict>" + body + "</dict></plist>";
+           "<plist version=\"1.0\"><dict>" +
+           body + "</dict></plist>";
 }
 
 TEST(ParticlePlistTest, ReadsNestedValuesOfEveryKind) {
-    auto p = Plist::parse(plist("<key>n</key><real>2.5</real><key>i</key><integer>-3</integer>"
-                                "<key>s</key><string>hi there</string><key>t</key><true/><key>f</key><false/>"
-                                "<key>a</key><array><integer>1</integer><dict><key>x</key><string>7</string></dict></array>"),
-                          "test.plist");
+    auto p = Plist::parse(
+        plist("<key>n</key><real>2.5</real><key>i</key><integer>-3</integer>"
+              "<key>s</key><string>hi there</string><key>t</key><true/><key>f</key><false/>"
+              "<key>a</key><array><integer>1</integer><dict><key>x</key><string>7</string></dict></array>"),
+        "test.plist");
     ASSERT_TRUE(p.has_value());
     EXPECT_DOUBLE_EQ(p->number("n"), 2.5);
     EXPECT_DOUBLE_EQ(p->number("i"), -3);
@@ -48,18 +50,20 @@ TEST(ParticlePlistTest, TextThatIsNoPropertyListIsRefused) {
 }
 
 TEST(ParticlePlistTest, EmitterKeysBecomeTheConfiguration) {
-    auto p = Plist::parse(plist(
-        "<key>duration</key><real>0.5</real><key>maxParticles</key><integer>200</integer>"
-        "<key>particleLifespan</key><real>2</real><key>particleLifespanVariance</key><real>0.5</real>"
-        "<key>angle</key><real>90</real><key>angleVariance</key><real>30</real>"
-        "<key>speed</key><real>100</real><key>speedVariance</key><real>10</real>"
-        "<key>gravityx</key><real>0</real><key>gravityy</key><real>-50</real>"
-        "<key>startParticleSize</key><real>32</real><key>finishParticleSize</key><real>4</real>"
-        "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0.5</real>"
-        "<key>startColorBlue</key><real>0</real><key>startColorAlpha</key><real>1</real>"
-        "<key>finishColorAlpha</key><real>0</real><key>startColorVarianceRed</key><real>0.1</real>"
-        "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>"
-        "<key>emitterType</key><integer>0</integer><key>textureFileName</key><string>spark.png</string>"),
+    auto p = Plist::parse(
+        plist(
+            "<key>duration</key><real>0.5</real><key>maxParticles</key><integer>200</integer>"
+            "<key>particleLifespan</key><real>2</real><key>particleLifespanVariance</key><real>0.5</real>"
+            "<key>angle</key><real>90</real><key>angleVariance</key><real>30</real>"
+            "<key>speed</key><real>100</real><key>speedVariance</key><real>10</real>"
+            "<key>gravityx</key><real>0</real><key>gravityy</key><real>-50</real>"
+            "<key>startParticleSize</key><real>32</real><key>finishParticleSize</key><real>4</real>"
+            "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0.5</real>"
+            "<key>startColorBlue</key><real>0</real><key>startColorAlpha</key><real>1</real>"
+            "<key>finishColorAlpha</key><real>0</real><key>startColorVarianceRed</key><real>0.1</real>"
+            "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</"
+            "integer>"
+            "<key>emitterType</key><integer>0</integer><key>textureFileName</key><string>spark.png</string>"),
         "fx.plist");
     ASSERT_TRUE(p.has_value());
     auto c = ParticleConfig::fromPlist(*p, "fx.plist");
@@ -101,8 +105,9 @@ TEST(ParticlePlistTest, EmittersThatCannotEmitAreRefused) {
 }
 
 TEST(ParticlePlistTest, HugeParticleCountsAreBounded) {
-    auto p = Plist::parse(plist("<key>maxParticles</key><real>1e12</real><key>particleLifespan</key><real>1</real>"),
-                          "big.plist");
+    auto p = Plist::parse(
+        plist("<key>maxParticles</key><real>1e12</real><key>particleLifespan</key><real>1</real>"),
+        "big.plist");
     ASSERT_TRUE(p.has_value());
     auto c = ParticleConfig::fromPlist(*p, "big.plist");
     ASSERT_TRUE(c.has_value());

@@ -84,10 +84,14 @@ const Plist* Plist::find(const std::string& key) const {
 
 double Plist::asNumber(double fallback) const {
     switch (kind_) {
-        case Kind::Number: return number_;
-        case Kind::Bool: return bool_ ? 1 : 0;
-        case Kind::String: return readNumber(text_).value_or(fallback);
-        default: return fallback;
+        case Kind::Number:
+            return number_;
+        case Kind::Bool:
+            return bool_ ? 1 : 0;
+        case Kind::String:
+            return readNumber(text_).value_or(fallback);
+        default:
+            return fallback;
     }
 }
 

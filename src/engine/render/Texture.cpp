@@ -26,7 +26,11 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
 }
 
 Texture::Texture(SDL_Surface* surface, std::string key, std::string path)
-    : surface_(surface), key_(std::move(key)), path_(std::move(path)), width_(surface->w), height_(surface->h) {
+    : surface_(surface),
+      key_(std::move(key)),
+      path_(std::move(path)),
+      width_(surface->w),
+      height_(surface->h) {
     liveTextures().insert(this);
 }
 

@@ -17,8 +17,7 @@ class Texture {
 public:
     // Takes ownership of the surface; null when the surface is null. `path` is the file the
     // pixels came from ("" for pictures built in memory); `key` is the name it is cached by.
-    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string key,
-                                                std::string path = "");
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string key, std::string path = "");
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -33,7 +33,7 @@ private:
     TextureCache() = default;
 
     std::unordered_map<std::string, TexturePtr> textures_;  // by the name asked for
-    std::unordered_set<std::string> reported_;                // missing names already logged
+    std::unordered_set<std::string> reported_;              // missing names already logged
 };
 
 }  // namespace engine

@@ -82,21 +82,25 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!font->readLine(line)) {
-            Log::debug("[font] %s: bad line '%.*s'", name.c_str(), static_cast<int>(line.size() > 60 ? 60 : line.size()),
-                       line.data());
+            Log::debug("[font] %s: bad line '%.*s'", name.c_str(),
+                       static_cast<int>(line.size() > 60 ? 60 : line.size()), line.data());
             return nullptr;
         }
         start = end + 1;
     }
     const char* problem = nullptr;
-    if (!font->sawCommon_) problem = "no common line";
-    else if (font->lineHeight_ <= 0) problem = "no line height";
-    else if (font->pageFiles_.empty()) problem = "no page";
+    if (!font->sawCommon_)
+        problem = "no common line";
+    else if (font->lineHeight_ <= 0)
+        problem = "no line height";
+    else if (font->pageFiles_.empty())
+        problem = "no page";
     for (const auto& file : font->pageFiles_) {
         if (!problem && file.empty()) problem = "a page without a file";
     }
     for (const auto& [id, glyph] : font->glyphs_) {
-        if (!problem && glyph.page >= static_cast<int>(font->pageFiles_.size())) problem = "a char on a missing page";
+        if (!problem && glyph.page >= static_cast<int>(font->pageFiles_.size()))
+            problem = "a char on a missing page";
     }
     if (problem) {
         Log::debug("[font] %s: %s", name.c_str(), problem);

@@ -12,7 +12,8 @@ BitmapFontCache* BitmapFontCache::share() {
 }
 
 void BitmapFontCache::report(const std::string& fntName, const std::string& why) {
-    if (reported_.insert(fntName).second) Log::debug("[font] cannot use %s: %s", fntName.c_str(), why.c_str());
+    if (reported_.insert(fntName).second)
+        Log::debug("[font] cannot use %s: %s", fntName.c_str(), why.c_str());
 }
 
 BitmapFontPtr BitmapFontCache::load(const std::string& fntName) {

@@ -26,7 +26,9 @@ float advanceOf(const BitmapFont& font, std::u32string_view s, char32_t prev) {
 // Greedy line filling; one instance per call of breakLines.
 class LineBreaker {
 public:
-    LineBreaker(const BitmapFont& font, float maxWidth) : font_(font), max_(maxWidth) { lines_.emplace_back(); }
+    LineBreaker(const BitmapFont& font, float maxWidth) : font_(font), max_(maxWidth) {
+        lines_.emplace_back();
+    }
 
     void lineFeed() {
         pendingSpaces_.clear();
@@ -138,7 +140,8 @@ TextLayoutResult TextLayout::layout(const BitmapFont& font, std::string_view utf
 
     for (size_t k = 0; k < lines.size(); ++k) {
         const float slack = result.size.width - result.lineWidths[k];
-        float pen = alignment == TextHAlignment::Left ? 0 : (alignment == TextHAlignment::Center ? slack / 2 : slack);
+        float pen =
+            alignment == TextHAlignment::Left ? 0 : (alignment == TextHAlignment::Center ? slack / 2 : slack);
         const float top = result.size.height - lineHeight * static_cast<float>(k);
         char32_t prev = 0;
         for (char32_t c : lines[k]) {

@@ -26,8 +26,8 @@ struct PlacedGlyph {
 struct TextLayoutResult {
     std::vector<PlacedGlyph> glyphs;
     std::vector<float> lineWidths;
-    Size size;                   // widest line by the number of lines × the line height
-    int missingGlyphs = 0;       // characters the font does not have (left out)
+    Size size;              // widest line by the number of lines × the line height
+    int missingGlyphs = 0;  // characters the font does not have (left out)
     char32_t firstMissing = 0;
 };
 

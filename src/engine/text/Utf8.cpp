@@ -10,10 +10,22 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Length of the sequence a lead byte announces and the bits it carries; 0 for a bad lead.
 int sequenceLength(unsigned char lead, char32_t& bits) {
-    if (lead < 0x80) { bits = lead; return 1; }
-    if ((lead & 0xE0) == 0xC0) { bits = lead & 0x1F; return 2; }
-    if ((lead & 0xF0) == 0xE0) { bits = lead & 0x0F; return 3; }
-    if ((lead & 0xF8) == 0xF0) { bits = lead & 0x07; return 4; }
+    if (lead < 0x80) {
+        bits = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        bits = lead & 0x1F;
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        bits = lead & 0x0F;
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        bits = lead & 0x07;
+        return 4;
+    }
     return 0;
 }
 
@@ -73,11 +85,11 @@ std::string Utf8::encode(std::u32string_view text) {
 }
 
 bool Utf8::breaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF)       // CJK radicals, punctuation, kana, unified ideographs
-           || (c >= 0xAC00 && c <= 0xD7AF)    // Hangul syllables
-           || (c >= 0xF900 && c <= 0xFAFF)    // CJK compatibility ideographs
-           || (c >= 0xFF00 && c <= 0xFFEF)    // full-width and half-width forms
-           || (c >= 0x20000 && c <= 0x3FFFF); // CJK extensions
+    return (c >= 0x2E80 && c <= 0x9FFF)        // CJK radicals, punctuation, kana, unified ideographs
+           || (c >= 0xAC00 && c <= 0xD7AF)     // Hangul syllables
+           || (c >= 0xF900 && c <= 0xFAFF)     // CJK compatibility ideographs
+           || (c >= 0xFF00 && c <= 0xFFEF)     // full-width and half-width forms
+           || (c >= 0x20000 && c <= 0x3FFFF);  // CJK extensions
 }
 
 }  // namespace engine

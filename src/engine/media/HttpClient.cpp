@@ -1,0 +1,153 @@
+#include "engine/media/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include "engine/core/Scheduler.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kTotalTimeFactor = 6;  // a reply trickling in for ever still ends
+
+void initCurlOnce() {
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)done;
+}
+
+struct Transfer {
+    std::string body;
+    bool tooLarge = false;
+    const std::atomic<bool>* abort = nullptr;
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (transfer->body.size() + bytes > HttpClient::kMaxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->abort->load() ? 1 : 0;
+}
+
+}  // namespace
+
+HttpClient* HttpClient::share() {
+    static auto* client = new HttpClient();
+    return client;
+}
+
+HttpClient::HttpClient()
+    : dispatcher_([](std::function<void()> fn) { Scheduler::share()->performInMainThread(std::move(fn)); }) {
+    initCurlOnce();
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    abort_ = true;
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void HttpClient::setDispatcher(Dispatcher dispatcher) {
+    std::lock_guard lock(mutex_);
+    dispatcher_ = std::move(dispatcher);
+}
+
+void HttpClient::send(HttpRequestPtr request) {
+    if (!request) return;
+    std::lock_guard lock(mutex_);
+    queue_.push_back({std::move(request), connectTimeout_, readTimeout_});
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    wake_.notify_one();
+}
+
+void HttpClient::run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        deliver(perform(job));
+    }
+}
+
+std::shared_ptr<HttpResponse> HttpClient::perform(const Job& job) {
+    auto response = std::make_shared<HttpResponse>(job.request);
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response->setErrorBuffer("cannot start a transfer");
+        return response;
+    }
+    char error[CURL_ERROR_SIZE] = {0};
+    Transfer transfer;
+    transfer.abort = &abort_;
+    const long connect = job.connectTimeout > 0 ? job.connectTimeout : 0;
+    const long read = job.readTimeout > 0 ? job.readTimeout : 0;
+    curl_easy_setopt(curl, CURLOPT_URL, job.request->getUrl().c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
+    if (read > 0) {
+        // The read time-out: less than one byte a second for that long ends the exchange.
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, read);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, connect + kTotalTimeFactor * read);
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+
+    response->setResponseCode(status);
+    if (code == CURLE_OK) {
+        response->setSucceed(true);
+        response->setResponseData(std::move(transfer.body));
+    } else {
+        response->setErrorBuffer(transfer.tooLarge ? "reply too large"
+                                                   : (error[0] ? error : curl_easy_strerror(code)));
+    }
+    return response;
+}
+
+void HttpClient::deliver(std::shared_ptr<HttpResponse> response) {
+    Dispatcher dispatcher;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        dispatcher = dispatcher_;
+    }
+    if (!dispatcher) return;
+    // The completion may run after this client is gone (a test's own client); then it is dropped.
+    std::weak_ptr<bool> alive = alive_;
+    dispatcher([this, alive, response] {
+        HttpRequest* request = response->getHttpRequest();
+        if (alive.expired() || request->isCancelled() || !request->getCallback()) return;
+        request->getCallback()(this, response.get());
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Texture;
+
+enum class BlendMode {
+    Alpha,     // ordinary transparency
+    Additive,  // colours add up (glows, particles)
+};
+
+// A rectangle of a picture in its pixels, x right and y down from the picture's top-left.
+struct TextureRect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
+// The drawing surface of one frame. Nodes hand it textured quads in their own space; it maps
+// them through the node's world transform and the view (design units to pixels, y flipped),
+// tints them by the node's colour and opacity, and batches quads that share a picture and a
+// blend mode into one SDL_RenderGeometry call.
+class DrawContext {
+public:
+    DrawContext(SDL_Renderer* renderer, const AffineTransform& worldToPixels);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
+
+    // Draws the part `src` of a picture over the rectangle `dest` of the node's space.
+    void drawTexture(Texture& texture, const TextureRect& src, const Rect& dest, const DrawState& state,
+                     BlendMode blend = BlendMode::Alpha, Color4B tint = {});
+    // Any four corners (bottom-left, bottom-right, top-right, top-left in node space) with the
+    // matching picture coordinates (0..1); `colors` per corner (before the node's tint).
+    void drawQuad(Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4], const Color4B colors[4],
+                  const AffineTransform& nodeToWorld, BlendMode blend);
+    // A rectangle of solid colour (its alpha times the node's opacity).
+    void drawSolidRect(const Rect& dest, Color4B color, const DrawState& state);
+
+    // Sends what is batched to SDL.
+    void flush();
+
+    [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+    [[nodiscard]] int quadCount() const { return quads_; }
+    [[nodiscard]] int batchCount() const { return batches_; }
+
+private:
+    void begin(SDL_Texture* texture, BlendMode blend);
+    void push(const Vec2 corners[4], const SDL_FPoint uv[4], const SDL_Color colors[4],
+              const AffineTransform& toPixels);
+
+    SDL_Renderer* renderer_;
+    AffineTransform worldToPixels_;
+    SDL_Texture* texture_ = nullptr;
+    BlendMode blend_ = BlendMode::Alpha;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int quads_ = 0;
+    int batches_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/FrameDrawer.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+struct RendererOptions {
+    std::string title = "Pyramid";
+    int width = 450;  // window size in pixels
+    int height = 800;
+    bool resizable = true;
+    bool vsync = true;  // ignored by the software renderer
+};
+
+// Draws the running scene into an SDL window each frame. The same code serves the desktop
+// window and headless runs: under SDL_VIDEODRIVER=offscreen (or dummy) the window exists only in
+// memory and the software renderer draws into it. Design units map to pixels through the
+// director's view; without a view one unit is one pixel.
+//
+// A frame is skipped (nothing drawn, nothing presented) when no node changed since the last
+// frame drawn, the output size is the same and invalidate() was not called.
+class Renderer : public FrameDrawer {
+public:
+    using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    // Null (and a log line) when SDL cannot give a window or a renderer.
+    static std::unique_ptr<Renderer> create(const RendererOptions& options = {});
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // FrameDrawer: draws the scene unless nothing changed.
+    void draw(Scene& scene) override;
+    // Draws and presents `root` now, whatever changed.
+    void drawNow(Node& root);
+    // Makes the next frame draw even if no node changed (window exposed or resized).
+    void invalidate() { forceNext_ = true; }
+
+    // Draws `root` and returns the frame's pixels (RGBA32), or null. Nothing is presented.
+    SurfacePtr capture(Node& root);
+    // Draws `root` and writes the frame as a PNG; false (and a log line) on failure.
+    bool saveFrame(Node& root, const std::string& pngPath);
+
+    void setClearColor(Color4B color);
+    [[nodiscard]] SDL_Window* window() const { return window_; }
+    [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+    [[nodiscard]] bool isSoftware() const { return software_; }
+    // The drawable size in pixels.
+    [[nodiscard]] Size outputSize() const;
+
+    [[nodiscard]] uint64_t framesDrawn() const { return framesDrawn_; }
+    [[nodiscard]] uint64_t framesSkipped() const { return framesSkipped_; }
+    [[nodiscard]] int lastQuadCount() const { return lastQuads_; }
+    [[nodiscard]] int lastBatchCount() const { return lastBatches_; }
+
+    // The colour of one pixel of a captured frame (x right, y down from the top-left).
+    static Color4B pixelAt(const SDL_Surface& frame, int x, int y);
+
+private:
+    Renderer(SDL_Window* window, SDL_Renderer* renderer, bool software);
+    void render(Node& root);
+    [[nodiscard]] AffineTransform worldToPixels() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool software_;
+    Color4B clear_{0, 0, 0, 255};
+    uint64_t drawnRevision_ = 0;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
+    bool forceNext_ = true;
+    uint64_t framesDrawn_ = 0;
+    uint64_t framesSkipped_ = 0;
+    int lastQuads_ = 0;
+    int lastBatches_ = 0;
+};
+
+}  // namespace engine

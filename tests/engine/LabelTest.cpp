@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "RenderTestSupport.h"
+#include "engine/text/Label.h"
+
+using engine::Label;
+using engine::Size;
+using engine::TextHAlignment;
+
+namespace {
+
+class LabelTest : public testsupport::RenderStage {
+protected:
+    void SetUp() override {
+        RenderStage::SetUp();
+        font_ = testsupport::writeTestFont(dir_);
+    }
+    std::string font_;
+};
+
+TEST_F(LabelTest, CreationFailsWhenTheFontOrItsPageCannotBeRead) {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(Label::createWithBMFont(dir_ + "missing.fnt", "text"));
+    const std::string pageless = testsupport::makeTempDir("pageless");
+    EXPECT_FALSE(Label::createWithBMFont(testsupport::writeTestFont(pageless, /*withPage=*/false), "text"));
+    testsupport::writeFile(dir_ + "junk.fnt", "\x89PNG not a font");
+    EXPECT_FALSE(Label::createWithBMFont(dir_ + "junk.fnt", "text"));
+    EXPECT_EQ(log.count("[font] cannot use"), 3);
+}
+
+TEST_F(LabelTest, ContentSizeFollowsTheTextAndItsWrapping) {
+    auto label = Label::createWithBMFont(font_, "Hello", TextHAlignment::Center, 0);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getContentSize(), (Size{50, 20}));
+    label->setString("one two three");
+    EXPECT_EQ(label->getContentSize(), (Size{130, 20}));
+    label->setMaxLineWidth(75);
+    EXPECT_EQ(label->getContentSize(), (Size{70, 40}));
+    EXPECT_EQ(label->getStringNumLines(), 2);
+    label->setString("中文日本");  // no spaces: breaks between characters
+    EXPECT_EQ(label->getContentSize(), (Size{60, 40}));
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), (Size{0, 0}));
+    EXPECT_EQ(label->getString(), "");
+}
+
+TEST_F(LabelTest, ChangingTheFontRelaysTheText) {
+    const std::string bigDir = testsupport::makeTempDir("bigfont");
+    std::string big = testsupport::testFontText("big_0.png");
+    // Same characters, twice the advance and line height.
+    for (auto [from, to] :
+         {std::pair{"xadvance=10", "xadvance=20"}, std::pair{"lineHeight=20", "lineHeight=40"}}) {
+        for (size_t at = big.find(from); at != std::string::npos; at = big.find(from, at))
+            big.replace(at, strlen(from), to);
+    }
+    testsupport::writeFile(bigDir + "big.fnt", big);
+    testsupport::writePicture(bigDir + "big_0.png", 64, 64, {255, 255, 255, 255});
+    auto label = Label::createWithBMFont(font_, "abc");
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->setBMFontFilePath(bigDir + "big.fnt"));
+    EXPECT_EQ(label->getContentSize(), (Size{60, 40}));
+    EXPECT_FALSE(label->setBMFontFilePath(dir_ + "missing.fnt"));
+    EXPECT_EQ(label->getBMFontFilePath(), bigDir + "big.fnt");  // a failed change keeps the font
+}
+
+TEST_F(LabelTest, SettingTheTextAgainRedrawsIt) {
+    auto label = Label::createWithBMFont(font_, "A");
+    label->setAnchorPoint({0, 0});
+    label->setPosition(20, 20);
+    scene_->addChild(label);
+    capture();
+    EXPECT_RGB(at(25, 30), 255, 255, 255);
+    EXPECT_RGB(at(35, 30), 0, 0, 0);
+    label->setString("AA");
+    capture();
+    EXPECT_RGB(at(35, 30), 255, 255, 255);
+    label->setString(" ");
+    capture();
+    EXPECT_RGB(at(25, 30), 0, 0, 0);
+}
+
+TEST_F(LabelTest, MissingCharactersAreLoggedAndLeftOut) {
+    testsupport::LogCapture log;
+    auto label = Label::createWithBMFont(font_, "a€b");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getContentSize(), (Size{20, 20}));
+    EXPECT_EQ(log.count("U+20AC"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+using engine::Color4B;
+using engine::Director;
+
+namespace {
+
+class RenderFrameTest : public testsupport::RenderStage {};
+
+TEST_F(RenderFrameTest, SpriteCoversItsRectangleCentredOnItsPosition) {
+    auto sprite = engine::Sprite::create(picture("red.png", 20, 20, {255, 0, 0, 255}));
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(50, 60);
+    scene_->addChild(sprite);
+    capture();
+    EXPECT_RGB(at(50, 60), 255, 0, 0);
+    EXPECT_RGB(at(41, 51), 255, 0, 0);
+    EXPECT_RGB(at(58, 68), 255, 0, 0);
+    EXPECT_RGB(at(38, 60), 0, 0, 0);
+    EXPECT_RGB(at(50, 72), 0, 0, 0);
+}
+
+TEST_F(RenderFrameTest, RotatedScaledSpriteFollowsItsTransform) {
+    auto bar = engine::Sprite::create(picture("bar.png", 40, 10, {0, 255, 0, 255}));
+    ASSERT_TRUE(bar);
+    bar->setPosition(100, 100);
+    bar->setRotation(90);  // the long side now runs up and down
+    bar->setScale(1.5f);
+    scene_->addChild(bar);
+    capture();
+    EXPECT_RGB(at(100, 100), 0, 255, 0);
+    EXPECT_RGB(at(100, 127), 0, 255, 0);  // 60 long after scaling
+    EXPECT_RGB(at(100, 73), 0, 255, 0);
+    EXPECT_RGB(at(100, 133), 0, 0, 0);
+    EXPECT_RGB(at(112, 100), 0, 0, 0);  // 15 wide
+    EXPECT_RGB(at(106, 100), 0, 255, 0);
+}
+
+TEST_F(RenderFrameTest, OpacityColourAndAdditiveBlendingMixWithWhatIsBelow) {
+    auto under = engine::LayerColor::create({0, 0, 200, 255}, 200, 200);
+    scene_->addChild(under);
+    auto half = engine::Sprite::create(picture("white.png", 20, 20, {255, 255, 255, 255}));
+    half->setPosition(50, 50);
+    half->setOpacity(128);
+    half->setColor({255, 0, 0});
+    scene_->addChild(half);
+    auto glow = engine::Sprite::create(picture("green.png", 20, 20, {0, 200, 0, 255}));
+    glow->setPosition(150, 50);
+    glow->setBlendMode(engine::BlendMode::Additive);
+    scene_->addChild(glow);
+    capture();
+    EXPECT_RGB(at(50, 50), 128, 0, 100);   // half red over blue
+    EXPECT_RGB(at(150, 50), 0, 200, 200);  // green added to blue
+    EXPECT_RGB(at(100, 100), 0, 0, 200);
+}
+
+TEST_F(RenderFrameTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
+    // 30 × 30: a blue border 10 wide around a white centre.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_Rect centre{10, 10, 10, 10};
+    SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    IMG_SavePNG(s, (dir_ + "box.png").c_str());
+    SDL_FreeSurface(s);
+
+    auto box = engine::NineSliceSprite::create(dir_ + "box.png", engine::Size{100, 60});
+    ASSERT_TRUE(box);
+    box->setPosition(100, 100);  // covers x 50..150, y 70..130
+    scene_->addChild(box);
+    capture();
+    EXPECT_RGB(at(100, 100), 255, 255, 255);  // centre
+    EXPECT_RGB(at(55, 100), 0, 0, 255);       // left edge, 10 wide
+    EXPECT_RGB(at(62, 100), 255, 255, 255);   // just inside: the border did not stretch
+    EXPECT_RGB(at(145, 125), 0, 0, 255);      // top-right corner
+    EXPECT_RGB(at(100, 72), 0, 0, 255);       // bottom edge
+    EXPECT_RGB(at(100, 82), 255, 255, 255);
+    EXPECT_RGB(at(45, 100), 0, 0, 0);  // outside
+    EXPECT_RGB(at(100, 133), 0, 0, 0);
+}
+
+TEST_F(RenderFrameTest, LabelDrawsItsGlyphsInColourOverTheirShadow) {
+    renderer_->setClearColor({100, 100, 100, 255});
+    auto label = engine::Label::createWithBMFont(testsupport::writeTestFont(dir_), "AB");
+    ASSERT_TRUE(label);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(20, 20);
+    label->setColor({255, 0, 0});
+    label->enableShadow({0, 0, 0, 255}, {2, -2});
+    scene_->addChild(label);
+    capture();
+    // "A" covers x 21..29, y 22..38; its shadow is 2 right and 2 down.
+    EXPECT_RGB(at(25, 30), 255, 0, 0);
+    EXPECT_RGB(at(30, 21), 0, 0, 0);
+    EXPECT_RGB(at(35, 30), 255, 0, 0);  // "B"
+    EXPECT_RGB(at(15, 30), 100, 100, 100);
+}
+
+TEST_F(RenderFrameTest, HiddenNodesAndTheirChildrenAreNotDrawn) {
+    auto parent = engine::Sprite::create(picture("red.png", 20, 20, {255, 0, 0, 255}));
+    auto child = engine::Sprite::create(picture("green.png", 20, 20, {0, 255, 0, 255}));
+    parent->setPosition(50, 50);
+    child->setPosition(60, 10);  // in the parent's space: world 100, 50
+    parent->addChild(child);
+    scene_->addChild(parent);
+    capture();
+    EXPECT_RGB(at(100, 50), 0, 255, 0);
+    parent->setVisible(false);
+    capture();
+    EXPECT_RGB(at(50, 50), 0, 0, 0);
+    EXPECT_RGB(at(100, 50), 0, 0, 0);
+}
+
+TEST_F(RenderFrameTest, UnchangedFramesAreSkippedUntilSomethingMoves) {
+    auto sprite = engine::Sprite::create(picture("red.png", 20, 20, {255, 0, 0, 255}));
+    scene_->addChild(sprite);
+    Director::share()->stepFrames(1);
+    const auto drawn = renderer_->framesDrawn();
+    Director::share()->stepFrames(5);
+    EXPECT_EQ(renderer_->framesDrawn(), drawn);
+    EXPECT_EQ(renderer_->framesSkipped(), 5u);
+    sprite->setPosition(30, 30);
+    Director::share()->stepFrames(1);
+    EXPECT_EQ(renderer_->framesDrawn(), drawn + 1);
+    renderer_->invalidate();
+    Director::share()->stepFrames(1);
+    EXPECT_EQ(renderer_->framesDrawn(), drawn + 2);
+}
+
+TEST_F(RenderFrameTest, FrameSavesAsAPngOfTheWindowSize) {
+    auto sprite = engine::Sprite::create(picture("red.png", 20, 20, {255, 0, 0, 255}));
+    sprite->setPosition(10, 190);
+    scene_->addChild(sprite);
+    const std::string out = dir_ + "frame.png";
+    ASSERT_TRUE(renderer_->saveFrame(*scene_, out));
+    SDL_Surface* saved = IMG_Load(out.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, kWidth);
+    EXPECT_EQ(saved->h, kHeight);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_RGB(engine::Renderer::pixelAt(*rgba, 10, 10), 255, 0, 0);  // top-left in the file
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(saved);
+    EXPECT_FALSE(renderer_->saveFrame(*scene_, dir_ + "no/such/folder/frame.png"));
+}
+
+TEST_F(RenderFrameTest, PicturesDrawAgainAfterTheRendererIsReplaced) {
+    const std::string file = picture("red.png", 20, 20, {255, 0, 0, 255});
+    auto sprite = engine::Sprite::create(file);
+    sprite->setPosition(50, 50);
+    scene_->addChild(sprite);
+    capture();
+    EXPECT_RGB(at(50, 50), 255, 0, 0);
+    Director::share()->setFrameDrawer(nullptr);
+    renderer_.reset();
+    renderer_ = engine::Renderer::create({"again", kWidth, kHeight, false, false});
+    ASSERT_NE(renderer_, nullptr);
+    capture();
+    EXPECT_RGB(at(50, 50), 255, 0, 0);
+}
+
+TEST_F(RenderFrameTest, DesignUnitsScaleToTheFrameWithTheFixedWidthPolicy) {
+    // A 100-unit-wide design on the 200-pixel frame: two pixels per unit.
+    Director::share()->getView()->setDesignResolutionSize(100, 100, engine::ResolutionPolicy::FixedWidth);
+    auto sprite = engine::Sprite::create(picture("red.png", 10, 10, {255, 0, 0, 255}));
+    sprite->setPosition(25, 25);  // pixels 40..60 from the bottom-left
+    scene_->addChild(sprite);
+    capture();
+    EXPECT_RGB(at(50, 50), 255, 0, 0);
+    EXPECT_RGB(at(42, 58), 255, 0, 0);
+    EXPECT_RGB(at(38, 50), 0, 0, 0);
+    EXPECT_RGB(at(25, 25), 0, 0, 0);
+}
+
+}  // namespace
