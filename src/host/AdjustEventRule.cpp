@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "challenge/STTimeManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
@@ -43,10 +45,7 @@ bool streakHolds(int days, int perDay, const AdjustFacts& facts) {
     const int count = std::clamp(days, 1, kLongestStreakDays);
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
-            if (!facts.dayBefore) {
-                return false;
-            }
-            day = facts.dayBefore(day);
+            day = facts.dayBefore ? facts.dayBefore(day) : STTimeManager::getBeforeDate(day);
         }
         if (winsOn(day) < perDay) {
             return false;
@@ -70,6 +69,15 @@ bool conditionHolds(const Thresholds& t, const AdjustFacts& facts) {
 }
 
 }  // namespace
+
+AdjustFacts AdjustFacts::onDeviceClock(int launchCount) {
+    const std::tm local = engine::Clock::localTime(engine::Clock::now());
+    AdjustFacts facts;
+    facts.launchCount = launchCount;
+    facts.today = MyDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    facts.dayBefore = &STTimeManager::getBeforeDate;
+    return facts;
+}
 
 void judgeAdjustEvent(int wins, const AdjustFacts& facts) {
     if (wins == 0) {

@@ -8,8 +8,11 @@
 struct AdjustFacts {
     int launchCount = 0;  // "strgEnterGameNum" as read when this run started
     MyDate today;         // the device clock's date
-    // The calendar's step back by one day.
+    // The step back by one day; empty means the challenge calendar's (STTimeManager).
     std::function<MyDate(const MyDate&)> dayBefore;
+
+    // Today from the device clock and the challenge calendar's step back.
+    [[nodiscard]] static AdjustFacts onDeviceClock(int launchCount);
 };
 
 // The attribution rule, run at a win with `wins` the new win total: every token of

@@ -1,5 +1,8 @@
+#include <ctime>
+#include <optional>
 #include <string>
 
+#include "engine/platform/Clock.h"
 #include "game/SettingsKeys.h"
 #include "host/AdjustEventRule.h"
 #include "host/HostTestFixture.h"
@@ -173,6 +176,28 @@ TEST_F(AdjustRuleTest, AbsurdStreakLengthEndsAtTheFirstDayWithoutWins) {
     setWinsOn(2024, 3, 10, 1);
     judgeAdjustEvent(1, facts_);
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(AdjustRuleTest, DeviceClockFactsStepBackOverTheYearEndWithTheCalendar) {
+    // 2 January 2025, noon local time.
+    std::tm noon{};
+    noon.tm_year = 125;
+    noon.tm_mon = 0;
+    noon.tm_mday = 2;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    engine::Clock::setFixedTime(static_cast<int64_t>(std::mktime(&noon)));
+    const AdjustFacts facts = AdjustFacts::onDeviceClock(4);
+    engine::Clock::setFixedTime(std::nullopt);
+    EXPECT_EQ(facts.launchCount, 4);
+    EXPECT_EQ(facts.today, (MyDate{2025, 1, 2}));
+
+    host().setOnlineConfig("in_app_adjust_opts", "{event_ids=streak}{event1_opts=3,0,1}");
+    setWinsOn(2025, 1, 2, 1);
+    setWinsOn(2025, 1, 1, 1);
+    setWinsOn(2024, 12, 31, 1);
+    judgeAdjustEvent(3, facts);
+    EXPECT_EQ(sent(), std::vector{call("adjustEvent", {"streak"})});
 }
 
 }  // namespace
