@@ -105,7 +105,10 @@ public final class JniRoundTrip {
             new Row("adjustEvent", "tok3n", "", 0, 0, null, "AppActivity.adjustEvent(tok3n)"));
     }
 
-    /** Without the methods every call answers its default and nothing reaches Java. */
+    /**
+     * Without the methods every call answers its default and nothing reaches Java; the bare
+     * host's throwing hasBanner is called and reads as false.
+     */
     private static List<Row> bareHostRows() {
         List<Row> rows = new ArrayList<>();
         for (Row full : fullHostRows()) {
@@ -118,7 +121,8 @@ public final class JniRoundTrip {
                     fallback = ""; break;
                 default: break;
             }
-            rows.add(new Row(full.wrapper, full.a, full.b, full.x, full.y, fallback, null));
+            String recorded = full.wrapper.equals("hasBanner") ? full.recorded : null;
+            rows.add(new Row(full.wrapper, full.a, full.b, full.x, full.y, fallback, recorded));
         }
         return rows;
     }

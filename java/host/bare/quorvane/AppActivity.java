@@ -2,7 +2,7 @@ package quorvane;
 
 /**
  * An activity of an old or stripped host: it has the game's entry points and none of the
- * methods the game calls, except one whose signature no longer matches.
+ * methods the game calls, except one whose signature no longer matches and one that throws.
  */
 public final class AppActivity {
     public static boolean portrait = false;
@@ -16,6 +16,12 @@ public final class AppActivity {
     public static native void applyNewTheme(String backdropName, String cardBackName, String reportValue);
     public static native void exitGame();
     public static native void reportNotifyClickInfo(int notificationId);
+
+    /** A host whose ad service is broken: the game must clear the exception and read false. */
+    public static boolean hasBanner() {
+        HostCalls.record("AppActivity.hasBanner");
+        throw new IllegalStateException("no ad service");
+    }
 
     /** The game looks for "(Ljava/lang/String;)Z"; this one must not be called. */
     public static int isInstall(String packageName) {
