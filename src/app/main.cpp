@@ -2,6 +2,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/AppOptions.h"
+#include "app/DesktopApp.h"
 #include "host/BuildConfig.h"
 
 namespace {
@@ -9,27 +11,39 @@ namespace {
 void printHelp() {
     std::printf(
         "Usage: pyramid [options]\n"
-        "  --help          show this help\n"
-        "  --version       show the version\n"
-        "  --deal [seed]   print a freshly dealt pyramid and stock\n");
+        "  --help               show this help\n"
+        "  --version            show the version\n"
+        "  --deal [seed]        print a freshly dealt pyramid and stock\n"
+        "  --offscreen          run without a visible window (software drawing)\n"
+        "  --frames N           run N frames, then stop (1 with --offscreen unless given)\n"
+        "  --screenshot FILE    save the last frame as a PNG\n"
+        "  --width W --height H window size in pixels (default 450 x 800)\n"
+        "  --data-dir DIR       keep saved games and settings in DIR\n"
+        "  --resources DIR      read pictures, sounds and layouts from DIR\n"
+        "Without options the game opens in a window; Esc or Backspace is the back button.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            printHelp();
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("pyramid %s\n", BuildConfig::version());
-            return 0;
-        }
-        std::fprintf(stderr, "pyramid: unknown option '%s' (try --help)\n", arg.c_str());
+    std::string error;
+    const auto options = AppOptions::parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "pyramid: %s (try --help)\n", error.c_str());
         return 2;
     }
-    printHelp();
-    return 0;
+    if (options->help) {
+        printHelp();
+        return 0;
+    }
+    if (options->version) {
+        std::printf("pyramid %s\n", BuildConfig::version());
+        return 0;
+    }
+    if (!options->rest.empty()) {
+        std::fprintf(stderr, "pyramid: unknown option '%s' (try --help)\n", options->rest.front().c_str());
+        return 2;
+    }
+    DesktopApp app(*options);
+    return app.run();
 }

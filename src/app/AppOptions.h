@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks the desktop program to do.
+struct AppOptions {
+    bool help = false;
+    bool version = false;
+    bool offscreen = false;   // no visible window: SDL's offscreen driver, software drawing
+    int frames = -1;          // run this many frames and stop (-1: until the window closes)
+    std::string screenshot;   // write the last frame here as a PNG
+    std::string dataDir;      // the writable directory instead of $XDG_DATA_HOME/pyramid
+    std::string resourceDir;  // the resources folder instead of the built-in one
+    int width = 450;          // window size
+    int height = 800;
+    std::vector<std::string> rest;  // options this parser does not know, in order
+
+    // Parses argv; nothing (and `error` set) when an option lacks or has a bad value.
+    static std::optional<AppOptions> parse(int argc, char** argv, std::string& error);
+};
