@@ -24,15 +24,6 @@ if(NOT JNI_INCLUDE_DIRS)
   set(JNI_INCLUDE_DIRS ${PYRAMID_JNI_INCLUDE} ${PYRAMID_JNI_MD_INCLUDE})
 endif()
 
-# The bridge itself, while the top level does not build it from src/host/jni.
-if(NOT TARGET pyramid_jni)
-  file(GLOB jni_bridge_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/host/jni/*.cc)
-  add_library(pyramid_jni SHARED ${jni_bridge_sources})
-  pyramid_target_defaults(pyramid_jni)
-  target_include_directories(pyramid_jni PRIVATE ${JNI_INCLUDE_DIRS})
-  target_link_libraries(pyramid_jni PRIVATE pyramid_lib)
-endif()
-
 add_library(pyramid_jni_probe SHARED ${PROJECT_SOURCE_DIR}/java/probe/HostProbe.cpp)
 pyramid_target_defaults(pyramid_jni_probe)
 target_include_directories(pyramid_jni_probe PRIVATE ${JNI_INCLUDE_DIRS})
