@@ -178,4 +178,50 @@ TEST_F(RenderFrameTest, DesignUnitsScaleToTheFrameWithTheFixedWidthPolicy) {
     EXPECT_RGB(at(25, 25), 0, 0, 0);
 }
 
+// Upright sprites take the renderer's rectangle-copy path; mirroring and fading must survive it.
+TEST_F(RenderFrameTest, MirroredSpritesShowTheirPictureTheOtherWayRound) {
+    // 20 × 10: the left half red, the right half green.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_Rect right{10, 0, 10, 10};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    IMG_SavePNG(s, (dir_ + "halves.png").c_str());
+    SDL_FreeSurface(s);
+
+    auto plain = engine::Sprite::create(dir_ + "halves.png");
+    auto mirrored = engine::Sprite::create(dir_ + "halves.png");
+    ASSERT_TRUE(plain && mirrored);
+    plain->setPosition(50, 50);
+    mirrored->setPosition(150, 50);
+    mirrored->setScaleX(-1);
+    scene_->addChild(plain);
+    scene_->addChild(mirrored);
+    capture();
+    EXPECT_RGB(at(45, 50), 255, 0, 0);
+    EXPECT_RGB(at(55, 50), 0, 255, 0);
+    EXPECT_RGB(at(145, 50), 0, 255, 0);
+    EXPECT_RGB(at(155, 50), 255, 0, 0);
+}
+
+TEST_F(RenderFrameTest, PictureWithoutAlphaChannelCoversOrFadesOverWhatIsBelow) {
+    auto under = engine::LayerColor::create({0, 0, 200, 255}, 200, 200);
+    scene_->addChild(under);
+    testsupport::writePicture(dir_ + "grey.jpg", 20, 20, {200, 200, 200, 255}, true);
+    auto solid = engine::Sprite::create(dir_ + "grey.jpg");
+    auto faded = engine::Sprite::create(dir_ + "grey.jpg");
+    ASSERT_TRUE(solid && faded);
+    solid->setPosition(50, 50);
+    faded->setPosition(150, 50);
+    faded->setOpacity(128);
+    scene_->addChild(solid);
+    scene_->addChild(faded);
+    capture();
+    const Color4B a = at(50, 50);
+    EXPECT_NEAR(a.r, 200, 3);
+    EXPECT_NEAR(a.b, 200, 3);
+    const Color4B b = at(150, 50);
+    EXPECT_NEAR(b.r, 100, 4);  // half grey over blue
+    EXPECT_NEAR(b.b, 200, 4);
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -19,8 +22,8 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 
 }  // namespace
 
-DrawContext::DrawContext(SDL_Renderer* renderer, const AffineTransform& worldToPixels)
-    : renderer_(renderer), worldToPixels_(worldToPixels) {
+DrawContext::DrawContext(SDL_Renderer* renderer, const AffineTransform& worldToPixels, bool software)
+    : renderer_(renderer), worldToPixels_(worldToPixels), software_(software) {
     vertices_.reserve(4 * 256);
     indices_.reserve(6 * 256);
 }
@@ -36,13 +39,79 @@ void DrawContext::begin(SDL_Texture* texture, BlendMode blend) {
 
 void DrawContext::push(const Vec2 corners[4], const SDL_FPoint uv[4], const SDL_Color colors[4],
                        const AffineTransform& toPixels) {
-    const int base = static_cast<int>(vertices_.size());
+    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = toPixels.apply(corners[i]);
-        vertices_.push_back(SDL_Vertex{{p.x, p.y}, colors[i], uv[i]});
+        v[i] = SDL_Vertex{{p.x, p.y}, colors[i], uv[i]};
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     ++quads_;
+    if (software_ && copyUpright(v)) return;
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + 4);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+namespace {
+
+bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+bool DrawContext::copyUpright(const SDL_Vertex v[4]) {
+    // Corners 0..3 go round the quad; upright means edges 0-1 and 2-3 run along one axis and
+    // 1-2 and 3-0 along the other, with the picture's corners following the quad's.
+    const auto& p = v;
+    const bool horizontalFirst = near(p[0].position.y, p[1].position.y) && near(p[2].position.y, p[3].position.y) &&
+                                 near(p[1].position.x, p[2].position.x) && near(p[3].position.x, p[0].position.x);
+    if (!horizontalFirst) return false;
+    if (!sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
+        !sameColor(v[0].color, v[3].color)) {
+        return false;
+    }
+    if (!near(v[0].tex_coord.y, v[1].tex_coord.y) || !near(v[2].tex_coord.y, v[3].tex_coord.y) ||
+        !near(v[1].tex_coord.x, v[2].tex_coord.x) || !near(v[3].tex_coord.x, v[0].tex_coord.x)) {
+        return false;
+    }
+    flush();
+    const float x0 = std::min(p[0].position.x, p[1].position.x);
+    const float x1 = std::max(p[0].position.x, p[1].position.x);
+    const float y0 = std::min(p[1].position.y, p[2].position.y);
+    const float y1 = std::max(p[1].position.y, p[2].position.y);
+    const SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Color c = v[0].color;
+    if (!texture_) {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend_));
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dest);
+        return true;
+    }
+    int tw = 0, th = 0;
+    Uint32 format = 0;
+    SDL_QueryTexture(texture_, &format, nullptr, &tw, &th);
+    // The picture's left and top edges in the quad, whichever way the quad was mirrored.
+    const bool mirroredX = (p[1].position.x < p[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x);
+    const bool mirroredY = (p[2].position.y < p[1].position.y) != (v[2].tex_coord.y < v[1].tex_coord.y);
+    const float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x), u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x);
+    const float t0 = std::min(v[1].tex_coord.y, v[2].tex_coord.y), t1 = std::max(v[1].tex_coord.y, v[2].tex_coord.y);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+                       static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    // An opaque picture drawn opaque is a plain copy; SDL's blending path for pictures without
+    // an alpha channel is the slowest it has.
+    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format) && c.a == 255 && blend_ == BlendMode::Alpha;
+    SDL_SetTextureBlendMode(texture_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend_));
+    SDL_SetTextureColorMod(texture_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture_, c.a);
+    const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture_, &src, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture_, 255);
+    ++batches_;
+    return true;
 }
 
 void DrawContext::drawTexture(Texture& texture, const TextureRect& src, const Rect& dest,

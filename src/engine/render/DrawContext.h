@@ -29,9 +29,14 @@ struct TextureRect {
 // them through the node's world transform and the view (design units to pixels, y flipped),
 // tints them by the node's colour and opacity, and batches quads that share a picture and a
 // blend mode into one SDL_RenderGeometry call.
+//
+// SDL's software renderer fills triangles pixel by pixel, which costs a whole frame budget
+// for one full-screen picture; its rectangle copy is many times faster. So on the software
+// renderer a quad that lands on the pixel grid upright (most sprites: cards at rest, backdrops,
+// panels) with one colour is copied as a rectangle, in order with the batched triangles.
 class DrawContext {
 public:
-    DrawContext(SDL_Renderer* renderer, const AffineTransform& worldToPixels);
+    DrawContext(SDL_Renderer* renderer, const AffineTransform& worldToPixels, bool software = false);
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
@@ -57,9 +62,12 @@ private:
     void begin(SDL_Texture* texture, BlendMode blend);
     void push(const Vec2 corners[4], const SDL_FPoint uv[4], const SDL_Color colors[4],
               const AffineTransform& toPixels);
+    // Draws an upright one-colour quad as a rectangle copy; false when the quad is not one.
+    bool copyUpright(const SDL_Vertex v[4]);
 
     SDL_Renderer* renderer_;
     AffineTransform worldToPixels_;
+    bool software_;
     SDL_Texture* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Alpha;
     std::vector<SDL_Vertex> vertices_;

@@ -101,7 +101,7 @@ AffineTransform Renderer::worldToPixels() const {
 void Renderer::render(Node& root) {
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderClear(renderer_);
-    DrawContext context(renderer_, worldToPixels());
+    DrawContext context(renderer_, worldToPixels(), software_);
     root.visit(context, DrawState{});
     context.flush();
     lastQuads_ = context.quadCount();
