@@ -1,0 +1,272 @@
+#include "game/CardDataManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/ChallengeDeal.h"
+#include "game/DealTable.h"
+#include "game/GameRandom.h"
+#include "game/IOManager.h"
+#include "game/NewGameManager.h"
+#include "game/OnlineConfig.h"
+#include "game/PyramidSolver.h"
+#include "game/ServerManager.h"
+#include "game/SettingsKeys.h"
+
+namespace {
+
+namespace keys = SettingsKeys;
+
+constexpr int kPercent = 100;
+constexpr int kMinWinningRate = 1;
+constexpr int kMaxWinningRate = 99;
+constexpr int kRanks = 13;
+constexpr int kSuits = 4;
+// Enough for the solver to win a dealt game; a stock it cannot decide within this is dealt
+// again like one it proved lost.
+constexpr SolverLimits kStockCheckLimits{400'000, 0, 18};
+
+engine::SettingsStore* store() { return engine::SettingsStore::share(); }
+
+std::string placeKey(int row) { return "place_" + std::to_string(row + 1); }
+
+// Ace of spades, Ace of hearts, Ace of clubs, Ace of diamonds, Two of spades, ... King of diamonds.
+std::vector<Card> fullDeck() {
+    std::vector<Card> deck;
+    deck.reserve(CardDataManager::kDeckSize);
+    for (int i = 0; i < CardDataManager::kDeckSize; ++i)
+        deck.emplace_back(i / kSuits + 1, static_cast<CardColor>(i % kSuits), false, 0);
+    return deck;
+}
+
+// The decimal value of "winning_rate"; missing, malformed or outside 1..99 reads as 0.
+int winningRate() {
+    const std::string text = OnlineConfig::value("in_app_opts", "winning_rate");
+    if (text.empty()) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE) return 0;
+    return value >= kMinWinningRate && value <= kMaxWinningRate ? static_cast<int>(value) : 0;
+}
+
+// Why a restored position cannot come from any game, or an empty text when it can. Every card
+// must be a real card that appears once (so there are at most 52), and each pyramid row must
+// hold at most row + 1 cards whose places lie in 0..row and increase from left to right.
+std::string illegalReason(const PlaceCardArea& place, const HandCardArea& hand) {
+    std::array<bool, kRanks * kSuits> seen{};
+    auto checkCard = [&seen](const Card& c) -> std::string {
+        if (c.number < 1 || c.number > kRanks) return "rank " + std::to_string(c.number);
+        const int suit = static_cast<int>(c.color);
+        if (suit < 0 || suit >= kSuits) return "suit " + std::to_string(suit);
+        bool& was = seen[static_cast<size_t>((c.number - 1) * kSuits + suit)];
+        if (was) return "card " + std::to_string(suit) + "-" + std::to_string(c.number) + " twice";
+        was = true;
+        return "";
+    };
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        const CardQueue row = place[r];
+        if (row.size() > r + 1) return "row " + std::to_string(r + 1) + " too long";
+        int previous = -1;
+        for (const Card& c : row.cards) {
+            if (c.area_id <= previous || c.area_id > r)
+                return "place " + std::to_string(c.area_id) + " in row " + std::to_string(r + 1);
+            previous = c.area_id;
+            if (std::string why = checkCard(c); !why.empty()) return why;
+        }
+    }
+    for (const CardQueue& pile : {hand.getClosedQueue(), hand.getOpenQueue()})
+        for (const Card& c : pile.cards)
+            if (std::string why = checkCard(c); !why.empty()) return why;
+    return "";
+}
+
+}  // namespace
+
+void CardDataManager::init() {
+    GameRandom::seedOnce();
+    deck_ = fullDeck();
+    initEachArea();
+    const InitGameType type = initGameType_;
+    if (type == INIT_NEW_GAME || type == INIT_CHALLENGE || type == INIT_WIN_DEAL) {
+        bakReplayCards();
+        store()->setBool(keys::kCurrentGameIsChallenge, type == INIT_CHALLENGE);
+    }
+}
+
+void CardDataManager::clear() {
+    collectArea_.clear();
+    handArea_.clear();
+    placeArea_.clear();
+}
+
+void CardDataManager::initEachArea() {
+    const int played = store()->getInt(keys::kTotalPlayNum, 0);
+    const int newGames = store()->getInt(keys::kNewGameNum, 0);
+    const int challenges = store()->getInt(keys::kDailyChallengeNum, 0);
+    const InitGameType type = initGameType_;
+    if (type != INIT_COMMON) store()->setInt(keys::kTotalPlayNum, played + 1);
+
+    const bool newDeal = type == INIT_NEW_GAME || type == INIT_WIN_DEAL;
+    if (newDeal && newGames <= kFirstGamesLimit) {
+        dealFirstGames();
+        store()->setInt(keys::kNewGameNum, newGames + 1);
+        return;
+    }
+    switch (type) {
+        case INIT_NEW_GAME:
+            dealNewGamePyramid();
+            dealNewStock();
+            break;
+        case INIT_WIN_DEAL:
+            dealWinDealPyramid();
+            dealWinnableStock();
+            break;
+        case INIT_CHALLENGE:
+            dealPyramidFromString(ChallengeDeal::dealOfDate(ChallengeDeal::playedDate()), false);
+            dealWinnableStock();
+            break;
+        case INIT_REPLAY:
+            restoreReplay();
+            break;
+        case INIT_COMMON:
+            restoreCommon();
+            break;
+        default:
+            engine::Log::debug("[deal] no game of kind %d; the table stays empty", static_cast<int>(type));
+            break;
+    }
+    if (newDeal) store()->setInt(keys::kNewGameNum, newGames + 1);
+    if (type == INIT_CHALLENGE) store()->setInt(keys::kDailyChallengeNum, challenges + 1);
+}
+
+void CardDataManager::bakReplayCards() {
+    const std::string content =
+        "{\n" + collectArea_.bakAllCards() + handArea_.bakAllCards() + placeArea_.bakAllCards() + "\n}";
+    IOManager::share()->write(content, kReplayFile, "w");
+}
+
+void CardDataManager::dealFirstGames() {
+    // Only ten deals exist; once a long run has used all of them the draw starts over rather
+    // than searching for an unused one for ever.
+    if (usedFirstGames_.size() >= static_cast<size_t>(kFirstGamesCount)) usedFirstGames_.clear();
+    int k = 0;
+    do {
+        k = GameRandom::nextBelow(kFirstGamesCount);
+    } while (std::find(usedFirstGames_.begin(), usedFirstGames_.end(), k) != usedFirstGames_.end());
+    usedFirstGames_.push_back(k);
+    dealPyramidFromString(DealTable::entry(k), true);
+    dealWinnableStock();
+}
+
+void CardDataManager::dealNewGamePyramid() {
+    const int rate = winningRate();
+    if (GameRandom::nextBelow(kPercent) <= rate) {
+        dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
+    } else {
+        dealRandomPyramid();
+    }
+}
+
+void CardDataManager::dealWinDealPyramid() {
+    // Reads the rate and draws as a new game does, so that both use the generator alike, but
+    // always deals from the table.
+    (void)winningRate();
+    (void)GameRandom::nextBelow(kPercent);
+    dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
+}
+
+void CardDataManager::dealPyramidFromString(const std::string& deal, bool openLastOfRow) {
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        CardQueue row(ServerManager::share()->getCardsOfPlaceQue(deal, r));
+        for (int i = 0; i < row.size(); ++i) {
+            Card& card = row.cards[static_cast<size_t>(i)];
+            removeFromDeck(card);
+            card.area_id = i;
+            card.isOpen = openLastOfRow && i + 1 == row.size();
+        }
+        placeArea_.initQueue(r, row);
+    }
+}
+
+void CardDataManager::dealRandomPyramid() {
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        CardQueue row;
+        for (int i = 0; i <= r && !deck_.empty(); ++i) {
+            Card card = takeFromDeck(GameRandom::nextBelow(static_cast<int>(deck_.size())));
+            card.area_id = i;
+            card.isOpen = false;
+            row.pushBack(card);
+        }
+        placeArea_.initQueue(r, row);
+    }
+}
+
+void CardDataManager::dealNewStock() {
+    CardQueue stock;
+    for (int i = 0; i < kStockSize; ++i) {
+        if (deck_.empty()) continue;
+        Card card = takeFromDeck(GameRandom::nextBelow(static_cast<int>(deck_.size())));
+        card.area_id = -1;
+        card.isOpen = false;
+        stock.pushBack(card);
+    }
+    handArea_.init(stock, CardQueue());
+}
+
+void CardDataManager::dealWinnableStock() {
+    const std::vector<Card> cards = deck_;
+    const bool drawThree = store()->getBool(keys::kIsDraw3, false);
+    PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited}, kStockCheckLimits);
+    for (int dealt = 1;; ++dealt) {
+        dealNewStock();
+        if (solver.solve(placeArea_, handArea_).verdict == SolverVerdict::Winnable) return;
+        if (dealt >= kMaxStockDeals) {
+            engine::Log::debug("[deal] no winnable stock in %d deals; keeping the last one", dealt);
+            return;
+        }
+        deck_ = cards;
+    }
+}
+
+void CardDataManager::restoreReplay() {
+    const IOManager* io = IOManager::share();
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        CardQueue row(io->readCardByKey(kReplayFile, placeKey(r)));
+        if (row.isEmpty()) break;
+        row.openTheLastCard();
+        placeArea_.initQueue(r, row);
+    }
+    handArea_.init(CardQueue(io->readCardByKey(kReplayFile, "hand_closed")),
+                   CardQueue(io->readCardByKey(kReplayFile, "hand_open")));
+}
+
+void CardDataManager::restoreCommon() {
+    const IOManager* io = IOManager::share();
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+        placeArea_.initQueue(r, CardQueue(io->readCardByKey(kCommonFile, placeKey(r))));
+    handArea_.init(CardQueue(io->readCardByKey(kCommonFile, "hand_closed")),
+                   CardQueue(io->readCardByKey(kCommonFile, "hand_open")));
+    if (const std::string why = illegalReason(placeArea_, handArea_); !why.empty()) {
+        engine::Log::debug("[saves] %s holds no possible game (%s); resuming an empty table", kCommonFile,
+                           why.c_str());
+        placeArea_.clear();
+        handArea_.clear();
+    }
+}
+
+Card CardDataManager::takeFromDeck(int index) {
+    const auto at = deck_.begin() + index;
+    const Card card = *at;
+    deck_.erase(at);
+    return card;
+}
+
+void CardDataManager::removeFromDeck(const Card& card) {
+    const auto at = std::find(deck_.begin(), deck_.end(), card);
+    if (at != deck_.end()) deck_.erase(at);
+}

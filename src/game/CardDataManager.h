@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/CollectCardArea.h"
+#include "game/HandCardArea.h"
+#include "game/InitGameType.h"
+#include "game/PlaceCardArea.h"
+
+// Sets up the cards of every game: a new deal, a table deal, a daily challenge, a replay of
+// the last fresh deal, or the running game saved when the app was last closed. The game table
+// builds its on-screen areas from copies of the areas dealt here.
+class CardDataManager {
+public:
+    static constexpr const char* kCommonFile = "commonBak.json";
+    static constexpr const char* kReplayFile = "replayBak.json";
+    static constexpr int kDeckSize = 52;
+    static constexpr int kStockSize = 24;
+    static constexpr int kFirstGamesCount = 10;  // table entries 0..9
+    static constexpr int kFirstGamesLimit = 2;   // new games 0, 1 and 2 are first-games deals
+    // Stocks dealt at most for one winning deal before the last one is kept.
+    static constexpr int kMaxStockDeals = 20;
+
+    CardDataManager() = default;
+    virtual ~CardDataManager() = default;
+
+    [[nodiscard]] virtual InitGameType getInitGameType() const { return initGameType_; }
+    virtual void setInitGameType(InitGameType type) { initGameType_ = type; }
+    [[nodiscard]] virtual CollectCardArea getCollectCardArea() const { return collectArea_; }
+    [[nodiscard]] virtual PlaceCardArea getPlaceCardArea() const { return placeArea_; }
+    [[nodiscard]] virtual HandCardArea getHandCardArea() const { return handArea_; }
+
+    // Sets up one game of the current type.
+    void init();
+    // Empties the collect area, the hand and the pyramid (the used first-games deals stay).
+    void clear();
+
+    // The cards not dealt yet; empty after every fresh deal (the stock takes the last 24).
+    [[nodiscard]] const std::vector<Card>& remainingDeck() const { return deck_; }
+    // The first-games table entries dealt by this manager, in order.
+    [[nodiscard]] const std::vector<int>& usedFirstGames() const { return usedFirstGames_; }
+
+private:
+    void initEachArea();
+    void bakReplayCards();
+
+    void dealFirstGames();
+    void dealNewGamePyramid();
+    void dealWinDealPyramid();
+    void dealPyramidFromString(const std::string& deal, bool openLastOfRow);
+    void dealRandomPyramid();
+    void dealNewStock();
+    // Deals the stock again from the same cards until the solver can win the game in the
+    // chosen draw mode, at most kMaxStockDeals stocks in all; the pyramid stays.
+    void dealWinnableStock();
+    // The pyramid rows of the last fresh deal, up to the first missing or empty row, and its
+    // stock and waste.
+    void restoreReplay();
+    // The running game as it was saved; an impossible position resumes as an empty table.
+    void restoreCommon();
+
+    Card takeFromDeck(int index);
+    void removeFromDeck(const Card& card);
+
+    InitGameType initGameType_ = INIT_COMMON;
+    CollectCardArea collectArea_;
+    PlaceCardArea placeArea_;
+    HandCardArea handArea_;
+    std::vector<Card> deck_;
+    std::vector<int> usedFirstGames_;
+};
