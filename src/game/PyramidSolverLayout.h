@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/SolverPosition.h"
+
+// The solver's compact picture of one game. The cards never move between places: the pyramid
+// is 28 fixed slots (slot = r(r+1)/2 + area_id) and the stock and the waste together are one
+// fixed sequence in drawing order (waste bottom to top, then stock top to bottom), because a
+// turn keeps that order and a recycle restores it. A state is which slots and which hand cards
+// remain, plus the boundary between waste and stock in that sequence.
+namespace solver_internal {
+
+inline constexpr int kSlots = 28;
+inline constexpr int kMaxHand = 24;
+inline constexpr int kHandIdBase = kSlots;  // card ids: slot s is id s, hand card i is id 28 + i
+
+struct State {
+    uint32_t pyramid = 0;  // bit s: slot s still holds its card
+    uint32_t hand = 0;     // bit i: hand card i is still in the stock or the waste
+    uint8_t boundary = 0;  // hand cards below it are the waste; it sits just above the waste top
+    uint8_t recycles = 0;  // recycles used so far (counted only under a recycle limit)
+
+    [[nodiscard]] uint64_t alive() const { return pyramid | (uint64_t{hand} << kHandIdBase); }
+};
+
+// One edge of the search. A removal names the boundary at which it is played: under unlimited
+// recycles every boundary of the state's cycle is one edge away, the turns to reach it are
+// filled in when the solution is written out.
+struct InnerMove {
+    enum Kind : uint8_t { Remove, Draw, Recycle };
+    Kind kind = Remove;
+    int8_t slotA = -1, slotB = -1;  // pyramid slots removed
+    int8_t handA = -1, handB = -1;  // hand cards removed
+    uint8_t boundary = 0;
+    int16_t score = 0;  // move ordering: higher first
+};
+
+[[nodiscard]] inline uint32_t lowMask(int n) { return n >= 32 ? ~0u : (1u << n) - 1u; }
+
+class SolverLayout {
+public:
+    // Fills the tables from a position already checked by SolverPosition::problem(). A
+    // negative recycleLimit means no limit; then, when collapseCycles is set, the states that
+    // turning alone reaches from each other count as one and every removal they offer is one
+    // move away (the search for any win); otherwise each turn is a move of its own (the search
+    // for the fewest steps).
+    void load(const SolverPosition& position, int drawCount, int recycleLimit, bool collapseCycles);
+
+    [[nodiscard]] State initialState() const { return initial_; }
+    [[nodiscard]] bool unlimited() const { return recycleLimit_ < 0; }
+    [[nodiscard]] int drawCount() const { return drawCount_; }
+
+    // Slots of the remaining pyramid with no card of the row below on them.
+    [[nodiscard]] static uint32_t exposed(uint32_t pyramid);
+    // Whether the state's boundary lies on the loop of boundaries that turning runs through
+    // forever; under unlimited recycles all those states reach each other.
+    [[nodiscard]] bool onCycle(const State& s) const;
+    // The transposition key: remaining cards plus the boundary, or a shared code for the cycle.
+    // Under a recycle limit the recycles spent are not part of it (see SolverTable).
+    [[nodiscard]] uint64_t key(const State& s) const;
+
+    [[nodiscard]] State apply(const State& s, const InnerMove& m) const;
+    // Appends the moves of s, best first (a free King alone when there is one).
+    void generate(const State& s, std::vector<InnerMove>& out) const;
+    // Whether every pyramid card of the rank classes in classMask (bit r for ranks r and 13 - r)
+    // can still be given its own partner that neither covers it nor lies under it.
+    [[nodiscard]] bool partnersSuffice(const State& s, unsigned classMask) const;
+    [[nodiscard]] static unsigned allClasses() { return 0x7eu; }
+    [[nodiscard]] unsigned classesOf(const InnerMove& m) const;
+    // The same count of hand cards of each rank, but the first ones of that rank in drawing
+    // order, and no Kings: the hand as the free-hand bound sees it (see PyramidSolver).
+    [[nodiscard]] uint32_t canonicalHand(uint32_t hand) const;
+    // A lower bound of the removals still needed (each removes at most one card of each rank).
+    [[nodiscard]] int removalsNeeded(uint32_t pyramid) const;
+
+    // The real stock and waste after one turn, or after a recycle when the stock is empty.
+    [[nodiscard]] State turn(const State& s) const;
+    [[nodiscard]] bool stockEmpty(const State& s) const { return (s.hand & ~lowMask(s.boundary)) == 0; }
+
+    [[nodiscard]] int rankOfSlot(int slot) const { return rank_[static_cast<size_t>(slot)]; }
+    [[nodiscard]] int rankOfHand(int i) const { return rank_[static_cast<size_t>(kHandIdBase + i)]; }
+    [[nodiscard]] const Card& cardOfSlot(int slot) const { return card_[static_cast<size_t>(slot)]; }
+    [[nodiscard]] const Card& cardOfHand(int i) const { return card_[static_cast<size_t>(kHandIdBase + i)]; }
+    [[nodiscard]] static int rowOfSlot(int slot);
+    [[nodiscard]] static int firstSlotOfRow(int row) { return row * (row + 1) / 2; }
+
+private:
+    struct Available {
+        int8_t hand;
+        uint8_t boundary;
+    };
+    // Fills avail with the hand cards that can be played and appends the moves of the hand
+    // alone (a pair of waste top and stock top, a King); returns how many cards it offers.
+    int offerHand(const State& s, std::array<Available, kMaxHand>& avail, std::vector<InnerMove>& out) const;
+    void addRemovals(const State& s, std::vector<InnerMove>& out) const;
+    [[nodiscard]] bool sideSuffices(uint64_t alive, uint64_t pyramidCards) const;
+    [[nodiscard]] int16_t scoreOf(const State& s, const InnerMove& m) const;
+
+    std::array<int, kSlots + kMaxHand> rank_{};
+    std::array<Card, kSlots + kMaxHand> card_{};
+    std::array<uint64_t, kSlots + kMaxHand> partners_{};  // ids that may pair with this card
+    std::array<uint64_t, 14> rankIds_{};                   // ids of each rank
+    std::array<uint32_t, 14> handOfRank_{};                // hand cards of each rank
+    int handSize_ = 0;
+    int drawCount_ = 1;
+    int recycleLimit_ = -1;
+    bool collapse_ = false;
+    State initial_;
+};
+
+}  // namespace solver_internal

@@ -1,0 +1,79 @@
+#include "game/PyramidSolverSearch.h"
+
+#include <chrono>
+
+namespace solver_internal {
+
+bool SearchBudget::spend() {
+    // Once spent, the count stays at the budget: the caller reports what was really done.
+    if (states >= maxStates) return true;
+    ++states;
+    // The clock is read only now and then: it costs more than a state.
+    if (deadlineNanos == 0 || (states & 1023) != 0) return false;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() > deadlineNanos;
+}
+
+void SolverSearch::push(const SolverLayout& layout, const State& state) {
+    const auto begin = static_cast<uint32_t>(moves_.size());
+    layout.generate(state, moves_);
+    stack_.push_back({state, begin, begin, static_cast<uint32_t>(moves_.size())});
+}
+
+SearchVerdict SolverSearch::run(const SolverLayout& layout, const State& root, SearchBudget& budget, bool rememberWins,
+                                const Hopeless& hopeless, std::vector<InnerMove>* path) {
+    stack_.clear();
+    moves_.clear();
+    if (path != nullptr) path->clear();
+    if (root.pyramid == 0) return SearchVerdict::Won;
+    const int known = table_.find(layout.key(root));
+    if (known == static_cast<int>(SolverTable::kWon) && path == nullptr) return SearchVerdict::Won;
+    if (known >= 0 && known <= root.recycles) return SearchVerdict::Lost;
+    if (!layout.partnersSuffice(root, SolverLayout::allClasses())) {
+        table_.store(layout.key(root), root.recycles);
+        return SearchVerdict::Lost;
+    }
+    push(layout, root);
+    bool won = false;
+    while (!stack_.empty() && !won) {
+        Frame& top = stack_.back();
+        if (top.next == top.end) {
+            table_.store(layout.key(top.state), top.state.recycles);
+            moves_.resize(top.begin);
+            stack_.pop_back();
+            continue;
+        }
+        const InnerMove move = moves_[top.next++];
+        const State child = layout.apply(top.state, move);
+        if (child.pyramid == 0) {
+            won = true;
+            break;
+        }
+        if (move.kind == InnerMove::Remove && !layout.partnersSuffice(child, layout.classesOf(move))) continue;
+        const uint64_t key = layout.key(child);
+        const int seen = table_.find(key);
+        if (seen == static_cast<int>(SolverTable::kWon) && path == nullptr) {
+            won = true;
+            break;
+        }
+        if (seen >= 0 && seen <= child.recycles) continue;
+        if (hopeless && move.kind == InnerMove::Remove && hopeless(child)) {
+            table_.store(key, child.recycles);
+            continue;
+        }
+        if (budget.spend()) return SearchVerdict::OutOfBudget;
+        push(layout, child);
+    }
+    if (!won) return SearchVerdict::Lost;
+    for (const auto& frame : stack_) {
+        if (rememberWins) table_.store(layout.key(frame.state), SolverTable::kWon);
+        if (path != nullptr) path->push_back(moves_[frame.next - 1]);
+    }
+    return SearchVerdict::Won;
+}
+
+size_t SolverSearch::memoryBytes() const {
+    return table_.memoryBytes() + stack_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(InnerMove);
+}
+
+}  // namespace solver_internal
