@@ -20,7 +20,9 @@ namespace {
 struct Rgba {
     int w = 0, h = 0;
     std::vector<unsigned char> px;  // r, g, b, a per pixel
-    [[nodiscard]] const unsigned char* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+    [[nodiscard]] const unsigned char* at(int x, int y) const {
+        return &px[(static_cast<size_t>(y) * w + x) * 4];
+    }
     [[nodiscard]] bool ok() const { return w > 0; }
 };
 
@@ -67,14 +69,16 @@ const char* const kSuits[] = {"Spades", "Hearts", "Clubs", "Diamonds"};
 
 std::string numberName(int rank, bool red, int style) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "Pic/Card-%s-Num-%02d%s.png", red ? "Red" : "Black", rank, suffix(style).c_str());
+    std::snprintf(buf, sizeof buf, "Pic/Card-%s-Num-%02d%s.png", red ? "Red" : "Black", rank,
+                  suffix(style).c_str());
     return buf;
 }
 
 class CardPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::is_directory(resourceRoot())) GTEST_SKIP() << "no built resources at " << resourceRoot();
+        if (!resourcesGenerated())
+            GTEST_SKIP() << "this build does not draw its resources (PYRAMID_BUILD_ASSETS off)";
         face_ = load("Pic/Card-BG-Default.png");
         ASSERT_TRUE(face_.ok());
     }
@@ -123,17 +127,20 @@ TEST_F(CardPictureTest, FacePicturesStayInsideTheVisibleCardInBothStyles) {
         int style;
         double numX, numY, numScale, markX, markY, markScale, bigY;
     };
-    const Layout layouts[] = {{1, -0.19, 0.29, 0.9, 0.19, 0.29, 0.55, -0.15}, {2, -0.2, 0.32, 0.8, 0.19, 0.29, 0.5, -0.12}};
+    const Layout layouts[] = {{1, -0.19, 0.29, 0.9, 0.19, 0.29, 0.55, -0.15},
+                              {2, -0.2, 0.32, 0.8, 0.19, 0.29, 0.5, -0.12}};
     for (const Layout& l : layouts) {
         for (int rank = 1; rank <= 13; ++rank) {
-            for (bool red : {false, true}) expectInsideCard(numberName(rank, red, l.style), l.numX, l.numY, l.numScale);
+            for (bool red : {false, true})
+                expectInsideCard(numberName(rank, red, l.style), l.numX, l.numY, l.numScale);
         }
         for (const char* suit : kSuits) {
             const std::string mark = std::string("Pic/Card-Color-") + suit + suffix(l.style) + ".png";
             expectInsideCard(mark, l.markX, l.markY, l.markScale);
             expectInsideCard(mark, 0, l.bigY, 1.0);
             for (const char* court : {"Jack", "Queen", "King"}) {
-                expectInsideCard(std::string("Pic/Card-Texture-") + court + suit + suffix(l.style) + ".png", 0, l.bigY, 1.0);
+                expectInsideCard(std::string("Pic/Card-Texture-") + court + suit + suffix(l.style) + ".png",
+                                 0, l.bigY, 1.0);
             }
         }
     }
@@ -210,7 +217,8 @@ TEST_F(CardPictureTest, StyleTwoLooksClearlyDifferentFromStyleOne) {
             EXPECT_GT(distance(load(base + ".png"), load(base + "-s2.png")), 30) << base;
         }
     }
-    for (int rank : {1, 5, 10, 12}) EXPECT_GT(distance(load(numberName(rank, false, 1)), load(numberName(rank, false, 2))), 20);
+    for (int rank : {1, 5, 10, 12})
+        EXPECT_GT(distance(load(numberName(rank, false, 1)), load(numberName(rank, false, 2))), 20);
 }
 
 }  // namespace

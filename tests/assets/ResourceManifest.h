@@ -18,3 +18,5 @@ struct ResourceManifest {
 // The built resource folder and a full path inside it.
 std::string resourceRoot();
 std::string resourcePath(const std::string& name);
+// True when the asset tool has drawn into the resource folder (a build may leave it out).
+bool resourcesGenerated();

@@ -1,21 +1,30 @@
-// Every resource the game names exists in the built resource folder and loads: pictures
-// decode, fonts parse with their pages, sounds open in the mixer, particle files parse with
-// their textures.
+// Every resource the game names exists in the built resource folder and loads through the
+// engine's own loaders: pictures decode, fonts parse with their pages and hold every character
+// of every language file, sounds open in the mixer, particle files parse with their textures.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "ResourceManifest.h"
 #include "engine/fx/ParticleConfig.h"
 #include "engine/fx/Plist.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/BitmapFontCache.h"
+#include "engine/text/Utf8.h"
+#include "options/STLabelText.h"
 
 namespace {
 
@@ -31,24 +40,50 @@ std::string folderOf(const std::string& name) {
     return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
+// Every text of every language file (the second attribute of each entry), without its colour
+// mark-up, by file name.
+std::vector<std::pair<std::string, std::string>> languageTexts() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(resourcePath("data/lang"))) {
+        if (entry.path().extension() == ".xml") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        tinyxml2::XMLDocument doc;
+        if (doc.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+            texts.emplace_back(file.filename().string(), "");  // reported by the language tests
+            continue;
+        }
+        for (auto* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            const tinyxml2::XMLAttribute* key = e->FirstAttribute();
+            if (key && key->Next())
+                texts.emplace_back(file.filename().string(),
+                                   STLabelText::filterColorSign(key->Next()->Value()));
+        }
+    }
+    return texts;
+}
+
 class ResourceManifestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::is_directory(resourceRoot())) GTEST_SKIP() << "no built resources at " << resourceRoot();
+        if (!resourcesGenerated())
+            GTEST_SKIP() << "this build does not draw its resources (PYRAMID_BUILD_ASSETS off)";
+        engine::FileSystem::share()->setResourceRoot(resourceRoot());
+        engine::FileSystem::share()->setSearchPaths({""});
     }
     const ResourceManifest manifest_ = ResourceManifest::build();
 };
 
 TEST_F(ResourceManifestTest, EveryNamedPictureDecodes) {
     for (const std::string& name : manifest_.pictures) {
-        SDL_Surface* s = IMG_Load(resourcePath(name).c_str());
-        EXPECT_NE(s, nullptr) << name << ": " << IMG_GetError();
-        if (s) {
-            EXPECT_GT(s->w, 0) << name;
-            EXPECT_GT(s->h, 0) << name;
-            SDL_FreeSurface(s);
-        }
+        const engine::TexturePtr texture = engine::TextureCache::share()->addImage(name);
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_GT(texture->width(), 0) << name;
+        EXPECT_GT(texture->height(), 0) << name;
     }
+    engine::TextureCache::share()->removeAllTextures();
 }
 
 TEST_F(ResourceManifestTest, BackdropsAreJpegsAboutOneThousandUnitsSquare) {
@@ -70,31 +105,41 @@ TEST_F(ResourceManifestTest, BackdropsAreJpegsAboutOneThousandUnitsSquare) {
     }
 }
 
-TEST_F(ResourceManifestTest, FontsParseAndTheirPagesDecode) {
+TEST_F(ResourceManifestTest, FontsLoadWithTheirPagesAndHoldPrintableAscii) {
     for (const std::string& name : manifest_.fonts) {
-        const std::string text = readAll(resourcePath(name));
-        auto font = engine::BitmapFont::parse(text, name);
+        const engine::BitmapFontPtr font = engine::BitmapFontCache::share()->load(name);
         ASSERT_NE(font, nullptr) << name;
         EXPECT_GT(font->lineHeight(), 40) << name << ": labels are drawn scaled down, so the font is large";
-        EXPECT_GE(font->glyphCount(), 95u) << name;
-        ASSERT_FALSE(font->pageFiles().empty()) << name;
-        std::vector<SDL_Surface*> pages;
-        for (const std::string& page : font->pageFiles()) {
-            SDL_Surface* s = IMG_Load(resourcePath(folderOf(name) + page).c_str());
-            EXPECT_NE(s, nullptr) << name << " page " << page;
-            pages.push_back(s);
-        }
+        ASSERT_EQ(font->pageCount(), font->pageFiles().size()) << name;
         // Every glyph lies inside its page.
         for (char32_t c = 0x20; c < 0x7f; ++c) {
             const engine::Glyph* g = font->glyph(c);
             ASSERT_NE(g, nullptr) << name << " lacks ASCII " << static_cast<int>(c);
-            SDL_Surface* page = pages.at(static_cast<size_t>(g->page));
-            if (!page) continue;
-            EXPECT_LE(g->x + g->width, page->w) << name << " char " << static_cast<int>(c);
-            EXPECT_LE(g->y + g->height, page->h) << name << " char " << static_cast<int>(c);
+            const engine::TexturePtr& page = font->page(g->page);
+            EXPECT_LE(g->x + g->width, page->width()) << name << " char " << static_cast<int>(c);
+            EXPECT_LE(g->y + g->height, page->height()) << name << " char " << static_cast<int>(c);
             EXPECT_GT(g->xadvance, 0) << name << " char " << static_cast<int>(c);
         }
-        for (SDL_Surface* s : pages) SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(ResourceManifestTest, TheTextFontHoldsEveryCharacterOfEveryLanguageFile) {
+    // Every language is drawn with this one font, so a character it lacks is a gap on screen.
+    const engine::BitmapFontPtr font =
+        engine::BitmapFontCache::share()->load("fonts/tarnquil_pictographic.fnt");
+    ASSERT_NE(font, nullptr);
+    const auto texts = languageTexts();
+    ASSERT_FALSE(texts.empty()) << "no language file in " << resourcePath("data/lang");
+    std::map<std::string, std::set<char32_t>> missing;  // by file
+    for (const auto& [file, text] : texts) {
+        for (char32_t c : engine::Utf8::decode(text)) {
+            if (c > 0x20 && c != 0xa0 && font->glyph(c) == nullptr) missing[file].insert(c);
+        }
+    }
+    for (const auto& [file, codes] : missing) {
+        std::ostringstream list;
+        for (char32_t c : codes) list << " U+" << std::hex << static_cast<unsigned>(c);
+        ADD_FAILURE() << file << ": " << codes.size() << " characters without a glyph:" << list.str();
     }
 }
 
@@ -138,9 +183,8 @@ TEST_F(ResourceManifestTest, ParticleFilesParseAndTheirTexturesDecode) {
         EXPECT_GT(config->emissionRate, 0) << name;
         EXPECT_TRUE(config->additive) << name << ": sparkles add light";
         ASSERT_FALSE(config->textureFileName.empty()) << name;
-        SDL_Surface* s = IMG_Load(resourcePath(folderOf(name) + config->textureFileName).c_str());
-        EXPECT_NE(s, nullptr) << name << " texture " << config->textureFileName;
-        if (s) SDL_FreeSurface(s);
+        EXPECT_NE(engine::TextureCache::share()->addImage(folderOf(name) + config->textureFileName), nullptr)
+            << name << " texture " << config->textureFileName;
     }
     // The row-cleared burst ends by itself; the rating board's shine runs as long as the board.
     auto rowClear = engine::Plist::parse(readAll(resourcePath("effect/row-clear.plist")), "row-clear");

@@ -148,6 +148,31 @@ void back6(cairo_t* cr, const Panel& p) {  // art deco sunburst, gold on black
     cairo_fill(cr);
 }
 
+// A pale crescent moon in a dark ring, so that the midnight back does not share the blue
+// back's pyramid mark.
+void crescent(cairo_t* cr, const Panel& p) {
+    const double cx = p.cx(), cy = p.cy();
+    cairo_arc(cr, cx, cy, 17, 0, 2 * M_PI);
+    setColor(cr, hex(0x141c40));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.6);
+    setColor(cr, hex(0x9fc0ff));
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_arc(cr, cx - 1.5, cy, 10.5, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + 3.5, cy - 3, 9, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_arc(cr, cx - 1.5, cy, 10.5, 0, 2 * M_PI);
+    setColor(cr, hex(0xe9f0ff));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    starPath(cr, cx + 5, cy - 4, 3.6, 1.2, 4, 0);
+    setColor(cr, hex(0xe9f0ff));
+    cairo_fill(cr);
+}
+
 void back7(cairo_t* cr, const Panel& p) {  // midnight hex grid
     setVerticalGradient(cr, p.y, p.y + p.h, hex(0x223064), hex(0x111936));
     cairo_paint(cr);
@@ -169,7 +194,7 @@ void back7(cairo_t* cr, const Panel& p) {  // midnight hex grid
     cairo_set_line_width(cr, 1.0);
     setColor(cr, hex(0x6f95e8), 0.45);
     cairo_stroke(cr);
-    emblem(cr, p, hex(0x1a2550), hex(0x9fc0ff));
+    crescent(cr, p);
 }
 
 void back8(cairo_t* cr, const Panel& p) {  // coral chevrons
@@ -187,7 +212,8 @@ void back8(cairo_t* cr, const Panel& p) {  // coral chevrons
                 cairo_line_to(cr, x, yy);
             }
         }
-        for (int k = points - 1; k >= 0; --k) cairo_line_to(cr, p.x - half + k * half, y - (k % 2 ? half : 0) + thick);
+        for (int k = points - 1; k >= 0; --k)
+            cairo_line_to(cr, p.x - half + k * half, y - (k % 2 ? half : 0) + thick);
         cairo_close_path(cr);
     }
     setColor(cr, hex(0xf7b07f));
@@ -270,10 +296,12 @@ Picture CardBackArt::cardBack(int id) {
     roundedRect(cr, panel.x, panel.y, panel.w, panel.h, 5);
     cairo_clip(cr);
     using Draw = void (*)(cairo_t*, const Panel&);
-    static const Draw kDraw[kBackCount] = {back1, back2, back3, back4, back5, back6, back7, back8, back9, back10};
+    static const Draw kDraw[kBackCount] = {back1, back2, back3, back4, back5,
+                                           back6, back7, back8, back9, back10};
     kDraw[(id - 1) % kBackCount](cr, panel);
     // A soft sheen from the top left gives every back the same lacquered finish.
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(panel.x, panel.y, panel.x + panel.w, panel.y + panel.h);
+    cairo_pattern_t* sheen =
+        cairo_pattern_create_linear(panel.x, panel.y, panel.x + panel.w, panel.y + panel.h);
     cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.16);
     cairo_pattern_add_color_stop_rgba(sheen, 0.5, 1, 1, 1, 0.0);
     cairo_pattern_add_color_stop_rgba(sheen, 1, 0, 0, 0, 0.12);
