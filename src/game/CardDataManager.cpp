@@ -26,9 +26,9 @@ constexpr int kMinWinningRate = 1;
 constexpr int kMaxWinningRate = 99;
 constexpr int kRanks = 13;
 constexpr int kSuits = 4;
-// Enough for the solver to win a dealt game; a stock it cannot decide within this is dealt
-// again like one it proved lost.
-constexpr SolverLimits kStockCheckLimits{400'000, 0, 18};
+// Far more than the solver needs to win a dealt game; a smaller table than a full analysis
+// uses, since a deal is checked at once while the player waits.
+constexpr SolverLimits kStockCheckLimits{CardDataManager::kStockCheckStates, 0, 18};
 
 engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     static constexpr int kFirstGamesLimit = 2;   // new games 0, 1 and 2 are first-games deals
     // Stocks dealt at most for one winning deal before the last one is kept.
     static constexpr int kMaxStockDeals = 20;
+    // The solver's budget for one stock; a stock it cannot decide within this is dealt again.
+    static constexpr int64_t kStockCheckStates = 400'000;
 
     CardDataManager() = default;
     virtual ~CardDataManager() = default;

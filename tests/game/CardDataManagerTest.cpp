@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/CardDataManager.h"
 #include "game/DealFixture.h"
 #include "game/DealTable.h"
+#include "game/MyDate.h"
 #include "game/PyramidSolver.h"
 #include "game/SettingsKeys.h"
 
@@ -239,6 +241,67 @@ TEST_F(CardDataManagerTest, WinningDealsAreGivenAStockThatCanBeWonInTheChosenDra
         }
     }
     EXPECT_GE(checked, 12);
+}
+
+// The stocks the dealing rule draws, one after another, from the cards a pyramid leaves: the
+// deck in its dealt order, each card taken at index (next value mod cards left).
+CardQueue stockDrawnAfter(const PlaceCardArea& pyramid) {
+    std::vector<Card> deck;
+    for (int i = 0; i < 52; ++i) deck.emplace_back(i / 4 + 1, static_cast<CardColor>(i % 4), false, -1);
+    for (int r = 0; r < 7; ++r)
+        for (const Card& c : pyramid[r].cards) deck.erase(std::find(deck.begin(), deck.end(), c));
+    CardQueue stock;
+    while (!deck.empty()) {
+        const auto at = deck.begin() + GameRandom::nextBelow(static_cast<int>(deck.size()));
+        stock.pushBack(*at);
+        deck.erase(at);
+    }
+    return stock;
+}
+
+SolverVerdict checkedVerdict(const PlaceCardArea& pyramid, const CardQueue& stock) {
+    PyramidSolver solver(SolverRules{3, SolverRules::kUnlimited},
+                         SolverLimits{CardDataManager::kStockCheckStates, 0, 18});
+    HandCardArea hand;
+    hand.init(stock, CardQueue());
+    return solver.solve(pyramid, hand).verdict;
+}
+
+TEST_F(CardDataManagerTest, AChallengeStockThatCannotBeWonIsDealtAgainFromTheSameCards) {
+    // Challenge dates whose deals are lost in draw three with a few of their stocks (table
+    // entries 152, 347 and 487, found by trying many stocks); most stocks win them.
+    const MyDate hardDates[] = {{2017, 5, 18}, {2017, 11, 27}, {2018, 4, 12}};
+    store()->setBool(keys::kIsDraw3, true);
+    int kept = 0;
+    int redealt = 0;
+    for (const MyDate& date : hardDates) {
+        for (unsigned seed = 1; seed <= 20 && (kept < 2 || redealt < 2); ++seed) {
+            SCOPED_TRACE(testing::Message()
+                         << date.year << "-" << date.month << "-" << date.day << ", seed " << seed);
+            store()->setInt(keys::kLastChallengeYear, date.year);
+            store()->setInt(keys::kLastChallengeMonth, date.month);
+            store()->setInt(keys::kLastChallengeDay, date.day);
+            GameRandom::seed(seed);
+            deal(INIT_CHALLENGE);
+            const PlaceCardArea pyramid = manager_.getPlaceCardArea();
+
+            // The first stock stands when it can be won; otherwise the next ones are drawn
+            // with the same generator until one can.
+            GameRandom::seed(seed);
+            CardQueue expected = stockDrawnAfter(pyramid);
+            int stocks = 1;
+            while (checkedVerdict(pyramid, expected) != SolverVerdict::Winnable &&
+                   stocks < CardDataManager::kMaxStockDeals) {
+                expected = stockDrawnAfter(pyramid);
+                ++stocks;
+            }
+            ASSERT_EQ(manager_.getHandCardArea().getClosedQueue().cards, expected.cards);
+            EXPECT_EQ(checkedVerdict(pyramid, expected), SolverVerdict::Winnable);
+            (stocks == 1 ? kept : redealt) += 1;
+        }
+    }
+    EXPECT_GE(kept, 2);
+    EXPECT_GE(redealt, 2);
 }
 
 TEST_F(CardDataManagerTest, TheSameSeedDealsTheSameGame) {
