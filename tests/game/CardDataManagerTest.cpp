@@ -243,20 +243,30 @@ TEST_F(CardDataManagerTest, WinningDealsAreGivenAStockThatCanBeWonInTheChosenDra
     EXPECT_GE(checked, 12);
 }
 
-// The stocks the dealing rule draws, one after another, from the cards a pyramid leaves: the
-// deck in its dealt order, each card taken at index (next value mod cards left).
-CardQueue stockDrawnAfter(const PlaceCardArea& pyramid) {
+// The full deck in the order dealing starts from: Aces of the four suits, then Twos, ...
+std::vector<Card> orderedDeck() {
     std::vector<Card> deck;
-    for (int i = 0; i < 52; ++i) deck.emplace_back(i / 4 + 1, static_cast<CardColor>(i % 4), false, -1);
-    for (int r = 0; r < 7; ++r)
-        for (const Card& c : pyramid[r].cards) deck.erase(std::find(deck.begin(), deck.end(), c));
-    CardQueue stock;
-    while (!deck.empty()) {
+    for (int i = 0; i < 52; ++i) deck.emplace_back(i / 4 + 1, static_cast<CardColor>(i % 4), false, 0);
+    return deck;
+}
+
+// n cards out of deck, each taken at index (next value mod cards left).
+std::vector<Card> drawFrom(std::vector<Card>& deck, size_t n) {
+    std::vector<Card> drawn;
+    while (drawn.size() < n && !deck.empty()) {
         const auto at = deck.begin() + GameRandom::nextBelow(static_cast<int>(deck.size()));
-        stock.pushBack(*at);
+        drawn.push_back(*at);
         deck.erase(at);
     }
-    return stock;
+    return drawn;
+}
+
+// A stock the dealing rule draws from the cards a pyramid leaves.
+CardQueue stockDrawnAfter(const PlaceCardArea& pyramid) {
+    std::vector<Card> deck = orderedDeck();
+    for (int r = 0; r < 7; ++r)
+        for (const Card& c : pyramid[r].cards) deck.erase(std::find(deck.begin(), deck.end(), c));
+    return CardQueue(drawFrom(deck, 24));
 }
 
 SolverVerdict checkedVerdict(const PlaceCardArea& pyramid, const CardQueue& stock) {
@@ -302,6 +312,35 @@ TEST_F(CardDataManagerTest, AChallengeStockThatCannotBeWonIsDealtAgainFromTheSam
     }
     EXPECT_GE(kept, 2);
     EXPECT_GE(redealt, 2);
+}
+
+TEST_F(CardDataManagerTest, ARandomPyramidAndItsStockTakeEachCardAtTheNextRandomIndex) {
+    int checked = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        GameRandom::seed(seed);
+        if (GameRandom::nextBelow(100) == 0) continue;  // this seed deals from the table
+        std::vector<Card> deck = orderedDeck();
+        const std::vector<Card> pyramid = drawFrom(deck, 28);  // row by row, left to right
+        const std::vector<Card> stock = drawFrom(deck, 24);    // bottom of the stock first
+
+        store()->setInt(keys::kNewGameNum, 3);
+        GameRandom::seed(seed);
+        deal(INIT_NEW_GAME);
+        size_t next = 0;
+        for (int r = 0; r < 7; ++r) {
+            const CardQueue row = manager_.getPlaceCardArea()[r];
+            ASSERT_EQ(row.size(), r + 1);
+            for (int i = 0; i <= r; ++i, ++next) {
+                EXPECT_EQ(row[i], pyramid[next]);
+                EXPECT_EQ(row[i].area_id, i);
+                EXPECT_FALSE(row[i].isOpen);
+            }
+        }
+        EXPECT_EQ(manager_.getHandCardArea().getClosedQueue().cards, stock);
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
 }
 
 TEST_F(CardDataManagerTest, TheSameSeedDealsTheSameGame) {
