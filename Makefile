@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test bench deps release asan clean
+.PHONY: run test bench fuzz deps release asan clean
 
 deps:
 	bash scripts/install-deps
@@ -23,6 +23,20 @@ test: asan
 
 bench: release
 	@set -e; for b in build/release/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
+
+# Each fuzz target runs FUZZ_SECONDS on its corpus; the inputs it grows are kept in
+# build/fuzz/grown/<name> and any crash in build/fuzz/found/ (copy it into fuzz/corpus/<name>).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPYRAMID_FUZZ=ON \
+		-DPYRAMID_BUILD_TESTS=OFF -DPYRAMID_BUILD_BENCH=OFF -DPYRAMID_BUILD_ASSETS=OFF
+	cmake --build build/fuzz -j $(JOBS) --target $$(cd fuzz && ls Fuzz*.cpp | sed 's/^Fuzz/fuzz_/; s/\.cpp$$//')
+	@set -e; for f in fuzz/Fuzz*.cpp; do \
+		n=$$(basename $$f .cpp | sed 's/^Fuzz//'); echo "== fuzz_$$n"; \
+		mkdir -p build/fuzz/grown/$$n build/fuzz/found; \
+		./build/fuzz/fuzz_$$n -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/found/$$n- \
+			build/fuzz/grown/$$n fuzz/corpus/$$n 2>build/fuzz/$$n.log || { tail -30 build/fuzz/$$n.log; exit 1; }; \
+		tail -1 build/fuzz/$$n.log; done
 
 clean:
 	rm -rf build

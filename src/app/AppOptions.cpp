@@ -37,6 +37,16 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--deal") {
+            o.deal = true;
+            // The seed is optional: taken only when the next word is a number.
+            if (i + 1 < argc) {
+                int seed = 0;
+                if (readInt(argv[i + 1], seed) && seed >= 0) {
+                    o.dealSeed = static_cast<unsigned int>(seed);
+                    ++i;
+                }
+            }
         } else if (arg == "--offscreen") {
             o.offscreen = true;
         } else if (arg == "--frames") {

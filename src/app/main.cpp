@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/DealPrinter.h"
 #include "app/DesktopApp.h"
 #include "host/BuildConfig.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         std::printf("pyramid %s\n", BuildConfig::version());
         return 0;
     }
+    if (options->deal) return DealPrinter::print(options->dealSeed, stdout);
     if (!options->rest.empty()) {
         std::fprintf(stderr, "pyramid: unknown option '%s' (try --help)\n", options->rest.front().c_str());
         return 2;

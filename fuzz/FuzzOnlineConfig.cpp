@@ -1,0 +1,16 @@
+// Online configuration groups as the analytics service delivers them.
+#include <cstdint>
+#include <string>
+
+#include "host/UMengSDKCtrl.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (const char* name : {"winning_rate", "ad_interstitial", "", "="}) {
+        const std::string value = UMengSDKCtrl::parseUMengOnlineConfig(text, name);
+        (void)UMengSDKCtrl::configInt(value);
+        (void)UMengSDKCtrl::splitStringByChar(value, ',');
+    }
+    (void)UMengSDKCtrl::splitStringByChar(text, '|');
+    return 0;
+}

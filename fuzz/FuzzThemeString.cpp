@@ -1,0 +1,11 @@
+// Theme names announced by the host.
+#include <cstdint>
+#include <string>
+
+#include "options/SkinManager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    (void)SkinManager::parseThemeString(text);
+    return 0;
+}
