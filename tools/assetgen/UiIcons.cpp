@@ -15,10 +15,14 @@ struct Metal {
 
 Metal metal(int level) {
     switch (level) {
-        case 1: return {hex(0xf0b27a), hex(0xa8612c), hex(0x6e3c16)};  // bronze
-        case 2: return {hex(0xffe27a), hex(0xd59a1c), hex(0x8a6010)};  // gold
-        case 3: return {hex(0xf4f8ff), hex(0x9fb0c8), hex(0x5d6b80)};  // platinum
-        default: return {hex(0xc9ced6), hex(0x8e959f), hex(0x6b717a)};
+        case 1:
+            return {hex(0xf0b27a), hex(0xa8612c), hex(0x6e3c16)};  // bronze
+        case 2:
+            return {hex(0xffe27a), hex(0xd59a1c), hex(0x8a6010)};  // gold
+        case 3:
+            return {hex(0xf4f8ff), hex(0x9fb0c8), hex(0x5d6b80)};  // platinum
+        default:
+            return {hex(0xc9ced6), hex(0x8e959f), hex(0x6b717a)};
     }
 }
 
@@ -38,20 +42,26 @@ void fillMetal(cairo_t* cr, const Metal& m, double y0, double y1, double line) {
 }
 
 Picture replayMark() {
+    // A clockwise circle open at the top, its head at the upper left pointing into the gap.
     Picture pic(48, 48);
     cairo_t* cr = pic.cr();
-    cairo_arc(cr, 24, 24, 14, -M_PI * 0.35, M_PI * 1.45);
+    const double c = 24, r = 14.5, start = -M_PI * 0.28, end = M_PI * 1.22;
+    cairo_arc(cr, c, c, r, start, end);
     cairo_set_line_width(cr, 5.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
     cairo_stroke(cr);
-    // Arrow head at the open end of the circle.
-    const double a = -M_PI * 0.35, hx = 24 + 14 * std::cos(a), hy = 24 + 14 * std::sin(a);
-    cairo_move_to(cr, hx + 8, hy - 4);
-    cairo_line_to(cr, hx - 1, hy + 8);
-    cairo_line_to(cr, hx - 6, hy - 7);
+    const double px = c + r * std::cos(end), py = c + r * std::sin(end);
+    const double dx = -std::sin(end), dy = std::cos(end);  // direction of travel
+    const double nx = std::cos(end), ny = std::sin(end);   // outwards
+    cairo_move_to(cr, px + dx * 9, py + dy * 9);
+    cairo_line_to(cr, px - dx * 2 + nx * 8, py - dy * 2 + ny * 8);
+    cairo_line_to(cr, px - dx * 2 - nx * 8, py - dy * 2 - ny * 8);
     cairo_close_path(cr);
-    cairo_fill(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
     return pic;
 }
 

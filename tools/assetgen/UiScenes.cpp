@@ -144,7 +144,8 @@ Picture gameLogo() {
     cairo_set_line_width(cr, 6);
     setColor(cr, hex(0xe2b33c));
     cairo_stroke(cr);
-    const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Hearts, Suit::Spades};
+    const Suit suits[] = {Suit::Spades,   Suit::Hearts, Suit::Clubs,
+                          Suit::Diamonds, Suit::Hearts, Suit::Spades};
     int k = 0;
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i <= row; ++i) {
@@ -225,10 +226,12 @@ Picture guide(int page) {
         cairo_line_to(cr, 172, 110);
         cairo_stroke(cr);
     } else if (page == 3) {
-        Picture gold = UiIcons::crown(2, 72);
-        Picture platinum = UiIcons::crown(3, 120);
-        for (double x : {20.0, 70.0, 178.0, 228.0}) paintPicture(cr, gold, x, 72);
-        paintPicture(cr, platinum, 100, 36);
+        // Gold crowns for the solved days, side by side; the one platinum crown of the best day
+        // raised in the middle.
+        Picture gold = UiIcons::crown(2, 52);
+        Picture platinum = UiIcons::crown(3, 116);
+        for (double x : {14.0, 64.0, 204.0, 254.0}) paintPicture(cr, gold, x, 92);
+        paintPicture(cr, platinum, 102, 36);
     } else {
         roundedRect(cr, 30, 140, 260, 20, 10);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
@@ -237,8 +240,9 @@ Picture guide(int page) {
         setVerticalGradient(cr, 140, 160, hex(0xffd25a), hex(0xf39a1e));
         cairo_fill(cr);
         for (int level = 1; level <= 3; ++level) {
+            // Growing trophies standing on the bar, evenly spaced inside the frame.
             Picture t = UiIcons::trophy(level, 56 + level * 12);
-            paintPicture(cr, t, 30 + (level - 1) * 96 + (48 - level * 6) - 10, 132 - t.height());
+            paintPicture(cr, t, 70 + (level - 1) * 90 - t.width() / 2.0, 134 - t.height());
         }
     }
     return pic;
