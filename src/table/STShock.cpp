@@ -1,0 +1,29 @@
+#include "table/STShock.h"
+
+#include <array>
+
+#include "engine/core/Actions.h"
+#include "engine/core/Node.h"
+
+namespace {
+
+// Out, across and back: the offsets add up to zero.
+constexpr std::array<float, STShock::kSteps> kOffsets = {10, -20, 20, -20, 20, -20, 20, -20, 20, -10};
+
+}  // namespace
+
+engine::RefPtr<STShock> STShock::create(float duration) {
+    return engine::RefPtr<STShock>(new STShock(duration));
+}
+
+void STShock::update(float /*progress*/) {
+    if (count_++ == 0) shock();
+}
+
+void STShock::shock() {
+    if (target_ == nullptr) return;
+    const float stepDuration = getDuration() / kSteps;
+    engine::FiniteActions moves;
+    for (float dx : kOffsets) moves.push_back(engine::MoveBy::create(stepDuration, {dx, 0}));
+    target_->runAction(engine::Sequence::create(std::move(moves)));
+}

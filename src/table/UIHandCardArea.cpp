@@ -1,0 +1,293 @@
+#include "table/UIHandCardArea.h"
+
+#include "engine/core/Actions.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/SettingsKeys.h"
+#include "game/UndoManager.h"
+#include "options/SoundCtrl.h"
+#include "table/ScreenDirectionManager.h"
+#include "table/TableGeometry.h"
+
+namespace {
+
+// Stock and waste lie one slot (w + 2) either side of the centre in portrait, below the middle.
+constexpr float kSlotGap = 2;
+constexpr float kPortraitDrop = 60;
+// In landscape they sit to the right of the pyramid, 1.5 and 3.5 card widths past 0.6 W.
+constexpr float kLandscapeStart = 0.6f;
+constexpr float kLandscapeStockAt = 1.5f;
+constexpr float kLandscapeWasteAt = 3.5f;
+// The footprint: 2.6 card widths and 4 units wide.
+constexpr float kAreaWidthInCards = 2.6f;
+constexpr float kAreaExtraWidth = 4;
+
+}  // namespace
+
+engine::RefPtr<UIHandCardArea> UIHandCardArea::create(const HandCardArea& area) {
+    auto view = engine::makeRef<UIHandCardArea>();
+    return view->init(area) ? view : nullptr;
+}
+
+bool UIHandCardArea::init(const HandCardArea& area) {
+    if (!Node::init()) return false;
+    area_.init(area.getClosedQueue(), area.getOpenQueue());
+    initQueues();
+    return stock_ != nullptr && waste_ != nullptr;
+}
+
+void UIHandCardArea::initQueues() {
+    const engine::Size card = CardSprite::getCardSize();
+    areaSize_ = engine::Size{kAreaWidthInCards * card.width + kAreaExtraWidth, card.height};
+    auto stock = UIHandClosedCardQueue::create(area_.getClosedQueue());
+    auto waste = UIHandOpendCardQueue::create(area_.getOpenQueue());
+    if (!stock || !waste) return;
+    stock_ = stock.get();
+    waste_ = waste.get();
+    addChild(stock);
+    addChild(waste);
+    const engine::Size window = tableWinSize();
+    const float startY = window.height / 2 - kPortraitDrop - card.height / 2;
+    stock_->setPositionY(startY);
+    waste_->setPositionY(startY);
+    if (ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape) {
+        setLandscapeStatus();
+    } else {
+        setPortraitStatus();
+    }
+}
+
+void UIHandCardArea::setPortraitStatus() {
+    if (stock_ == nullptr) return;
+    const engine::Size window = tableWinSize();
+    const engine::Size card = CardSprite::getCardSize();
+    const float y = window.height / 2 - kPortraitDrop - card.height;
+    stock_->setPosition(window.width / 2 - (card.width + kSlotGap), y);
+    waste_->setPosition(window.width / 2 + (card.width + kSlotGap), y);
+}
+
+void UIHandCardArea::setLandscapeStatus() {
+    if (stock_ == nullptr) return;
+    const engine::Size window = tableWinSize();
+    const float w = CardSprite::getCardSize().width;
+    const float x = kLandscapeStart * window.width;
+    stock_->setPosition(x + kLandscapeStockAt * w, window.height / 2);
+    waste_->setPosition(x + kLandscapeWasteAt * w, window.height / 2);
+}
+
+// --- positions and touch
+
+engine::Vec2 UIHandCardArea::getClosedAreaPosition() const {
+    return stock_ == nullptr ? engine::Vec2{} : stock_->getWorldPosOfCardBg();
+}
+
+engine::Vec2 UIHandCardArea::getOpenAreaLastCardPosition() const {
+    return waste_ == nullptr ? engine::Vec2{} : waste_->getWorldPosOfCardBg();
+}
+
+engine::RefPtr<TransportCardQueue> UIHandCardArea::search(engine::Vec2 worldPoint) {
+    if (stock_ == nullptr) return nullptr;
+    if (auto group = stock_->search(worldPoint)) return group;
+    return waste_->search(worldPoint);
+}
+
+bool UIHandCardArea::inColosedArea(engine::Vec2 worldPoint) const {
+    return stock_ != nullptr && stock_->containThePos(worldPoint);
+}
+
+bool UIHandCardArea::inOpenArea(engine::Vec2 worldPoint) const {
+    return waste_ != nullptr && waste_->containThePos(worldPoint);
+}
+
+bool UIHandCardArea::pairWithTop(TransportCardQueue* group, UICardQueue* pile, CardArea area) {
+    if (group == nullptr || pile == nullptr || group->getQueData().isEmpty()) return false;
+    const Card top = pile->getQueData().getTheLastCard();
+    if (top.isInvalidCard() || !group->getQueData()[0].pairsWith(top)) return false;
+    group->setDestArea(area);
+    group->setDestCardSprite(pile->getTheLastCard());
+    return true;
+}
+
+bool UIHandCardArea::canPlaceTheOpenAreaCard(TransportCardQueue* group) {
+    return pairWithTop(group, waste_, HAND_OPEN);
+}
+
+bool UIHandCardArea::canPlaceTheClosedAreaCard(TransportCardQueue* group) {
+    return pairWithTop(group, stock_, HAND_CLOSED);
+}
+
+bool UIHandCardArea::canPlaceTheCard(TransportCardQueue* group) {
+    return canPlaceTheOpenAreaCard(group) || canPlaceTheClosedAreaCard(group);
+}
+
+CardSprite* UIHandCardArea::getOpenAreaLastCard() const {
+    return waste_ == nullptr ? nullptr : waste_->getTheLastCard();
+}
+
+CardSprite* UIHandCardArea::getClosedAreaLastCard() const {
+    return stock_ == nullptr ? nullptr : stock_->getTheLastCard();
+}
+
+int UIHandCardArea::getOpenAreaSize() const { return waste_ == nullptr ? 0 : waste_->size(); }
+
+int UIHandCardArea::getClosedAreaSize() const { return stock_ == nullptr ? 0 : stock_->size(); }
+
+// --- turning the stock
+
+void UIHandCardArea::flipCard() {
+    if (stock_ == nullptr) return;
+    // The rule decides on copies; the views then show what it did.
+    CardQueue stock = stock_->getQueData();
+    CardQueue waste = waste_->getQueData();
+    const bool drawThree = engine::SettingsStore::share()->getBool(SettingsKeys::kIsDraw3, false);
+    const StockTurn turn = StockRules::turn(stock, waste, drawThree);
+    if (turn.kind == StockTurn::Turned) {
+        applyTurn(turn);
+    } else if (turn.kind == StockTurn::Recycled) {
+        applyRecycle(turn);
+    }
+}
+
+void UIHandCardArea::applyTurn(const StockTurn& turn) {
+    const int count = static_cast<int>(turn.moved.size());
+    stock_->removeLastCardByNum(count);
+    // The turned cards, former top of the stock first, face up as the rule laid them.
+    auto group = TransportCardQueue::create(CardQueue(turn.moved), HAND_CLOSED, 0);
+    if (group) {
+        group->setLandscapeStatus();
+        group->setPosition(stock_->getPosition());
+        addChild(group, kTurnGroupZ);
+        group->runAction(engine::Sequence::create(
+            engine::MoveTo::create(kTurnFlightDuration, waste_->getPosition()),
+            engine::CallFunc::create([this](engine::Node* node) { transportArrivedCallFunc(node); })));
+    } else {
+        // Without the flight the cards still reach the waste, and the turn still counts.
+        waste_->addCards(CardQueue(turn.moved));
+        UndoManager::share()->pushBack(UndoInfo::forTurn(count, turn.moved.front()));
+        engine::MessageBus::share()->post(kTouchEnableMessage, 1);
+    }
+    openCardWithEffect();
+    SoundCtrl::playSound(count == 1 ? kDrawOneSound : kDrawThreeSound);
+}
+
+void UIHandCardArea::transportArrivedCallFunc(engine::Node* node) {
+    auto* group = dynamic_cast<TransportCardQueue*>(node);
+    if (group == nullptr || waste_ == nullptr) return;
+    const CardQueue cards = group->getQueData();
+    waste_->addCards(cards);
+    if (!cards.isEmpty()) UndoManager::share()->pushBack(UndoInfo::forTurn(cards.size(), cards[0]));
+    group->removeFromParent();
+    engine::MessageBus::share()->post(kTouchEnableMessage, 1);
+}
+
+void UIHandCardArea::shuffleCard() {
+    if (waste_ == nullptr || waste_->isEmpty()) return;
+    CardQueue emptyStock;
+    CardQueue waste = waste_->getQueData();
+    applyRecycle(StockRules::turn(emptyStock, waste, false));
+}
+
+void UIHandCardArea::applyRecycle(const StockTurn& turn) {
+    // The new stock arrives face down; its top then turns up with the flip.
+    CardQueue cards(turn.moved);
+    cards.closeAllCard();
+    waste_->removeAllCards();
+    stock_->shuffleAddCards(cards);
+    UndoManager::share()->pushBack(UndoInfo::forRecycle(cards.size(), cards.getTheLastCard()));
+    openCardWithEffect();
+    engine::MessageBus::share()->post(kTouchEnableMessage, 1);
+}
+
+void UIHandCardArea::openCardWithEffect() {
+    CardSprite* top = getClosedAreaLastCard();
+    if (top == nullptr) return;
+    top->open();
+    CardQueue stock = stock_->getQueData();
+    stock.openTheLastCard();
+    stock_->setQueData(stock);
+}
+
+void UIHandCardArea::showOpenStatus() {
+    CardSprite* top = getClosedAreaLastCard();
+    if (top == nullptr) return;
+    top->showOpenStatus();
+    CardQueue stock = stock_->getQueData();
+    stock.openTheLastCard();
+    stock_->setQueData(stock);
+}
+
+// --- undo and flights
+
+void UIHandCardArea::addCardsAtClosedArea(const CardQueue& cards) {
+    if (stock_ == nullptr) return;
+    CardQueue back = cards;
+    back.reverse();
+    back.closeAllCard();
+    stock_->addCards(back);
+}
+
+void UIHandCardArea::addCardsAtOpenArea(const CardQueue& cards) {
+    if (waste_ != nullptr) waste_->addCards(cards);
+}
+
+std::vector<Card> UIHandCardArea::removeTheLastNumCardsOfOpenQue(int n) {
+    if (waste_ == nullptr) return {};
+    std::vector<Card> removed = waste_->removeLastCardByNum(n);
+    syncData();
+    return removed;
+}
+
+std::vector<Card> UIHandCardArea::removeTheLastNumCardsOfClosedQue(int n) {
+    return stock_ == nullptr ? std::vector<Card>{} : stock_->removeLastCardByNum(n);
+}
+
+void UIHandCardArea::removeTheLastNumCardsOfOpenQueNotUI(int n) {
+    if (waste_ == nullptr) return;
+    waste_->removeLastCardByNumNotUI(n);
+    syncData();
+}
+
+void UIHandCardArea::removeTheLastNumCardsOfClosedQueNotUI(int n) {
+    if (stock_ != nullptr) stock_->removeLastCardByNumNotUI(n);
+}
+
+// --- hints
+
+void UIHandCardArea::addOpenAreaTip() {
+    if (waste_ != nullptr && !waste_->isEmpty()) waste_->addTip();
+}
+
+void UIHandCardArea::addClosedAreaTip() {
+    if (stock_ != nullptr) stock_->addTip();
+}
+
+void UIHandCardArea::removeOpenAreaTip() {
+    if (waste_ != nullptr) waste_->removeTip();
+}
+
+void UIHandCardArea::removeClosedAreaTip() {
+    if (stock_ != nullptr) stock_->removeTip();
+}
+
+// --- model copy
+
+void UIHandCardArea::clear() {
+    if (stock_ != nullptr) stock_->clear();
+    if (waste_ != nullptr) waste_->clear();
+}
+
+void UIHandCardArea::updateCard() {
+    if (stock_ != nullptr) stock_->updateCard();
+    if (waste_ != nullptr) waste_->updateCard();
+}
+
+void UIHandCardArea::syncData() {
+    if (stock_ == nullptr) return;
+    area_.setClosedQueue(stock_->getQueData());
+    area_.setOpenQueue(waste_->getQueData());
+}
+
+std::string UIHandCardArea::bakAllCards() {
+    syncData();
+    return area_.bakAllCards();
+}

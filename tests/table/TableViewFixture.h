@@ -1,0 +1,134 @@
+#pragma once
+
+// A headless table for the card, pile and area views: the built resources, a window of a chosen
+// size with the fixed-width policy, a running scene, an in-memory settings store, a recording
+// host (which also says the orientation), an empty undo stack, and a record of the sounds and
+// messages the views produce. Frames are stepped by hand.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/View.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "game/CardQueue.h"
+#include "game/UndoManager.h"
+#include "host/HostBridge.h"
+#include "host/RecordingHost.h"
+#include "options/SkinManager.h"
+#include "platform/TempDir.h"
+#include "table/CardSprite.h"
+#include "table/ScreenDirectionManager.h"
+
+class TableViewTest : public ::testing::Test {
+protected:
+    static constexpr const char* kTouchEnable = "msgSetGameLayerTouchEnable";
+
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::Log::setQuiet(true);
+        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
+        host_ = std::make_shared<RecordingHost>();
+        previousHost_ = HostBridge::install(host_);
+        auto* files = engine::FileSystem::share();
+        savedRoot_ = files->resourceRoot();
+        files->setResourceRoot(PYRAMID_RESOURCE_DIR);
+        files->setWritablePath(dataDir_.path());
+        SkinManager::share()->init();
+        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        UndoManager::share()->clear();
+        engine::MessageBus::share()->addObserver(
+            this, kTouchEnable, [this](intptr_t object) { touchEnables_.push_back(object); });
+        engine::AudioEngine::share()->setPlayListener(
+            [this](const std::string& file, bool) { sounds_.push_back(file); });
+        useWindow(720, 1280, true);
+    }
+
+    void TearDown() override {
+        engine::AudioEngine::share()->setPlayListener({});
+        engine::MessageBus::share()->removeAllObservers(this);
+        auto* director = engine::Director::share();
+        director->reset();
+        director->setFrameDrawer(nullptr);
+        scene_.reset();
+        renderer_.reset();
+        UndoManager::share()->clear();
+        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        engine::FileSystem::share()->setResourceRoot(savedRoot_);
+        HostBridge::install(previousHost_);
+        engine::SettingsStore::replaceShared(std::move(previousStore_));
+        engine::Log::setQuiet(false);
+    }
+
+    // A fresh scene in a window of width × height design units (fixed width), the host telling
+    // the given orientation, and the card size computed for it.
+    void useWindow(float width, float height, bool portrait) {
+        auto* director = engine::Director::share();
+        director->reset();
+        auto view = std::make_unique<engine::View>("table", engine::Size{width, height});
+        view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FixedWidth);
+        director->setView(std::move(view));
+        scene_ = engine::Scene::create();
+        director->runWithScene(scene_);
+        setHostPortrait(portrait);
+        CardSprite::setCardScaleAndSize();
+    }
+
+    void setHostPortrait(bool portrait) {
+        host_->answer("isScreenOriatationPortrait", portrait ? "true" : "false");
+    }
+
+    void step(int frames) { engine::Director::share()->stepFrames(frames); }
+
+    // Draws the scene offscreen at the window's size and writes it as a PNG in the build folder.
+    std::string savePicture(const std::string& name, int width, int height) {
+        renderer_ = engine::Renderer::create({"table", width, height, false, false});
+        if (!renderer_) return {};
+        renderer_->setClearColor({24, 96, 52, 255});
+        const std::string path = std::string(PYRAMID_BINARY_DIR) + "/" + name;
+        return renderer_->saveFrame(*scene_, path) ? path : std::string();
+    }
+
+    static std::string textureOf(const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        return sprite && sprite->getTexture() ? sprite->getTexture()->key() : std::string();
+    }
+
+    std::vector<intptr_t> touchEnables_;
+    std::vector<std::string> sounds_;
+    engine::RefPtr<engine::Scene> scene_;
+    std::shared_ptr<RecordingHost> host_;
+
+private:
+    testing_support::TempDir dataDir_;
+    std::unique_ptr<engine::SettingsStore> previousStore_;
+    std::shared_ptr<HostBridge> previousHost_;
+    std::string savedRoot_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+inline Card card(int number, CardColor color, bool open = true, int areaId = -1) {
+    return Card(number, color, open, areaId);
+}
+
+// A pyramid row of face-up cards with the given ranks (spades), area_id 0, 1, 2, …
+inline CardQueue rowOf(std::vector<int> ranks, CardColor color = Spades) {
+    CardQueue row;
+    for (size_t i = 0; i < ranks.size(); ++i) row.pushBack(Card(ranks[i], color, true, static_cast<int>(i)));
+    return row;
+}
