@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -190,6 +191,36 @@ TEST_F(ResourceManifestTest, ParticleFilesParseAndTheirTexturesDecode) {
     auto rowClear = engine::Plist::parse(readAll(resourcePath("effect/row-clear.plist")), "row-clear");
     ASSERT_TRUE(rowClear.has_value());
     EXPECT_GT(engine::ParticleConfig::fromPlist(*rowClear, "row-clear")->duration, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Layouts name their pictures, fonts and nested layouts by resource name; each must resolve the
+// way the game resolves it, through the file system's search paths.
+TEST_F(ResourceManifestTest, EveryResourceThatALayoutNamesExists) {
+    std::vector<std::filesystem::path> layouts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resourceRoot())) {
+        if (entry.is_regular_file() && entry.path().extension() == ".csb") layouts.push_back(entry.path());
+    }
+    if (layouts.empty()) GTEST_SKIP() << "no layout files in " << resourceRoot();
+    std::sort(layouts.begin(), layouts.end());
+    const std::regex quoted(R"re("([^"\\]+\.(png|jpg|fnt|plist|csb))")re");
+    for (const auto& layout : layouts) {
+        const std::string text = readAll(layout.string());
+        const std::string shortName = std::filesystem::relative(layout, resourceRoot()).string();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = (*it)[1];
+            EXPECT_TRUE(engine::FileSystem::share()->isFileExist(name)) << shortName << " names " << name;
+            if (name.ends_with(".png") || name.ends_with(".jpg")) {
+                EXPECT_NE(engine::TextureCache::share()->addImage(name), nullptr)
+                    << shortName << " names " << name;
+            }
+        }
+    }
+    engine::TextureCache::share()->removeAllTextures();
 }
 
 }  // namespace
