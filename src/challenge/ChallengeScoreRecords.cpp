@@ -1,10 +1,10 @@
 #include "challenge/ChallengeScoreRecords.h"
 
 #include "challenge/DailyChallengeManage.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
+#include "game/WinRecorder.h"
 
 namespace {
 
@@ -18,24 +18,18 @@ bool currentGameIsChallenge() { return store()->getBool(keys::kCurrentGameIsChal
 
 int ChallengeScoreRecords::getBestScoreOfToday(int score) {
     // The device's day, not the challenge clock: this record belongs to every game.
-    const std::tm today = engine::Clock::localTime(engine::Clock::now());
-    const std::string key =
-        keys::formatKey(keys::kBestScoreOfDayFormat, today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
-    const int best = store()->getInt(key, 0);
-    if (best >= score) return best;
-    store()->setInt(key, score);
-    return score;
+    WinRecorder recorder(WinRecorder::deviceToday);
+    return recorder.getBestScoreOfToday(score);
 }
 
 void ChallengeScoreRecords::refreshChallengeDate(int score) {
-    if (!currentGameIsChallenge()) return;
-    const DailyChallengeManage* challenge = DailyChallengeManage::share();
-    const int year = challenge->getChallengeYear();
-    const int month = challenge->getChallengeMonth();
-    const std::string bestKey = keys::formatKey(keys::kBestChallengeScoreOfMonthFormat, year, month);
-    if (store()->getInt(bestKey, 0) >= score) return;
-    store()->setInt(bestKey, score);
-    store()->setInt(keys::formatKey(keys::kBestDayOfMonthFormat, year, month), challenge->getChallengeDay());
+    WinRecorder recorder(WinRecorder::deviceToday);
+    recorder.setChallengeDate([] {
+        const DailyChallengeManage* challenge = DailyChallengeManage::share();
+        return LocalDate{challenge->getChallengeYear(), challenge->getChallengeMonth(),
+                         challenge->getChallengeDay()};
+    });
+    recorder.refreshChallengeDate(score);
 }
 
 bool ChallengeScoreRecords::recordSolvedChallenge() {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The score records kept at the end of a won game, as plain rules the game table calls: the
-// day's best score of any game (device clock), the challenge month's best score and its day,
-// and the first solution of a challenge date.
+// The challenge records kept at the end of a won game, as plain rules the game table calls:
+// the first solution of a challenge date, and the two score records (the day's best score of
+// any game on the device clock, the challenge month's best score and its day) for the date
+// DailyChallengeManage holds. The score rules themselves are WinRecorder's.
 class ChallengeScoreRecords {
 public:
     // The board type of the daily challenge board, opened again after a first solution.

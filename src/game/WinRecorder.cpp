@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "game/UndoManager.h"
@@ -94,9 +95,8 @@ void WinRecorder::refreshChallengeDate(int score) {
 }
 
 LocalDate WinRecorder::deviceToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    // Through the device-clock facade, so that a test standing the clock still fixes the day.
+    const std::tm local = engine::Clock::localTime(engine::Clock::now());
     return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HandBuiltPosition.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
@@ -37,10 +39,21 @@ TEST(GameDriverTest, TurnWithNothingToTurnIsNoMove) {
     EXPECT_EQ(driver.undoStack().getCount(), 0);
 }
 
-TEST(GameDriverTest, FirstMoveStartsTheClock) {
-    GameDriver driver(pyramid({}), hand("2S", ""));
-    ASSERT_TRUE(driver.turnStock());
-    EXPECT_TRUE(driver.clock().isStarted());
+TEST(GameDriverTest, ATurnAPairAKingAndAnUndoEachStartTheClock) {
+    GameDriver driver(pyramid({"", "", "", "", "", "", "5S KD 8H"}), hand("2S", ""));
+    const std::pair<const char*, std::function<bool(GameDriver&)>> moves[] = {
+        {"turn", [](GameDriver& d) { return d.turnStock(); }},
+        {"pair",
+         [](GameDriver& d) { return d.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 2)); }},
+        {"king", [](GameDriver& d) { return d.removeKing(CardSpot::pyramid(6, 0)); }},
+        {"undo", [](GameDriver& d) { return d.undo(); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        driver.clock().stop();  // as a won or reset game leaves it
+        ASSERT_TRUE(move(driver));
+        EXPECT_TRUE(driver.clock().isStarted());
+    }
 }
 
 struct IllegalMoveCase {
