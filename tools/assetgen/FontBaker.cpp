@@ -25,9 +25,9 @@ struct FontSource {
 
 // What one bitmap font is made of.
 struct FontSpec {
-    std::string face;         // the name written in the info line
-    std::string fntName;      // resource name of the .fnt
-    std::string pagePrefix;   // page files are <prefix>_<n>.png beside the .fnt
+    std::string face;        // the name written in the info line
+    std::string fntName;     // resource name of the .fnt
+    std::string pagePrefix;  // page files are <prefix>_<n>.png beside the .fnt
     int pixelSize = 0;
     int maxPage = 1024;  // largest page side
     // Font files tried in order for each character. A file that is not installed is skipped.
@@ -63,10 +63,13 @@ bool renderGlyph(FT_Face face, char32_t code, int base, bool embolden, BakedGlyp
     out.yoffset = base - slot->bitmap_top;
     out.xadvance = static_cast<int>(std::lround(slot->advance.x / 64.0));
     if (embolden) out.xadvance += 1;
-    out.coverage.resize(static_cast<size_t>(out.width) * out.height);
+    // Appended row by row rather than resized and filled: g++ 12 at -O3 reports a false
+    // out-of-bounds memset for the resize of a glyph vector that may be empty (a space).
+    out.coverage.clear();
+    out.coverage.reserve(static_cast<size_t>(out.width) * out.height);
     for (int row = 0; row < out.height; ++row) {
         const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-        std::copy(src, src + out.width, out.coverage.begin() + static_cast<ptrdiff_t>(row) * out.width);
+        out.coverage.insert(out.coverage.end(), src, src + out.width);
     }
     return true;
 }
@@ -136,19 +139,22 @@ Picture drawPage(const std::vector<BakedGlyph>& glyphs, int page, int side) {
     return pic;
 }
 
-std::string pageFile(const FontSpec& spec, int page) { return spec.pagePrefix + "_" + std::to_string(page) + ".png"; }
+std::string pageFile(const FontSpec& spec, int page) {
+    return spec.pagePrefix + "_" + std::to_string(page) + ".png";
+}
 
-std::string fntText(const FontSpec& spec, const std::vector<BakedGlyph>& glyphs, int lineHeight, int base, int side,
-                    int pages) {
+std::string fntText(const FontSpec& spec, const std::vector<BakedGlyph>& glyphs, int lineHeight, int base,
+                    int side, int pages) {
     std::string s;
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "info face=\"%s\" size=%d bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
-                  "padding=0,0,0,0 spacing=%d,%d\n",
-                  spec.face.c_str(), spec.pixelSize, kPadding, kPadding);
+    std::snprintf(
+        line, sizeof line,
+        "info face=\"%s\" size=%d bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
+        "padding=0,0,0,0 spacing=%d,%d\n",
+        spec.face.c_str(), spec.pixelSize, kPadding, kPadding);
     s += line;
-    std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=%d packed=0\n", lineHeight,
-                  base, side, side, pages);
+    std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=%d packed=0\n",
+                  lineHeight, base, side, side, pages);
     s += line;
     for (int p = 0; p < pages; ++p) {
         std::snprintf(line, sizeof line, "page id=%d file=\"%s\"\n", p, pageFile(spec, p).c_str());
@@ -157,10 +163,11 @@ std::string fntText(const FontSpec& spec, const std::vector<BakedGlyph>& glyphs,
     std::snprintf(line, sizeof line, "chars count=%zu\n", glyphs.size());
     s += line;
     for (const BakedGlyph& g : glyphs) {
-        std::snprintf(line, sizeof line,
-                      "char id=%u x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=%d chnl=15\n",
-                      static_cast<unsigned>(g.code), g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance,
-                      g.page);
+        std::snprintf(
+            line, sizeof line,
+            "char id=%u x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=%d chnl=15\n",
+            static_cast<unsigned>(g.code), g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance,
+            g.page);
         s += line;
     }
     return s;
@@ -197,8 +204,10 @@ void bake(OutputDir& out, const FontSpec& spec, const std::vector<char32_t>& cod
         }
     }
     if (missing > 0) {
-        std::fprintf(stderr, "pyramid-assetgen: %s: %d characters have no glyph in the installed fonts and are left out\n",
-                     spec.fntName.c_str(), missing);
+        std::fprintf(
+            stderr,
+            "pyramid-assetgen: %s: %d characters have no glyph in the installed fonts and are left out\n",
+            spec.fntName.c_str(), missing);
     }
     int side = 0, pages = 0;
     choosePages(glyphs, spec.maxPage, side, pages);
@@ -227,7 +236,13 @@ void writeBitmapFonts(OutputDir& out, const std::string& langDir) {
           {{FontFiles::kSansBold, false}, {FontFiles::kCjk, true}, {FontFiles::kHangulBold, false}}},
          GlyphSet::forLanguages(langDir));
     // The calendar's day numbers: condensed bold digits.
-    bake(out, {"EurostileBold", "EurostileBold.fnt", "EurostileBold", 64, 512, {{FontFiles::kSansCondensedBold, false}}},
+    bake(out,
+         {"EurostileBold",
+          "EurostileBold.fnt",
+          "EurostileBold",
+          64,
+          512,
+          {{FontFiles::kSansCondensedBold, false}}},
          GlyphSet::ascii());
 }
 
