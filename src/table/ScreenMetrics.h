@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+// The window every layout of the game is written against, and the view's frame and design for
+// each orientation. Window sizes are in design units under the fixed-width policy: 720 units
+// wide under the portrait design, 1280 under the landscape design, the other side following the
+// frame's proportions.
+
+// The engine's window with its sides turned to the host's orientation: (short, long) in portrait,
+// (long, short) in landscape. The host is asked on every call.
+engine::Size CLDWinSize();
+// The middle of that window.
+engine::Vec2 CLDWinCenter();
+// A point of the window by fractions of its sides: CLDWinPos(0.5, 1) is the middle of the top.
+engine::Vec2 CLDWinPos(float fx, float fy);
+
+// The portrait frame (the view's own frame with its short side across) and the 720 x 1280 design,
+// whatever `portrait` says: launch and the start screen both get the portrait window.
+void setFrameAndDesignSize(bool portrait);
+// The game table's portrait frame and design: the host's screen size with its short side across,
+// 720 x 1280.
+void setFrameAndDesignSizeWhenPortrait();
+// The game table's landscape frame and design: the host's screen size with its long side across,
+// 1280 x 720.
+void setFrameAndDesignSizeWhenLandscape();
+
+// The two design resolutions (fixed width).
+inline constexpr engine::Size kPortraitDesignSize{720, 1280};
+inline constexpr engine::Size kLandscapeDesignSize{1280, 720};
