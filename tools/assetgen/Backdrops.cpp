@@ -11,7 +11,8 @@ namespace {
 constexpr double kSize = CardBackArt::kBackdropSize;
 
 void radialBase(cairo_t* cr, Rgb centre, Rgb edge) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(kSize / 2, kSize * 0.45, 0, kSize / 2, kSize / 2, kSize * 0.75);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(kSize / 2, kSize * 0.45, 0, kSize / 2, kSize / 2, kSize * 0.75);
     cairo_pattern_add_color_stop_rgb(p, 0, centre.r, centre.g, centre.b);
     cairo_pattern_add_color_stop_rgb(p, 1, edge.r, edge.g, edge.b);
     cairo_set_source(cr, p);
@@ -31,7 +32,8 @@ void linearBase(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb a, 
 
 // Darkens the corners so the cards in the middle stand out.
 void vignette(cairo_t* cr, double strength) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(kSize / 2, kSize / 2, kSize * 0.3, kSize / 2, kSize / 2, kSize * 0.75);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(kSize / 2, kSize / 2, kSize * 0.3, kSize / 2, kSize / 2, kSize * 0.75);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, strength);
     cairo_set_source(cr, p);
@@ -97,8 +99,8 @@ void backdrop7(cairo_t* cr) {  // deep ocean with light rays
     vignette(cr, 0.35);
 }
 
-void backdrop8(cairo_t* cr) {  // emerald damask
-    felt(cr, hex(0x1f7a55), hex(0x0b3a27), 81);
+void backdrop8(cairo_t* cr) {  // walnut damask: warm brown, so no two backdrops share a hue
+    felt(cr, hex(0x96623a), hex(0x3a1e0d), 81);
     const double step = 64;
     for (double y = 0; y <= kSize; y += step) {
         for (double x = 0; x <= kSize; x += step) {
@@ -109,8 +111,8 @@ void backdrop8(cairo_t* cr) {  // emerald damask
             cairo_close_path(cr);
         }
     }
-    cairo_set_line_width(cr, 2.0);
-    cairo_set_source_rgba(cr, 0.8, 1, 0.85, 0.07);
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_source_rgba(cr, 1, 0.85, 0.55, 0.1);
     cairo_stroke(cr);
     vignette(cr, 0.25);
 }
@@ -135,15 +137,33 @@ Picture CardBackArt::backdrop(int id) {
     Picture pic(kBackdropSize, kBackdropSize);
     cairo_t* cr = pic.cr();
     switch (id) {
-        case 1: felt(cr, hex(0x2f9152), hex(0x0f4a28), 11); break;
-        case 2: felt(cr, hex(0x2f6fb3), hex(0x0e2c58), 21); break;
-        case 3: felt(cr, hex(0xa3303a), hex(0x4a0f16), 31); break;
-        case 4: backdrop4(cr); break;
-        case 5: backdrop5(cr); break;
-        case 6: backdrop6(cr); break;
-        case 7: backdrop7(cr); break;
-        case 8: backdrop8(cr); break;
-        default: backdrop9(cr); break;
+        case 1:
+            felt(cr, hex(0x2f9152), hex(0x0f4a28), 11);
+            break;
+        case 2:
+            felt(cr, hex(0x2f6fb3), hex(0x0e2c58), 21);
+            break;
+        case 3:
+            felt(cr, hex(0xa3303a), hex(0x4a0f16), 31);
+            break;
+        case 4:
+            backdrop4(cr);
+            break;
+        case 5:
+            backdrop5(cr);
+            break;
+        case 6:
+            backdrop6(cr);
+            break;
+        case 7:
+            backdrop7(cr);
+            break;
+        case 8:
+            backdrop8(cr);
+            break;
+        default:
+            backdrop9(cr);
+            break;
     }
     return pic;
 }
