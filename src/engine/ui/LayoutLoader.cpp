@@ -42,8 +42,9 @@ Layout LayoutLoader::loadFromText(std::string_view text, const std::string& name
         rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag | rapidjson::kParseIterativeFlag;
     doc.Parse<kFlags>(text.data(), text.size());
     if (doc.HasParseError()) {
-        return fail(name, std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at " +
-                              placeOf(text, doc.GetErrorOffset()));
+        std::string what = rapidjson::GetParseError_En(doc.GetParseError());
+        if (!what.empty() && what.back() == '.') what.pop_back();
+        return fail(name, what + " at " + placeOf(text, doc.GetErrorOffset()));
     }
     if (!doc.IsObject()) return fail(name, "the file must hold one JSON object");
 

@@ -78,7 +78,8 @@ bool readTrack(const rapidjson::Value& object, int index, int duration, Node& ro
     }
     LayoutFields named(object, where + " (node \"" + track.node + "\")", error);
     named.text("node", track.node);
-    if (named.ok() && !hasNamed(root, track.node)) return named.fail("no node has that name");
+    // No name drives the root itself.
+    if (named.ok() && !track.node.empty() && !hasNamed(root, track.node)) return named.fail("no node has that name");
     const std::function<bool(LayoutFields&, Vec2&)> point = [](LayoutFields& k, Vec2& v) {
         return k.vec2("value", v);
     };

@@ -118,7 +118,7 @@ void Timeline::resolveNodes() {
     driven_.clear();
     for (const TimelineTrack& track : tracks_) {
         Driven d;
-        d.node = findInPreOrder(target_, track.node);
+        d.node = track.node.empty() ? target_ : findInPreOrder(target_, track.node);
         if (!d.node) {
             Log::debug("[timeline] no node \"%s\" below \"%s\"", track.node.c_str(), target_->getName().c_str());
         } else if (d.node != target_) {
