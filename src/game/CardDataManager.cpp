@@ -56,7 +56,8 @@ int winningRate() {
 
 // Why a restored position cannot come from any game, or an empty text when it can. Every card
 // must be a real card that appears once (so there are at most 52), and each pyramid row must
-// hold at most row + 1 cards whose places lie in 0..row and increase from left to right.
+// hold at most row + 1 cards whose places lie in 0..row, each place once. The places need not
+// increase: undo lays a card back at the end of its row, and the row is saved in that order.
 std::string illegalReason(const PlaceCardArea& place, const HandCardArea& hand) {
     std::array<bool, kRanks * kSuits> seen{};
     auto checkCard = [&seen](const Card& c) -> std::string {
@@ -71,11 +72,11 @@ std::string illegalReason(const PlaceCardArea& place, const HandCardArea& hand) 
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
         const CardQueue row = place[r];
         if (row.size() > r + 1) return "row " + std::to_string(r + 1) + " too long";
-        int previous = -1;
+        std::array<bool, PlaceCardArea::kRowCount> placeTaken{};
         for (const Card& c : row.cards) {
-            if (c.area_id <= previous || c.area_id > r)
+            if (c.area_id < 0 || c.area_id > r || placeTaken[static_cast<size_t>(c.area_id)])
                 return "place " + std::to_string(c.area_id) + " in row " + std::to_string(r + 1);
-            previous = c.area_id;
+            placeTaken[static_cast<size_t>(c.area_id)] = true;
             if (std::string why = checkCard(c); !why.empty()) return why;
         }
     }

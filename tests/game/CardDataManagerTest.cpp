@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "HandBuiltPosition.h"
 #include "game/CardDataManager.h"
 #include "game/DealFixture.h"
 #include "game/DealTable.h"
+#include "game/GameDriver.h"
 #include "game/MyDate.h"
 #include "game/PyramidSolver.h"
 #include "game/SettingsKeys.h"
@@ -478,7 +480,6 @@ TEST_F(CardDataManagerTest, AnIllegalSavedGameResumesAsAnEmptyTableWithOneLogLin
         {"row too long", "\"place_1\":[" + card(0, 1, 0) + "," + card(0, 2, 0) + "]"},
         {"place outside its row", "\"place_2\":[" + card(2, 1, 0) + "]"},
         {"negative place", "\"place_3\":[" + card(-1, 1, 0) + "]"},
-        {"places not increasing", "\"place_4\":[" + card(2, 1, 0) + "," + card(1, 2, 0) + "]"},
         {"place twice", "\"place_4\":[" + card(1, 1, 0) + "," + card(1, 2, 0) + "]"},
     };
     for (const auto& c : cases) {
@@ -496,6 +497,28 @@ TEST_F(CardDataManagerTest, AnIllegalSavedGameResumesAsAnEmptyTableWithOneLogLin
     deal(INIT_COMMON);
     EXPECT_EQ(manager_.getPlaceCardArea().cardCount(), 2);
     EXPECT_EQ(manager_.getHandCardArea().getClosedQueue().size(), 1);
+}
+
+// Undo lays a card back at the end of its row, so a row may list its places out of order; such
+// a game is one the player really had and must come back whole.
+TEST_F(CardDataManagerTest, AGameSavedAfterAnUndoInThePyramidResumesWhole) {
+    GameDriver driver(handbuilt::pyramid({"", "", "", "", "", "QH", "5S 2C 3C KS 4C 6C 7C"}),
+                      handbuilt::hand("9D TD", "JD 8D"));
+    ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 3)));
+    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::wasteTop()));
+    ASSERT_TRUE(driver.undo());
+    ASSERT_TRUE(driver.undo());
+    ASSERT_EQ(handbuilt::text(driver.place()[6]), "2C 3C 4C 6C 7C 5S KS");
+    writeWholeFile(dir_.file("commonBak.json"), commonFileOf(driver.place(), driver.hand()));
+
+    deal(INIT_COMMON);
+    for (int r = 0; r < 7; ++r) {
+        const CardQueue row = manager_.getPlaceCardArea()[r];
+        ASSERT_EQ(row.cards, driver.place()[r].cards) << "row " << r;
+        for (int i = 0; i < row.size(); ++i) EXPECT_EQ(row[i].area_id, driver.place()[r][i].area_id);
+    }
+    EXPECT_EQ(manager_.getHandCardArea().getClosedQueue().cards, driver.hand().getClosedQueue().cards);
+    EXPECT_EQ(manager_.getHandCardArea().getOpenQueue().cards, driver.hand().getOpenQueue().cards);
 }
 
 }  // namespace
