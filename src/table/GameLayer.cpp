@@ -1,0 +1,383 @@
+#include "table/GameLayer.h"
+
+#include <algorithm>
+
+#include "challenge/DailyChallengeManage.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/IOManager.h"
+#include "game/SettingsKeys.h"
+#include "game/UndoManager.h"
+#include "host/AdsCtrl.h"
+#include "host/LevelReport.h"
+#include "host/ScreenCtrl.h"
+#include "host/UMengSDKCtrl.h"
+#include "options/SkinManager.h"
+#include "table/CardSprite.h"
+#include "table/ScreenDirectionManager.h"
+#include "table/TransportCardQueue.h"
+#include "table/UIHandCardArea.h"
+#include "table/UIPlaceCardArea.h"
+
+namespace keys = SettingsKeys;
+
+namespace {
+
+// The orientation switch and the theme announcement wait this long before acting.
+constexpr float kLayoutSwitchDelay = 0.2f;
+constexpr float kNewThemeBoardDelay = 0.2f;
+// The back button is handled this long after it was pressed.
+constexpr float kBackButtonDelay = 0.1f;
+// The interstitial is tried this long after a game has been dealt.
+constexpr float kGameAdsDelay = 0.3f;
+
+engine::SettingsStore* store() { return engine::SettingsStore::share(); }
+
+void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
+
+// Runs fn on the layer after a delay, as an action, so that it happens between frames.
+void runAfter(engine::Node* node, float delay, std::function<void()> fn) {
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                             engine::CallFunc::create(std::move(fn))));
+}
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> GameLayer::createScene() {
+    auto scene = engine::Scene::create();
+    auto layer = create();
+    if (!scene || !layer) return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+engine::RefPtr<GameLayer> GameLayer::create() {
+    auto layer = engine::makeRef<GameLayer>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+GameLayer::GameLayer() : winRecorder_(WinRecorder::deviceToday, UndoManager::share()) {
+    cardsInFlight_ = 0;
+    addObservers();
+}
+
+GameLayer::~GameLayer() { engine::MessageBus::share()->removeAllObservers(this); }
+
+void GameLayer::addObservers() {
+    auto* bus = engine::MessageBus::share();
+    const std::pair<const char*, void (GameLayer::*)(intptr_t)> table[] = {
+        {"msgSetGameLayerTouchEnable", &GameLayer::msgSetTouchEnableCallBack},
+        {"msgShowPlayBoard", &GameLayer::msgShowPlayBoardCallBack},
+        {"msgNewGame", &GameLayer::msgNewGameCallBack},
+        {"msgWinDealGame", &GameLayer::msgWinDealCallBack},
+        {"msgReplayGame", &GameLayer::msgReplayCallBack},
+        {"msgTipForGame", &GameLayer::msgTipCallBack},
+        {"msgUndoForGame", &GameLayer::msgUndoCallBack},
+        {"msgShowOptionBoard", &GameLayer::msgShowOptionBoardCallBack},
+        {"msgShowOptionBoardWithOutEffect", &GameLayer::msgShowOptionBoardWithOutEffectCallBack},
+        {"msgUpdateGameLayer", &GameLayer::msgUpdateUICallBack},
+        {"msgSwitchScreen", &GameLayer::msgSwitchScreen},
+        {"msgSwitchHandTpye", &GameLayer::msgSwitchHandTypeCallBack},
+        {"msgDailyChallengeGameStart", &GameLayer::msgDailyChallengeGameCallBack},
+        {"msgConnectNetwork", &GameLayer::msgConnectNetworkShowDailyChallengeCallBack},
+        {"msgUpdateLanguage", &GameLayer::msgUpdateLanguageCallBack},
+        {"msgGameEnterBackGround", &GameLayer::msgGameEnterBackGroundCallBack},
+        {"msgExitGame", &GameLayer::msgExitGameCallBack},
+        {"msgClickAndroidReturnButton", &GameLayer::msgClickAndroidReturnButtonCallBack},
+        {"msgChangeToNewTheme", &GameLayer::msgChangeToNewThemeCallBack},
+        {"msgShowNewThemeBoardDaily", &GameLayer::msgShowNewThemeBoardCallBack},
+    };
+    for (const auto& [name, handler] : table) {
+        bus->addObserver(this, name, [this, handler = handler](intptr_t object) { (this->*handler)(object); });
+    }
+}
+
+bool GameLayer::init() {
+    ScreenDirectionManager::share();
+    engine::Log::debug("GameLayer, beginInit");
+    if (!Layer::init()) return false;
+    CardSprite::setCardScaleAndSize();
+
+    touchEnabled_ = true;
+    idle_ = true;
+    dragging_ = false;
+    scoring_.loadFromStore();
+    clock_.loadFromStore();
+    clock_.stop();
+    manualTipPlaying_ = false;
+    autoTip_.reset();
+    backReady_ = true;
+
+    enterCount_ = store()->getInt(keys::kEnterGameNum, 0) + 1;
+    store()->setInt(keys::kEnterGameNum, enterCount_);
+    leftHand_ = store()->getBool(keys::kIsLeftHand, false);
+
+    cardManager_.setInitGameType(INIT_COMMON);
+    cardManager_.init();
+
+    engine::Log::debug("GameLayer, midinit");
+    initGameBg();
+    initEachArea();
+    initHeadLabel();
+    addTouchListerner();
+    initBottonMenu();
+
+    const InitGameType type = cardManager_.getInitGameType();
+    if (type == INIT_NEW_GAME || type == INIT_CHALLENGE || type == INIT_WIN_DEAL) {
+        addDealCardEffect();
+    } else if (handArea_ != nullptr) {
+        handArea_->showOpenStatus();
+    }
+
+    if (!ScreenCtrl::isPortrait()) {
+        removeTouchListener();
+        runAfter(this, kLayoutSwitchDelay, [this] { setLandscapeStatusDelay(); });
+    }
+
+    initDrawButton();
+    // The daily-challenge invitation and the reminders belong to the reminder service, which
+    // is not part of the table.
+    engine::Log::debug("GameLayer, daily challenge invitation and reminders are left to the reminder service");
+    scheduleUpdate();
+
+    if (SkinManager::share()->getFindNewTheme()) post("msgShowOptionBoard", kNewThemeBoardKind);
+    if (handArea_ != nullptr && handArea_->isEmpty()) {
+        handArea_->setVisible(false);
+        showDrawButton(false);
+    }
+    if (enterCount_ == 1) post("msgWinDealGame");
+    return true;
+}
+
+void GameLayer::initEachArea() {
+    auto hand = UIHandCardArea::create(cardManager_.getHandCardArea());
+    auto place = UIPlaceCardArea::create(cardManager_.getPlaceCardArea());
+    handArea_ = hand.get();
+    placeArea_ = place.get();
+    if (hand) addChild(hand, kHandAreaZ);
+    if (place) addChild(place, kPlaceAreaZ);
+    refreshTipAreas();
+    tipManager_.init(&tipCollect_, &tipHand_, &tipPlace_);
+    if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->stopPlayEffect();
+    bakAllCards();
+}
+
+void GameLayer::startGame(InitGameType type) {
+    engine::Log::debug("xxxxGamelayerreporetend");
+    LevelReport::reportLevelLeft(type, challengeDayIndex(), placeArea_ == nullptr || placeArea_->isEmpty());
+    if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
+    resetGame();
+    cardManager_.setInitGameType(type);
+    cardManager_.init();
+    dealAndShow();
+    LevelReport::reportLevelStarted(type, challengeDayIndex());
+    AdsCtrl::tryToPreGameAds();
+    runAfter(this, kGameAdsDelay, [] { AdsCtrl::tryToShowGameAds(); });
+}
+
+void GameLayer::dealAndShow() {
+    initEachArea();
+    initHeadLabel();
+    addDealCardEffect();
+    showDrawButton(true);
+}
+
+void GameLayer::msgNewGameCallBack(intptr_t) { startGame(INIT_NEW_GAME); }
+
+void GameLayer::msgWinDealCallBack(intptr_t) { startGame(INIT_WIN_DEAL); }
+
+void GameLayer::msgDailyChallengeGameCallBack(intptr_t) { startGame(INIT_CHALLENGE); }
+
+void GameLayer::msgReplayCallBack(intptr_t) {
+    if (store()->getInt(keys::kTotalPlayNum, 0) == 0) return;
+    UMengSDKCtrl::reportEventParam("ClickReplayButton");
+    resetGame();
+    cardManager_.setInitGameType(INIT_REPLAY);
+    cardManager_.init();
+    dealAndShow();
+    AdsCtrl::tryToPreGameAds();
+    runAfter(this, kGameAdsDelay, [] { AdsCtrl::tryToShowGameAds(); });
+}
+
+void GameLayer::resetGame() {
+    UndoManager::share()->clear();
+    if (handArea_ != nullptr) handArea_->removeFromParent();
+    if (placeArea_ != nullptr) placeArea_->removeFromParent();
+    handArea_ = nullptr;
+    placeArea_ = nullptr;
+    removeHeadLabels();
+    cardManager_.clear();
+    scoring_.reset();
+    clock_.reset();
+    autoTip_.reset();
+}
+
+bool GameLayer::isWin() const { return placeArea_ != nullptr && placeArea_->isEmpty(); }
+
+bool GameLayer::isGameUnfinished() const {
+    return (placeArea_ != nullptr && !placeArea_->isEmpty()) || (handArea_ != nullptr && !handArea_->isEmpty());
+}
+
+int GameLayer::challengeDayIndex() {
+    const auto* daily = DailyChallengeManage::share();
+    return daily->convertDataToIndex(daily->getChallengeYear(), daily->getChallengeMonth(),
+                                     daily->getChallengeDay());
+}
+
+void GameLayer::bakAllCards() {
+    std::string content = "{\n\n}";
+    if (handArea_ != nullptr && placeArea_ != nullptr) {
+        // A card put back by undo is appended to its row view; the file lists every row from
+        // left to right, as a dealt row is, so that the game resumes with the same places.
+        placeArea_->syncData();
+        PlaceCardArea place = placeArea_->getAreaData();
+        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+            CardQueue row = place[r];
+            std::stable_sort(row.cards.begin(), row.cards.end(),
+                             [](const Card& a, const Card& b) { return a.area_id < b.area_id; });
+            place.initQueue(r, row);
+        }
+        content = "{\n" + handArea_->bakAllCards() + place.bakAllCards() + "\n}";
+    }
+    IOManager::share()->write(content, CardDataManager::kCommonFile, "w");
+}
+
+// --- turning the stock
+
+void GameLayer::btnDrawCallFunc(engine::Ref*) {
+    if (!touchEnabled_) return;
+    removeTip();
+    flipCard();
+}
+
+void GameLayer::flipCard() {
+    if (handArea_ == nullptr || handArea_->isEmpty()) {
+        touchEnabled_ = true;
+        return;
+    }
+    countMove();
+    // The table takes no touch while the turned cards fly; the hand area gives input back with
+    // "msgSetGameLayerTouchEnable" when they have landed (at once for a recycle).
+    touchEnabled_ = false;
+    handArea_->flipCard();
+}
+
+void GameLayer::countMove() {
+    scoring_.countMove();
+    clock_.start();
+    updateMovesLabel();
+}
+
+// --- the per-frame update
+
+void GameLayer::update(float) {
+    if (clock_.update()) updateTimeLabel();
+    updateAutoTipTime();
+}
+
+// --- messages
+
+void GameLayer::msgSetTouchEnableCallBack(intptr_t object) {
+    touchEnabled_ = object != 0;
+    bakAllCards();
+}
+
+void GameLayer::msgShowPlayBoardCallBack(intptr_t) {
+    if (!isReadyAndIdle()) return;
+    engine::Log::debug("GameLayer, showPlayBoard");
+    showPlayBoard(true);
+}
+
+void GameLayer::msgTipCallBack(intptr_t) {
+    autoTip_.reset();
+    newTip(true);
+}
+
+void GameLayer::msgUndoCallBack(intptr_t) {
+    if (isReadyAndIdle()) undo();
+}
+
+void GameLayer::msgShowOptionBoardCallBack(intptr_t object) {
+    if (!touchEnabled_) {
+        engine::Log::debug("GameLayer, option board %d dropped: the table is busy", static_cast<int>(object));
+        return;
+    }
+    engine::Log::debug("GameLayer, showOptionBoard %d", static_cast<int>(object));
+}
+
+void GameLayer::msgShowOptionBoardWithOutEffectCallBack(intptr_t object) {
+    if (!touchEnabled_) {
+        engine::Log::debug("GameLayer, option board %d dropped: the table is busy", static_cast<int>(object));
+        return;
+    }
+    engine::Log::debug("GameLayer, showOptionBoardWithOutEffect %d", static_cast<int>(object));
+}
+
+void GameLayer::msgUpdateUICallBack(intptr_t) {
+    initGameBg();
+    if (handArea_ != nullptr) handArea_->updateCard();
+    if (placeArea_ != nullptr) placeArea_->updateCard();
+}
+
+void GameLayer::msgSwitchHandTypeCallBack(intptr_t) {
+    // The left-hand setting is read when the table is built; the table itself does not move.
+}
+
+void GameLayer::msgConnectNetworkShowDailyChallengeCallBack(intptr_t) {
+    engine::Log::debug("GameLayer, connectNetwork: network time is not part of the table");
+}
+
+void GameLayer::msgGameEnterBackGroundCallBack(intptr_t) {
+    if (isGameUnfinished()) scheduleComeBackReminder();
+}
+
+void GameLayer::msgChangeToNewThemeCallBack(intptr_t) {
+    engine::Log::debug("GameLayer, changeToNewTheme: applied by the theme boards");
+}
+
+void GameLayer::msgShowNewThemeBoardCallBack(intptr_t) {
+    runAfter(this, kNewThemeBoardDelay, [] { post("msgShowOptionBoard", kNewThemeBoardKind); });
+}
+
+void GameLayer::scheduleComeBackReminder() {
+    engine::Log::debug("GameLayer, come-back reminder is due: the game is unfinished");
+}
+
+// --- back button and exit
+
+void GameLayer::msgClickAndroidReturnButtonCallBack(intptr_t) {
+    if (!backReady_) return;
+    backReady_ = false;
+    runAfter(this, kBackButtonDelay, [this] { clickAndroidReturnButtonDelayCallFunc(); });
+}
+
+void GameLayer::clickAndroidReturnButtonDelayCallFunc() {
+    if (!tryToRemoveOptionBoard() && !tryToRemovePlayBoard()) {
+        AdsCtrl::showExitBoard();
+        UMengSDKCtrl::reportEventParam("AdsOnExitGame");
+        if (isGameUnfinished()) scheduleComeBackReminder();
+    }
+    backReady_ = true;
+}
+
+bool GameLayer::tryToRemoveOptionBoard() {
+    // Boards are stacked by the board framework; until one is open there is nothing to close.
+    return false;
+}
+
+bool GameLayer::tryToRemovePlayBoard() {
+    engine::Node* board = getChildByTag(kPlayBoardTag);
+    if (board == nullptr) return false;
+    board->removeFromParent();
+    return true;
+}
+
+void GameLayer::msgExitGameCallBack(intptr_t) {
+    if (isGameUnfinished()) scheduleComeBackReminder();
+    engine::Director::share()->end();
+    UMengSDKCtrl::umengEnd();
+}

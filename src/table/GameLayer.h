@@ -1,0 +1,330 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Touch.h"
+#include "engine/core/TouchListener.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/render/Sprite.h"
+#include "game/AutoTipTimer.h"
+#include "game/CardDataManager.h"
+#include "game/GameClock.h"
+#include "game/HandCardArea.h"
+#include "game/PlaceCardArea.h"
+#include "game/ScoreRules.h"
+#include "game/TipInfo.h"
+#include "game/TipManager.h"
+#include "game/UndoInfo.h"
+#include "game/WinRecorder.h"
+#include "table/TableBottomMenu.h"
+
+namespace engine {
+class Button;
+}
+class CardSprite;
+class STLabelBMFont;
+class TransportCardQueue;
+class UIHandCardArea;
+class UIPlaceCardArea;
+
+// The layer of the game table scene: it deals and restores games, builds the on-screen stock and
+// waste area and the pyramid area from the card manager's areas, takes the player's touches,
+// flies the cards, keeps score, moves and time, saves the running game after every settled move,
+// records wins and reacts to every named message that concerns the table.
+//
+// Its operations are spread over four files by concern: GameLayer.cpp (game flow and messages),
+// GameLayerTouch.cpp (touch, drag and card flights), GameLayerPlay.cpp (hints, undo, scoring and
+// the win) and GameLayerLayout.cpp (background, head labels, draw button, orientation).
+class GameLayer : public engine::Layer {
+public:
+    // Tags of the table's children that other code looks up.
+    static constexpr int kPlayBoardTag = 1000;
+    static constexpr int kSeparateMenuTag = 1111;
+    static constexpr int kHourglassTag = 3333;
+    static constexpr int kRowClearTagBase = 200001;  // + the row
+    static constexpr const char* kMoreGameIconName = "buttonMoreGameIcon";
+
+    // Z-orders on the table.
+    static constexpr int kBackgroundZ = 0;
+    static constexpr int kPlaceAreaZ = 1;
+    static constexpr int kHandAreaZ = 2;
+    static constexpr int kDealCardZ = 10;
+    static constexpr int kHeadLabelZ = 10;
+    static constexpr int kFlightZ = 100;  // undo flights, manual hints, the draw button
+    static constexpr int kTipTargetZ = 99;
+    static constexpr int kBottomMenuZ = 100;
+    static constexpr int kPlayBoardZ = 100;
+    static constexpr int kPickedGroupZ = 1000;
+    static constexpr int kTargetBoxZ = 888;
+    static constexpr int kMovingCardZ = 8888;
+
+    // Board kinds this layer asks for itself.
+    static constexpr int kWinBoardKind = 5;
+    static constexpr int kNewThemeBoardKind = 17;
+    static constexpr int kRulesBoardKind = 21;
+
+    // A new game table scene with its layer; null when the layer cannot be built.
+    static engine::RefPtr<engine::Scene> createScene();
+    static engine::RefPtr<GameLayer> create();
+
+    // Builds the card manager and registers the twenty observers.
+    GameLayer();
+    ~GameLayer() override;
+    // Builds the table and resumes the saved game (seventeen steps, GameLayer.cpp).
+    bool init() override;
+
+    // --- handlers of the message bus
+    void msgSetTouchEnableCallBack(intptr_t object);
+    void msgShowPlayBoardCallBack(intptr_t object);
+    void msgNewGameCallBack(intptr_t object);
+    void msgWinDealCallBack(intptr_t object);
+    void msgReplayCallBack(intptr_t object);
+    void msgTipCallBack(intptr_t object);
+    void msgUndoCallBack(intptr_t object);
+    void msgShowOptionBoardCallBack(intptr_t object);
+    void msgShowOptionBoardWithOutEffectCallBack(intptr_t object);
+    void msgUpdateUICallBack(intptr_t object);
+    void msgSwitchScreen(intptr_t object);
+    void msgSwitchHandTypeCallBack(intptr_t object);
+    void msgDailyChallengeGameCallBack(intptr_t object);
+    void msgConnectNetworkShowDailyChallengeCallBack(intptr_t object);
+    void msgUpdateLanguageCallBack(intptr_t object);
+    void msgGameEnterBackGroundCallBack(intptr_t object);
+    void msgExitGameCallBack(intptr_t object);
+    void msgClickAndroidReturnButtonCallBack(intptr_t object);
+    void msgChangeToNewThemeCallBack(intptr_t object);
+    void msgShowNewThemeBoardCallBack(intptr_t object);
+
+    // --- game flow (GameLayer.cpp)
+    // Both on-screen areas from copies of the card manager's areas, the tip manager over their
+    // model copies; then the running game is saved.
+    void initEachArea();
+    // The draw button: turns the stock, or recycles the waste.
+    void flipCard();
+    void btnDrawCallFunc(engine::Ref* sender);
+    [[nodiscard]] bool isWin() const;
+    // Empties the table for the next game: undo stack, areas, head labels, the three numbers.
+    void resetGame();
+    // Writes the running game ("commonBak.json").
+    void bakAllCards();
+    // The per-frame update: the play clock, then the idle timer of automatic hints.
+    void update(float dt) override;
+    void clickAndroidReturnButtonDelayCallFunc();
+    // Closes the top board, if any; whether it did.
+    bool tryToRemoveOptionBoard();
+    // Closes the play board (the child tagged kPlayBoardTag), if open; whether it did.
+    bool tryToRemovePlayBoard();
+
+    // --- hints, undo, scoring, the win (GameLayerPlay.cpp)
+    void newTip(bool manual);
+    void newTipWithManual(const TipInfo& tip);
+    void newTipWithAuto(const TipInfo& tip);
+    void tipOverCallFunc();
+    void removeTip();
+    void updateAutoTipTime();
+    // A tapped card: the first partner that accepts it, then the flight.
+    void autoMove();
+    void undo();
+    void undoOverCallFunc(engine::Node* node);
+    void changeScoreByUndoInfo(const UndoInfo& info);
+    // The scoring rule for the move the sprite carries; the points added (0 or 5).
+    int changeScoreWhenMoveSuccess(CardSprite* moved);
+    void updateTimeLabel();
+    [[nodiscard]] static std::string convertToTimeStyle(int seconds);
+    int getBestScoreOfToday();
+    void refreshChallengeDate();
+    // Records the win and asks for the win board (thirteen steps).
+    void win();
+
+    // --- touch, drag and flights (GameLayerTouch.cpp)
+    void addTouchListerner();
+    bool onTouchBegan(engine::Touch& touch);
+    void onTouchMoved(engine::Touch& touch);
+    void onTouchEnded(engine::Touch& touch);
+    void dragEndWithPos(engine::Vec2 world);
+    // Carries out the picked group's move; p is the drop point, zero for a tap.
+    void transportMove(engine::Vec2 p);
+    void transportArrivedDestination(CardSprite* card);
+    void removeTransportQueCallFunc(CardSprite* card);
+    void removeCardCallFunc(CardSprite* card);
+    // The row-cleared celebration when a pyramid row has just emptied.
+    void checkQueCardEmpty(int row);
+    void addDealCardEffect();
+    [[nodiscard]] std::vector<engine::Vec2> getDealPositions() const;
+    void openCardFunc(CardSprite* card);
+    void dealCardOverCallFunc();
+    // The touch blocker with the hourglass while the network is asked for the time.
+    void addSeparateTouch();
+    void removeSeparateTouch();
+
+    // --- background, labels, orientation (GameLayerLayout.cpp)
+    void initGameBg();
+    void fixGameBg();
+    void initHeadLabel();
+    void initBottonMenu();
+    void setPortraitStatusDelay();
+    void setLandscapeStatusDelay();
+    static void setFrameAndDesignSizeWhenPortrait();
+    static void setFrameAndDesignSizeWhenLandscape();
+
+    // The shell's bottom menu: the table asks this factory for one each time it rebuilds it
+    // (empty: the table has no cards). Without a factory the table has no bottom menu.
+    using BottomMenuFactory = std::function<engine::RefPtr<engine::Node>(bool empty)>;
+    static void setBottomMenuFactory(BottomMenuFactory factory);
+    // The shell's play board, shown on "msgShowPlayBoard" (with its slide-in) and again after an
+    // orientation change (without it); the table adds it with kPlayBoardTag. Without a factory
+    // the message only passes the busy checks.
+    using PlayBoardFactory = std::function<engine::RefPtr<engine::Node>(bool withEffect)>;
+    static void setPlayBoardFactory(PlayBoardFactory factory);
+
+    // --- what other code and tests read
+    [[nodiscard]] UIPlaceCardArea* getPlaceArea() const { return placeArea_; }
+    [[nodiscard]] UIHandCardArea* getHandArea() const { return handArea_; }
+    [[nodiscard]] int getScore() const { return scoring_.score(); }
+    [[nodiscard]] int getMoves() const { return scoring_.moves(); }
+    [[nodiscard]] int getTime() const { return clock_.time(); }
+    [[nodiscard]] bool isStarted() const { return clock_.isStarted(); }
+    [[nodiscard]] bool isTouchEnabled() const { return touchEnabled_; }
+    [[nodiscard]] bool isIdle() const { return idle_; }
+    [[nodiscard]] int getCardsInFlight() const { return cardsInFlight_; }
+    [[nodiscard]] bool isDragging() const { return dragging_; }
+    [[nodiscard]] bool isManualTipPlaying() const { return manualTipPlaying_; }
+    [[nodiscard]] bool isBackReady() const { return backReady_; }
+    [[nodiscard]] int getEnterCount() const { return enterCount_; }
+    [[nodiscard]] int getIdleFrames() const { return autoTip_.frames(); }
+    [[nodiscard]] const CardDataManager& getCardManager() const { return cardManager_; }
+    [[nodiscard]] const WinBoardData& getWinBoardData() const { return winBoardData_; }
+    [[nodiscard]] engine::Sprite* getBackground() const { return background_; }
+    [[nodiscard]] STLabelBMFont* getScoreLabel() const { return scoreLabel_; }
+    [[nodiscard]] STLabelBMFont* getTimeLabel() const { return timeLabel_; }
+    [[nodiscard]] STLabelBMFont* getMovesLabel() const { return movesLabel_; }
+    [[nodiscard]] engine::Button* getDrawButton() const { return drawButton_; }
+    [[nodiscard]] STLabelBMFont* getDrawLabel() const { return drawLabel_; }
+    [[nodiscard]] engine::Node* getBottomMenu() const { return bottomMenu_; }
+    [[nodiscard]] engine::NineSliceSprite* getTargetBox() const { return targetBox_; }
+    [[nodiscard]] TransportCardQueue* getPickedGroup() const { return picked_.get(); }
+
+private:
+    // One way a game is set up from the messages: the level reports, the streak, the deal.
+    void startGame(InitGameType type);
+    // The shared tail of every fresh deal and of a replay: areas, labels, deal, draw button, ads.
+    void dealAndShow();
+    void addObservers();
+    // Whether the table is ready for hints, undo and the play board.
+    [[nodiscard]] bool isReadyAndIdle() const { return touchEnabled_ && idle_; }
+    // The pyramid or the stock and waste still holds cards.
+    [[nodiscard]] bool isGameUnfinished() const;
+    // The day index of the stored daily challenge, for level reports.
+    [[nodiscard]] static int challengeDayIndex();
+    void scheduleComeBackReminder();
+
+    // One more move: counted, stored, shown; the game has started.
+    void countMove();
+    void updateScoreLabel();
+    void updateMovesLabel();
+    void showDrawButton(bool visible);
+    void placeDrawButton();
+    void initDrawButton();
+    // The texts of the three head labels.
+    [[nodiscard]] std::string scoreText() const;
+    [[nodiscard]] std::string timeText() const;
+    [[nodiscard]] std::string movesText() const;
+    void removeHeadLabels();
+    void placeHeadLabels(float scoreX, float timeX, float movesX);
+    void switchLayoutEnd();
+    void reshowPlayBoard();
+    void showPlayBoard(bool withEffect);
+
+    // The window (W, H) the table is laid out in, and a node's position in world space.
+    [[nodiscard]] static engine::Size winSize();
+    [[nodiscard]] static engine::Vec2 worldPositionOf(const engine::Node* node);
+
+    // Touch and flight helpers (GameLayerTouch.cpp).
+    void removeTouchListener();
+    // Shows again the sprite the picked group was taken from.
+    void showPickedSource();
+    [[nodiscard]] CardSprite* pickedSourceSprite() const;
+    // A fly-off has ended: one card fewer in flight.
+    void flightEnded();
+    void flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
+                std::function<void(CardSprite*)> whenArcEnds);
+    void removeDealCards();
+    // The partner of the picked group leaves its pile (the model side of a pair).
+    void takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* moving);
+    // The pyramid as the scoring rule sees it for a sprite's move: the moved card gone, its
+    // partner (when it is a pyramid card) still in place.
+    [[nodiscard]] PlaceCardArea scoringBoard(CardSprite* moved) const;
+    // The cards of an undo record as they go back, and the places they fly between.
+    void flyBack(const UndoInfo& info);
+
+    // Hint helpers (GameLayerPlay.cpp).
+    void refreshTipAreas();
+    void addDrawButtonTip();
+    void removeDrawButtonTip();
+
+    CardDataManager cardManager_;
+    TipManager tipManager_;
+    // The model copies the hint search reads, refreshed from the on-screen areas before a search.
+    PlaceCardArea tipPlace_;
+    HandCardArea tipHand_;
+    CollectCardArea tipCollect_;
+    ScoreRules scoring_;
+    GameClock clock_;
+    AutoTipTimer autoTip_;
+    WinRecorder winRecorder_;
+    WinBoardData winBoardData_;
+
+    UIHandCardArea* handArea_ = nullptr;    // child at kHandAreaZ, absent between games
+    UIPlaceCardArea* placeArea_ = nullptr;  // child at kPlaceAreaZ
+    engine::Sprite* background_ = nullptr;
+    STLabelBMFont* scoreLabel_ = nullptr;
+    STLabelBMFont* timeLabel_ = nullptr;
+    STLabelBMFont* movesLabel_ = nullptr;
+    engine::Button* drawButton_ = nullptr;
+    STLabelBMFont* drawLabel_ = nullptr;
+    engine::Node* bottomMenu_ = nullptr;
+    engine::NineSliceSprite* drawButtonTip_ = nullptr;  // child of the draw button
+    engine::NineSliceSprite* tipTarget_ = nullptr;      // manual hint target frame
+    TransportCardQueue* tipGroup_ = nullptr;            // manual hint flight
+
+    bool touchEnabled_ = true;
+    bool idle_ = true;
+    int cardsInFlight_ = 0;
+    bool manualTipPlaying_ = false;
+    bool backReady_ = true;
+    int enterCount_ = 0;
+    bool leftHand_ = false;
+
+    // Touch state.
+    engine::RefPtr<engine::TouchListener> touchListener_;
+    engine::Vec2 touchStart_;
+    engine::Vec2 touchPoint_;
+    bool dragging_ = false;
+    engine::RefPtr<TransportCardQueue> picked_;
+    engine::NineSliceSprite* targetBox_ = nullptr;
+    // A move under way: the carried group, the moving card and its partner are kept until the
+    // moving card's fly-off ends, so nothing that still refers to one of them (a King's arrival,
+    // the partner of a card in flight) outlives it, even when the table is rebuilt meanwhile.
+    struct Flight {
+        engine::RefPtr<TransportCardQueue> group;
+        engine::RefPtr<CardSprite> moving;
+        engine::RefPtr<CardSprite> partner;  // null for a King removed alone
+        engine::Vec2 movingHome;             // where each card lay, in table space (undo)
+        engine::Vec2 partnerHome;
+        int arcsLeft = 0;  // fly-offs still under way (one per card)
+    };
+    std::vector<Flight> flights_;
+    [[nodiscard]] Flight* flightOf(CardSprite* card);
+    // One card's fly-off arc has ended; the flight is forgotten with its last arc.
+    void arcEnded(CardSprite* card);
+    // A game is won once, when the pyramid is empty and no removed card is still flying off.
+    void winIfCleared();
+    bool won_ = false;
+    std::vector<engine::RefPtr<CardSprite>> dealCards_;
+};

@@ -1,0 +1,343 @@
+// The table's own layout: background, head labels, draw button, bottom menu, the re-layout
+// when the device turns, and the touch blocker with its hourglass.
+
+#include <algorithm>
+
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Log.h"
+#include "engine/render/MenuItemSprite.h"
+#include "engine/render/Menu.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "host/AdsCtrl.h"
+#include "options/STLabelBMFont.h"
+#include "options/STLang.h"
+#include "options/SkinManager.h"
+#include "shell/STHelper.h"
+#include "table/CardSprite.h"
+#include "table/GameLayer.h"
+#include "table/ScreenDirectionManager.h"
+#include "table/ScreenMetrics.h"
+#include "table/TransportCardQueue.h"
+#include "table/UIHandCardArea.h"
+#include "table/UIPlaceCardArea.h"
+
+namespace {
+
+constexpr const char* kDrawButtonNormal = "Pic/UI_Button_Blue.png";
+constexpr const char* kDrawButtonPressed = "Pic/UI_Button_Blue_press.png";
+constexpr const char* kHourglassFile = "Node_hourglass.csb";
+constexpr engine::Size kDrawButtonSize{300, 100};
+constexpr float kDrawLabelScale = 0.7f;
+constexpr engine::Size kDrawLabelShadow{2, -2};
+// The draw button lies one card to the right of the stock and 1.2 cards below it.
+constexpr float kDrawButtonRight = 1.0f;
+constexpr float kDrawButtonBelow = 1.2f;
+// Head labels: fitted into (a quarter of the short side, 48), never drawn above scale 10, on
+// one line 30 units under the top edge.
+constexpr float kLabelBoxShare = 0.25f;
+constexpr float kLabelBoxHeight = 48;
+constexpr float kMaxLabelScale = 10;
+constexpr float kLabelTopGap = 30;
+constexpr float kPortraitLabelX[3] = {0.05f, 0.5f, 0.95f};
+constexpr float kLandscapeLabelX[3] = {0.15f, 0.5f, 0.85f};
+constexpr int kSeparateZ = 10;
+constexpr int kHourglassZ = 100;
+constexpr int kHourglassLastFrame = 100;
+constexpr float kLayoutSwitchDelay = 0.2f;
+
+GameLayer::BottomMenuFactory& bottomMenuFactory() {
+    static GameLayer::BottomMenuFactory factory;
+    return factory;
+}
+
+GameLayer::PlayBoardFactory& playBoardFactory() {
+    static GameLayer::PlayBoardFactory factory;
+    return factory;
+}
+
+bool isLandscapeLayout() { return ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape; }
+
+}  // namespace
+
+engine::Size GameLayer::winSize() { return CLDWinSize(); }
+
+engine::Vec2 GameLayer::worldPositionOf(const engine::Node* node) {
+    if (node == nullptr) return {};
+    const engine::Node* parent = node->getParent();
+    return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+void GameLayer::setBottomMenuFactory(BottomMenuFactory factory) { bottomMenuFactory() = std::move(factory); }
+
+void GameLayer::setPlayBoardFactory(PlayBoardFactory factory) { playBoardFactory() = std::move(factory); }
+
+void GameLayer::showPlayBoard(bool withEffect) {
+    if (!playBoardFactory() || getChildByTag(kPlayBoardTag) != nullptr) return;
+    if (engine::RefPtr<engine::Node> board = playBoardFactory()(withEffect)) {
+        addChild(board, kPlayBoardZ, kPlayBoardTag);
+    }
+}
+
+// --- background
+
+void GameLayer::initGameBg() {
+    if (background_ != nullptr) background_->removeFromParent();
+    background_ = nullptr;
+    const SkinManager* skins = SkinManager::share();
+    auto sprite = engine::Sprite::create(skins->getGameBgFileNameByGameBgId(skins->getGameBgID()));
+    if (!sprite) return;
+    sprite->setPosition(CLDWinCenter());
+    background_ = sprite.get();
+    addChild(sprite, kBackgroundZ);
+    fixGameBg();
+}
+
+void GameLayer::fixGameBg() {
+    if (background_ == nullptr) return;
+    const engine::Size picture = background_->getContentSize();
+    if (picture.isEmpty()) return;
+    const engine::Size window = winSize();
+    // Cover the whole window; the overflow is cropped equally on both sides.
+    background_->setScale(std::max(window.width / picture.width, window.height / picture.height));
+}
+
+// --- head labels
+
+std::string GameLayer::scoreText() const {
+    return STLang::shared()->getValue("score") + "  " + std::to_string(scoring_.score());
+}
+
+std::string GameLayer::timeText() const {
+    return STLang::shared()->getValue("time") + "  " + convertToTimeStyle(clock_.time());
+}
+
+std::string GameLayer::movesText() const {
+    return STLang::shared()->getValue("moves") + "  " + std::to_string(scoring_.moves());
+}
+
+void GameLayer::initHeadLabel() {
+    removeHeadLabels();
+    const engine::Size window = winSize();
+    const engine::Size box{kLabelBoxShare * std::min(window.width, window.height), kLabelBoxHeight};
+    const std::string font = STLang::getCurBMFontFileName();
+    const std::string texts[3] = {scoreText(), timeText(), movesText()};
+    STLabelBMFont** slots[3] = {&scoreLabel_, &timeLabel_, &movesLabel_};
+    const engine::Vec2 anchors[3] = {{0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}};
+    float common = kMaxLabelScale;
+    for (int i = 0; i < 3; ++i) {
+        auto label = STLabelBMFont::createWithBMFont(font, texts[i], true, false, engine::TextHAlignment::Left);
+        if (!label) {
+            engine::Log::debug("GameLayer, head label %d cannot be made", i);
+            break;
+        }
+        label->setTextSize(box);
+        common = std::min(common, label->getScale());
+        label->setAnchorPoint(anchors[i]);
+        *slots[i] = label.get();
+        addChild(label, kHeadLabelZ);
+    }
+    // One size for all three words, the smallest that fits.
+    for (STLabelBMFont** slot : slots) {
+        if (*slot != nullptr) (*slot)->setScale(common);
+    }
+    const float* xs = isLandscapeLayout() ? kLandscapeLabelX : kPortraitLabelX;
+    placeHeadLabels(xs[0], xs[1], xs[2]);
+}
+
+void GameLayer::placeHeadLabels(float scoreX, float timeX, float movesX) {
+    const engine::Size window = winSize();
+    const float y = window.height - kLabelTopGap;
+    if (scoreLabel_ != nullptr) scoreLabel_->setPosition(scoreX * window.width, y);
+    if (timeLabel_ != nullptr) timeLabel_->setPosition(timeX * window.width, y);
+    if (movesLabel_ != nullptr) movesLabel_->setPosition(movesX * window.width, y);
+}
+
+void GameLayer::removeHeadLabels() {
+    for (STLabelBMFont** slot : {&scoreLabel_, &timeLabel_, &movesLabel_}) {
+        if (*slot != nullptr) (*slot)->removeFromParent();
+        *slot = nullptr;
+    }
+}
+
+void GameLayer::updateScoreLabel() {
+    if (scoreLabel_ != nullptr) scoreLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(scoreText()));
+}
+
+void GameLayer::updateMovesLabel() {
+    if (movesLabel_ != nullptr) movesLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(movesText()));
+}
+
+void GameLayer::updateTimeLabel() {
+    if (timeLabel_ != nullptr) timeLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(timeText()));
+}
+
+void GameLayer::msgUpdateLanguageCallBack(intptr_t) {
+    updateScoreLabel();
+    updateTimeLabel();
+    updateMovesLabel();
+    if (drawLabel_ != nullptr) {
+        drawLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("draw")));
+    }
+}
+
+// --- draw button
+
+void GameLayer::initDrawButton() {
+    auto button = engine::Button::create(kDrawButtonNormal, kDrawButtonPressed);
+    if (button) {
+        button->setScale9Enabled(true);
+        button->setAdaptsToPicture(false);
+        button->setContentSize(kDrawButtonSize);
+        button->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) {
+            if (type == engine::TouchEventType::Ended) btnDrawCallFunc(sender);
+        });
+        drawButton_ = button.get();
+        addChild(button, kFlightZ);
+    }
+    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), STLang::shared()->getValue("draw"),
+                                                 true, false, engine::TextHAlignment::Center);
+    if (label) {
+        label->enableShadow(engine::Color4B{0, 0, 0, 255}, kDrawLabelShadow);
+        label->setScale(kDrawLabelScale);
+        drawLabel_ = label.get();
+        addChild(label, kFlightZ);
+    }
+    placeDrawButton();
+}
+
+void GameLayer::placeDrawButton() {
+    if (handArea_ == nullptr) return;
+    const engine::Vec2 stock = convertToNodeSpace(handArea_->getClosedAreaPosition());
+    const engine::Size card = CardSprite::getCardSize();
+    const engine::Vec2 at{stock.x + kDrawButtonRight * card.width, stock.y - kDrawButtonBelow * card.height};
+    if (drawButton_ != nullptr) drawButton_->setPosition(at);
+    if (drawLabel_ != nullptr) drawLabel_->setPosition(at);
+}
+
+void GameLayer::showDrawButton(bool visible) {
+    if (handArea_ != nullptr && visible) placeDrawButton();
+    if (drawButton_ != nullptr) drawButton_->setVisible(visible);
+    if (drawLabel_ != nullptr) drawLabel_->setVisible(visible);
+}
+
+// --- bottom menu
+
+void GameLayer::initBottonMenu() {
+    if (bottomMenu_ != nullptr) bottomMenu_->removeFromParent();
+    bottomMenu_ = nullptr;
+    if (!bottomMenuFactory()) return;
+    const bool empty = (placeArea_ == nullptr || placeArea_->isEmpty()) && (handArea_ == nullptr || handArea_->isEmpty());
+    engine::RefPtr<engine::Node> menu = bottomMenuFactory()(empty);
+    if (!menu) return;
+    bottomMenu_ = menu.get();
+    addChild(menu, kBottomMenuZ);
+    if (auto* hooks = dynamic_cast<TableBottomMenu*>(bottomMenu_)) {
+        hooks->setHandType(leftHand_);
+        if (empty) hooks->addPlayEffect();
+    }
+}
+
+// --- the orientation switch
+
+void GameLayer::setFrameAndDesignSizeWhenPortrait() { ::setFrameAndDesignSizeWhenPortrait(); }
+
+void GameLayer::setFrameAndDesignSizeWhenLandscape() { ::setFrameAndDesignSizeWhenLandscape(); }
+
+void GameLayer::msgSwitchScreen(intptr_t object) {
+    removeTouchListener();
+    const bool portrait = object != 0;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kLayoutSwitchDelay),
+                                       engine::CallFunc::create([this, portrait] {
+                                           if (portrait) {
+                                               setPortraitStatusDelay();
+                                           } else {
+                                               setLandscapeStatusDelay();
+                                           }
+                                       })));
+    touchEnabled_ = true;
+    // A fly-off that ends later sets idle again; the switch never leaves input disabled.
+    if (cardsInFlight_ > 0) {
+        if (--cardsInFlight_ == 0) idle_ = true;
+    } else {
+        cardsInFlight_ = 0;
+    }
+    if (dragging_) {
+        showPickedSource();
+        if (picked_) picked_->removeFromParent();
+        picked_.reset();
+        dragging_ = false;
+    }
+}
+
+void GameLayer::setPortraitStatusDelay() {
+    engine::Log::debug("GameLayer::setPortraitStatusDelay");
+    setFrameAndDesignSizeWhenPortrait();
+    ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+    if (placeArea_ != nullptr) placeArea_->setPortraitStatus();
+    if (handArea_ != nullptr) handArea_->setPortraitStatus();
+    if (background_ != nullptr) {
+        background_->setPosition(CLDWinCenter());
+        fixGameBg();
+    }
+    placeHeadLabels(kPortraitLabelX[0], kPortraitLabelX[1], kPortraitLabelX[2]);
+    initBottonMenu();
+    reshowPlayBoard();
+    if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
+    placeDrawButton();
+    addTouchListerner();
+    if (engine::Node* icon = getChildByName(kMoreGameIconName)) icon->setVisible(true);
+}
+
+void GameLayer::setLandscapeStatusDelay() {
+    engine::Log::debug("GameLayer::setLandscapeStatusDelay");
+    setFrameAndDesignSizeWhenLandscape();
+    ScreenDirectionManager::share()->setScreenType(ScreenType::Landscape);
+    if (background_ != nullptr) {
+        background_->setPosition(CLDWinCenter());
+        fixGameBg();
+    }
+    if (placeArea_ != nullptr) placeArea_->setLandscapeStatus();
+    if (handArea_ != nullptr) handArea_->setLandscapeStatus();
+    placeHeadLabels(kLandscapeLabelX[0], kLandscapeLabelX[1], kLandscapeLabelX[2]);
+    initBottonMenu();
+    reshowPlayBoard();
+    if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
+    AdsCtrl::hideBanner();
+    placeDrawButton();
+    engine::Log::debug("setLandscapeStatusDelaysetLandscapeStatusDelay~~~~~~~~~1");
+    addTouchListerner();
+    engine::Log::debug("setLandscapeStatusDelaysetLandscapeStatusDelay~~~~~~~~~2");
+    if (engine::Node* icon = getChildByName(kMoreGameIconName)) icon->setVisible(false);
+}
+
+void GameLayer::reshowPlayBoard() {
+    engine::Node* board = getChildByTag(kPlayBoardTag);
+    if (board == nullptr) return;
+    board->removeFromParent();
+    showPlayBoard(false);
+}
+
+// --- the touch blocker
+
+void GameLayer::addSeparateTouch() {
+    const engine::Size window = winSize();
+    auto cover = engine::Node::create();
+    cover->setContentSize({window.width * 3, window.height * 3});
+    STHelper::addDarkLayer(cover.get());
+    auto item = engine::MenuItemSprite::create(cover, nullptr);
+    auto menu = item ? engine::Menu::createWithItem(item) : nullptr;
+    if (menu) {
+        menu->setPosition(CLDWinCenter());
+        addChild(menu, kSeparateZ, kSeparateMenuTag);
+    }
+    engine::Layout hourglass = engine::LayoutLoader::load(kHourglassFile);
+    if (!hourglass.root) return;
+    hourglass.root->setPosition(CLDWinCenter());
+    addChild(hourglass.root, kHourglassZ, kHourglassTag);
+    if (hourglass.timeline) {
+        hourglass.root->runAction(hourglass.timeline);
+        hourglass.timeline->gotoFrameAndPlay(0, kHourglassLastFrame, true);
+    }
+}

@@ -1,0 +1,233 @@
+// The game table's flow: the first launch, resuming, starting games, the back button, exit and
+// the message handlers that only pass busy checks for now.
+
+#include <gtest/gtest.h>
+
+#include "GameLayerFixture.h"
+#include "engine/core/Director.h"
+#include "engine/platform/MessageBus.h"
+#include "game/DealTable.h"
+#include "options/STLabelBMFont.h"
+#include "options/STLang.h"
+
+using namespace table_test;
+namespace keys = SettingsKeys;
+
+namespace {
+
+void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
+
+// A small game in the middle: rows 5 and 6 hold a few cards, a stock and a waste.
+//   row 5  9♠@1 K♦@4
+//   row 6  4♥@1 6♣@2 7♦@3 Q♠@5
+PlaceCardArea middleGamePyramid() {
+    return pyramidOf({{}, {}, {}, {}, {}, {at(9, Spades, 1), at(13, Diamonds, 4)},
+                      {at(4, Hearts, 1), at(6, Clubs, 2), at(7, Diamonds, 3), at(12, Spades, 5)}});
+}
+HandCardArea middleGameHand() {
+    return handOf({hand(2, Clubs), hand(10, Hearts), hand(1, Diamonds)}, {hand(5, Spades), hand(3, Hearts)});
+}
+
+}  // namespace
+
+class GameLayerFlowTest : public GameLayerTest {};
+
+TEST_F(GameLayerFlowTest, FirstLaunchDealsAFirstGamesDealAndAsksForTheRulesOnce) {
+    GameLayer& layer = startTable();
+    // The saved game is missing, so the table resumed empty before the winning deal came.
+    EXPECT_EQ(layer.getEnterCount(), 1);
+    EXPECT_EQ(store().getInt(keys::kEnterGameNum, 0), 1);
+    EXPECT_EQ(countMessages("msgWinDealGame", 0), 1);
+    EXPECT_EQ(store().getInt(keys::kNewGameNum, 0), 1) << "a first-games deal";
+    EXPECT_EQ(layer.getCardManager().usedFirstGames().size(), 1u);
+    // The deal the table shows is the first-games table entry that was drawn.
+    const int entry = layer.getCardManager().usedFirstGames().front();
+    const std::string deal = DealTable::entry(entry);
+    EXPECT_FALSE(layer.isTouchEnabled()) << "no touch during the deal";
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kRulesBoardKind), 0);
+
+    step(kDealFrames);
+    EXPECT_TRUE(layer.isTouchEnabled());
+    EXPECT_TRUE(layer.getPlaceArea()->isVisible());
+    EXPECT_TRUE(layer.getHandArea()->isVisible());
+    EXPECT_EQ(layer.getHandArea()->getClosedAreaSize(), 24);
+    int dealt = 0;
+    for (int r = 0; r < 7; ++r) {
+        for (int i = 0; i < layer.getPlaceArea()->getQueSize(r); ++i) {
+            const Card c = layer.getPlaceArea()->getCardsAt(r, i);
+            EXPECT_NE(deal.find(std::to_string(c.color) + "-" + std::to_string(c.number) + " "), std::string::npos);
+            EXPECT_TRUE(layer.getPlaceArea()->getCardSpriteAt(r, i)->isVisible());
+            ++dealt;
+        }
+    }
+    EXPECT_EQ(dealt, 28);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kRulesBoardKind), 1);
+    EXPECT_FALSE(store().getBool(keys::kIsShowHowToPlayBoard, true));
+    EXPECT_TRUE(heard("sound/new_deal-wav.mp3"));
+    EXPECT_EQ(savedPyramidCount(), 28);
+    EXPECT_EQ(savedPile("hand_closed").size(), 24u);
+
+    // The next deal asks for no rules board.
+    post("msgNewGame");
+    step(kDealFrames);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kRulesBoardKind), 1);
+}
+
+TEST_F(GameLayerFlowTest, ASecondLaunchResumesTheSavedGameWithItsNumbers) {
+    saveGame(middleGamePyramid(), middleGameHand(), 35, 12, 95);
+    GameLayer& layer = startTable();
+    step(1);
+    EXPECT_EQ(countMessages("msgWinDealGame", 0), 0);
+    EXPECT_EQ(layer.getEnterCount(), 2);
+    EXPECT_EQ(layer.getScore(), 35);
+    EXPECT_EQ(layer.getMoves(), 12);
+    EXPECT_EQ(layer.getTime(), 95);
+    EXPECT_FALSE(layer.isStarted()) << "the clock waits for the first move";
+    EXPECT_EQ(ranks(pyramid().getAreaData()[6].cards), ranks(middleGamePyramid()[6].cards));
+    EXPECT_EQ(handArea().getClosedAreaSize(), 3);
+    EXPECT_EQ(handArea().getOpenAreaSize(), 2);
+    EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen) << "the stock's top shows";
+    EXPECT_EQ(layer.getScoreLabel()->getString(), "Score  35");
+    EXPECT_EQ(layer.getMovesLabel()->getString(), "Moves  12");
+    EXPECT_EQ(layer.getTimeLabel()->getString(), "Time  01:35");
+    // The clock does not run while the game has not started.
+    step(120);
+    EXPECT_EQ(layer.getTime(), 95);
+}
+
+TEST_F(GameLayerFlowTest, AnEmptySavedGameShowsAnEmptyTableWithoutTheDrawButton) {
+    saveGame(PlaceCardArea(), HandCardArea());
+    GameLayer& layer = startTable();
+    step(1);
+    EXPECT_TRUE(pyramid().isEmpty());
+    EXPECT_FALSE(handArea().isVisible());
+    EXPECT_FALSE(layer.getDrawButton()->isVisible());
+    EXPECT_FALSE(layer.getDrawLabel()->isVisible());
+    EXPECT_EQ(savedText(), "{\n" + HandCardArea().bakAllCards() + PlaceCardArea().bakAllCards() + "\n}");
+}
+
+TEST_F(GameLayerFlowTest, StartingAGameWhileOneIsUnfinishedEndsTheWinningStreak) {
+    saveGame(middleGamePyramid(), middleGameHand(), 10, 3, 7);
+    store().setInt(keys::kWinStreakNum, 4);
+    GameLayer& layer = startTable();
+    post("msgNewGame");
+    EXPECT_EQ(store().getInt(keys::kWinStreakNum, -1), 0);
+    EXPECT_EQ(layer.getScore(), 0);
+    EXPECT_EQ(layer.getMoves(), 0);
+    EXPECT_EQ(layer.getTime(), 0);
+    EXPECT_EQ(store().getInt(keys::kScoreOfLastGame, -1), 0);
+    EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, -1), 0);
+    step(kDealFrames);
+    EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
+    EXPECT_EQ(table().getScoreLabel()->getString(), "Score  0");
+}
+
+TEST_F(GameLayerFlowTest, StartingAGameAfterAWinKeepsTheStreak) {
+    saveGame(PlaceCardArea(), HandCardArea());
+    store().setInt(keys::kWinStreakNum, 4);
+    startTable();
+    post("msgWinDealGame");
+    EXPECT_EQ(store().getInt(keys::kWinStreakNum, -1), 4);
+}
+
+TEST_F(GameLayerFlowTest, ReplayDealsTheLastFreshDealAgainAndIsIgnoredBeforeAnyGame) {
+    saveGame(PlaceCardArea(), HandCardArea());
+    store().setInt(keys::kTotalPlayNum, 0);
+    GameLayer& layer = startTable();
+    post("msgReplayGame");
+    EXPECT_TRUE(pyramid().isEmpty()) << "nothing to replay yet";
+    EXPECT_EQ(host_->countOf("onEvent"), 0);
+
+    post("msgNewGame");
+    step(kDealFrames);
+    const PlaceCardArea dealt = pyramid().getAreaData();
+    const int streak = store().getInt(keys::kWinStreakNum, 0);
+    tapDraw();
+    step(kSettle);
+    EXPECT_EQ(layer.getMoves(), 1);
+
+    post("msgReplayGame");
+    EXPECT_EQ(layer.getMoves(), 0);
+    step(kDealFrames);
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(ranks(pyramid().getAreaData()[r].cards), ranks(dealt[r].cards));
+    EXPECT_EQ(handArea().getClosedAreaSize(), 24);
+    EXPECT_EQ(handArea().getOpenAreaSize(), 0);
+    EXPECT_TRUE(layer.getDrawButton()->isVisible());
+    EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), streak);
+    EXPECT_EQ(host_->callsTo("onEvent").back(), (RecordingHost::Call{"onEvent", {"ClickReplayButton", "ClickReplayButton"}}));
+}
+
+TEST_F(GameLayerFlowTest, TheBackButtonPressedTwiceQuicklyIsHandledOnce) {
+    saveGame(middleGamePyramid(), middleGameHand());
+    GameLayer& layer = startTable();
+    post("msgClickAndroidReturnButton");
+    post("msgClickAndroidReturnButton");
+    EXPECT_FALSE(layer.isBackReady());
+    step(3);
+    EXPECT_EQ(host_->countOf("showExitBoard"), 0) << "handled after 0.1 s";
+    step(4);
+    EXPECT_EQ(host_->countOf("showExitBoard"), 1);
+    EXPECT_TRUE(layer.isBackReady());
+    const auto events = host_->callsTo("onEvent");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().args.front(), "AdsOnExitGame");
+    // Once handled, the next press is handled again.
+    post("msgClickAndroidReturnButton");
+    step(7);
+    EXPECT_EQ(host_->countOf("showExitBoard"), 2);
+}
+
+TEST_F(GameLayerFlowTest, TheBackButtonClosesAnOpenPlayBoardBeforeAskingToExit) {
+    saveGame(middleGamePyramid(), middleGameHand());
+    GameLayer::setPlayBoardFactory([](bool) { return engine::Node::create(); });
+    GameLayer& layer = startTable();
+    post("msgShowPlayBoard");
+    ASSERT_NE(layer.getChildByTag(GameLayer::kPlayBoardTag), nullptr);
+    post("msgClickAndroidReturnButton");
+    step(7);
+    EXPECT_EQ(layer.getChildByTag(GameLayer::kPlayBoardTag), nullptr);
+    EXPECT_EQ(host_->countOf("showExitBoard"), 0);
+    GameLayer::setPlayBoardFactory(nullptr);
+}
+
+TEST_F(GameLayerFlowTest, ExitEndsTheMainLoop) {
+    saveGame(middleGamePyramid(), middleGameHand());
+    startTable();
+    post("msgExitGame");
+    EXPECT_TRUE(engine::Director::share()->isEnded());
+}
+
+TEST_F(GameLayerFlowTest, TheNewThemeAnnouncementAsksForItsBoardAfterAFifthOfASecond) {
+    saveGame(middleGamePyramid(), middleGameHand());
+    startTable();
+    takeMessages();
+    post("msgShowNewThemeBoardDaily");
+    step(11);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kNewThemeBoardKind), 0);
+    step(2);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kNewThemeBoardKind), 1);
+}
+
+TEST_F(GameLayerFlowTest, TheTouchMessageSetsInputAndSavesTheGame) {
+    saveGame(middleGamePyramid(), middleGameHand());
+    GameLayer& layer = startTable();
+    testing_support::writeWholeFile(dataDir_.file(CardDataManager::kCommonFile), "{}");
+    post("msgSetGameLayerTouchEnable", 0);
+    EXPECT_FALSE(layer.isTouchEnabled());
+    EXPECT_EQ(savedPyramidCount(), 6) << "saved again";
+    post("msgSetGameLayerTouchEnable", 1);
+    EXPECT_TRUE(layer.isTouchEnabled());
+}
+
+TEST_F(GameLayerFlowTest, TheDrawButtonCaptionAndHeadLabelsFollowTheLanguage) {
+    saveGame(middleGamePyramid(), middleGameHand(), 5, 1, 0);
+    GameLayer& layer = startTable();
+    EXPECT_EQ(layer.getDrawLabel()->getString(), "Draw");
+    store().setBool(keys::kHasAlreadySelectLanguage, true);
+    STLang::shared()->selectLanguage(3);  // announces "msgUpdateLanguage" itself
+    const std::string score = STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("score") + "  5");
+    EXPECT_EQ(layer.getScoreLabel()->getString(), score);
+    EXPECT_EQ(layer.getDrawLabel()->getString(),
+              STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("draw")));
+    STLang::shared()->selectLanguage(STLang::kEnglish);
+}
