@@ -19,7 +19,7 @@ struct UndoInfo {
     int cardNum = 0;        // cards moved; 2 on a pair's moved card chains to the partner below
     Card card;              // the card to restore
     int score = 0;          // points the move added, taken off again by undo
-    int reopen = 0;         // 1 on pair and King records; nothing reads it
+    int reopen = 0;         // 1 on pair and King records: tells them from turns and recycles
     UndoPoint returnPoint;  // where the restored card is laid down
     UndoPoint flyOffPoint;  // where the removed card flew to, and where its way back starts
 
