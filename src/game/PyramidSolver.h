@@ -34,7 +34,9 @@ struct SolverRules {
 struct SolverLimits {
     int64_t maxStates = 4'000'000;  // states entered
     double maxSeconds = 0;          // wall-clock budget; 0 for none
-    int tableBits = 20;             // the transposition table holds 2^tableBits states (8 bytes each)
+    int tableBits = 20;             // the transposition table holds 2^tableBits states (10 bytes each)
+    // The fewest-steps search keeps every state it reaches; beyond this it answers unknown.
+    size_t maxShortestBytes = size_t{1} << 30;
 };
 
 enum class SolverVerdict { Winnable, Unwinnable, Unknown, Invalid };

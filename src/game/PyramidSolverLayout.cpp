@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <bit>
 
+#include "game/PyramidSolverTable.h"
+
 namespace solver_internal {
 
 namespace {
 
 constexpr int kRows = 7;
-constexpr uint64_t kCycleCode = 31;
+constexpr uint64_t kCycleCode = 31;  // boundaries run 0..24
+constexpr int kCodeShift = kSlots + kMaxHand;
+constexpr int kPlaces = kMaxHand + 1;  // waste counts 0..24
 
 uint32_t bit(int i) { return i < 0 ? 0u : 1u << i; }
 
@@ -108,8 +112,36 @@ bool SolverLayout::onCycle(const State& s) const {
 }
 
 uint64_t SolverLayout::key(const State& s) const {
-    const uint64_t code = collapse_ && onCycle(s) ? kCycleCode : s.boundary;
-    return uint64_t{s.pyramid} | (uint64_t{s.hand} << kSlots) | (code << (kSlots + kMaxHand));
+    const uint64_t cards = uint64_t{s.pyramid} | (uint64_t{s.hand} << kSlots);
+    if (unlimited()) {
+        const uint64_t code = collapse_ && onCycle(s) ? kCycleCode : s.boundary;
+        return cards | (code << kCodeShift);
+    }
+    // Off the main chain (draw three, a waste count not a multiple of three) turning keeps the
+    // count's remainder until the stock runs out, and a later pass never comes back to it.
+    const uint64_t lane = onCycle(s) ? 0 : static_cast<uint64_t>(std::popcount(s.hand & lowMask(s.boundary)) % drawCount_);
+    return cards | (lane << kCodeShift);
+}
+
+uint16_t SolverLayout::progress(const State& s) const {
+    if (unlimited()) return 0;
+    const int waste = std::popcount(s.hand & lowMask(s.boundary));
+    return static_cast<uint16_t>(s.recycles * kPlaces + waste);
+}
+
+bool SolverLayout::lostAt(int known, const State& s) const {
+    if (known < 0 || known == SolverTable::kWon) return false;
+    const int now = progress(s);
+    if (unlimited() || onCycle(s)) return known <= now;
+    // Off the main chain a later pass never returns to the lane: lost there says nothing of
+    // fewer recycles, only of as many or more at a later place.
+    return known / kPlaces <= now / kPlaces && known % kPlaces <= now % kPlaces;
+}
+
+uint64_t SolverLayout::exactKey(const State& s) const {
+    const uint64_t recycles = unlimited() ? 0 : s.recycles;
+    return uint64_t{s.pyramid} | (uint64_t{s.hand} << kSlots) | (uint64_t{s.boundary} << kCodeShift) |
+           (recycles << (kCodeShift + 5));
 }
 
 State SolverLayout::turn(const State& s) const {
@@ -136,6 +168,7 @@ State SolverLayout::apply(const State& s, const InnerMove& m) const {
     State t = s;
     t.pyramid &= ~(bit(m.slotA) | bit(m.slotB));
     t.hand &= ~(bit(m.handA) | bit(m.handB));
+    t.recycles = m.recycles;
     const uint32_t waste = t.hand & lowMask(m.boundary);
     t.boundary = static_cast<uint8_t>(waste != 0 ? highestBit(waste) + 1 : 0);
     return t;
@@ -143,7 +176,7 @@ State SolverLayout::apply(const State& s, const InnerMove& m) const {
 
 int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& avail, std::vector<InnerMove>& out) const {
     int count = 0;
-    if (collapse_ && drawCount_ == 1) {
+    if (collapse_ && unlimited() && drawCount_ == 1) {
         // One card per turn, no recycle limit: every hand card comes round again and again, so
         // the hand is just a supply of partners. Cards of one rank are alike: offer the first.
         uint32_t ranksSeen = 0;
@@ -154,43 +187,52 @@ int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& ava
             ranksSeen |= bit(rank);
             const uint32_t below = s.hand & lowMask(hand);
             avail[static_cast<size_t>(count++)] = {static_cast<int8_t>(hand),
-                                                   static_cast<uint8_t>(below != 0 ? highestBit(below) + 1 : 0)};
+                                                   static_cast<uint8_t>(below != 0 ? highestBit(below) + 1 : 0), 0};
         }
         return count;
     }
-    // The remaining hand cards in drawing order, and the boundaries at which they can be played.
+    // The remaining hand cards in drawing order, and the places at which they can be played.
+    // A place is the number of remaining cards on the waste: there rest[k - 1] is the top of
+    // the waste and rest[k] the top of the stock.
     std::array<int8_t, kMaxHand> rest{};
     int n = 0;
     for (uint32_t h = s.hand; h != 0; h &= h - 1) rest[static_cast<size_t>(n++)] = static_cast<int8_t>(std::countr_zero(h));
+    // Taking rest[j] leaves j cards on the waste wherever it is taken, so on the cycle a card
+    // is offered once.
     uint32_t seen = 0;
-    auto offer = [&](int hand, uint8_t boundary) {
+    auto offer = [&](int hand, uint8_t boundary, uint8_t recycles) {
         if (seen & bit(hand)) return;
         seen |= bit(hand);
-        avail[static_cast<size_t>(count++)] = {static_cast<int8_t>(hand), boundary};
+        avail[static_cast<size_t>(count++)] = {static_cast<int8_t>(hand), boundary, recycles};
     };
-    auto visit = [&](int k) {
+    auto visit = [&](int k, uint8_t recycles) {
         const auto boundary = static_cast<uint8_t>(k == 0 ? 0 : rest[static_cast<size_t>(k - 1)] + 1);
-        if (k > 0) offer(rest[static_cast<size_t>(k - 1)], boundary);
-        if (k < n) offer(rest[static_cast<size_t>(k)], boundary);
+        if (k > 0) offer(rest[static_cast<size_t>(k - 1)], boundary, recycles);
+        if (k < n) offer(rest[static_cast<size_t>(k)], boundary, recycles);
         if (k > 0 && k < n && rankOfHand(rest[static_cast<size_t>(k - 1)]) + rankOfHand(rest[static_cast<size_t>(k)]) == Card::kPairSum) {
             InnerMove m;
             m.handA = rest[static_cast<size_t>(k - 1)];
             m.handB = rest[static_cast<size_t>(k)];
             m.boundary = boundary;
+            m.recycles = recycles;
             out.push_back(m);
         }
     };
-    if (collapse_ && onCycle(s)) {
-        for (int k = 0; k < n; k += drawCount_) visit(k);
-        visit(n);
+    const int here = std::popcount(s.hand & lowMask(s.boundary));
+    if (!collapse_ || !onCycle(s)) {
+        visit(here, s.recycles);
     } else {
-        visit(std::popcount(s.hand & lowMask(s.boundary)));
+        // The whole cycle: the rest of this pass, then the start of the next up to here.
+        for (int k = 0; k < n; k += drawCount_) visit(k, s.recycles);
+        visit(n, s.recycles);
     }
     for (int i = 0; i < count; ++i) {
-        if (rankOfHand(avail[static_cast<size_t>(i)].hand) != Card::kKing) continue;
+        const Available& a = avail[static_cast<size_t>(i)];
+        if (rankOfHand(a.hand) != Card::kKing) continue;
         InnerMove m;
-        m.handA = avail[static_cast<size_t>(i)].hand;
-        m.boundary = avail[static_cast<size_t>(i)].boundary;
+        m.handA = a.hand;
+        m.boundary = a.boundary;
+        m.recycles = a.recycles;
         out.push_back(m);
     }
     return count;
@@ -210,6 +252,7 @@ void SolverLayout::addRemovals(const State& s, std::vector<InnerMove>& out) cons
             m.slotA = static_cast<int8_t>(slotA);
             m.slotB = static_cast<int8_t>(slotB);
             m.boundary = s.boundary;
+            m.recycles = s.recycles;
             out.push_back(m);
         }
         for (int i = 0; i < availCount; ++i) {
@@ -218,6 +261,7 @@ void SolverLayout::addRemovals(const State& s, std::vector<InnerMove>& out) cons
             m.slotA = static_cast<int8_t>(slotA);
             m.handA = avail[static_cast<size_t>(i)].hand;
             m.boundary = avail[static_cast<size_t>(i)].boundary;
+            m.recycles = avail[static_cast<size_t>(i)].recycles;
             out.push_back(m);
         }
     }
@@ -244,6 +288,7 @@ void SolverLayout::generate(const State& s, std::vector<InnerMove>& out) const {
             InnerMove m;
             m.slotA = static_cast<int8_t>(slot);
             m.boundary = s.boundary;
+            m.recycles = s.recycles;
             out.push_back(m);
             return;
         }

@@ -35,7 +35,8 @@ struct InnerMove {
     int8_t slotA = -1, slotB = -1;  // pyramid slots removed
     int8_t handA = -1, handB = -1;  // hand cards removed
     uint8_t boundary = 0;
-    int16_t score = 0;  // move ordering: higher first
+    uint8_t recycles = 0;  // recycles spent when it is played
+    int16_t score = 0;     // move ordering: higher first
 };
 
 [[nodiscard]] inline uint32_t lowMask(int n) { return n >= 32 ? ~0u : (1u << n) - 1u; }
@@ -55,12 +56,23 @@ public:
 
     // Slots of the remaining pyramid with no card of the row below on them.
     [[nodiscard]] static uint32_t exposed(uint32_t pyramid);
-    // Whether the state's boundary lies on the loop of boundaries that turning runs through
-    // forever; under unlimited recycles all those states reach each other.
+    // Whether the state's boundary lies on the chain of places that turning from an empty waste
+    // runs through (every place in draw one; 0, 3, 6, ... and the empty stock in draw three).
+    // Under unlimited recycles all those states reach each other.
     [[nodiscard]] bool onCycle(const State& s) const;
-    // The transposition key: remaining cards plus the boundary, or a shared code for the cycle.
-    // Under a recycle limit the recycles spent are not part of it (see SolverTable).
+    // The transposition key. Without a recycle limit: the remaining cards plus the boundary, or
+    // one shared code for the whole cycle. Under a limit the states that turning alone leads
+    // through share a key, told apart by progress(): the cards, the chain of turns they lie on
+    // and, off the main chain, the recycles spent.
     [[nodiscard]] uint64_t key(const State& s) const;
+    // How far along its key's chain of turns the state lies. A state lost at some place is lost
+    // at every later one (turning gets there), so the table keeps the earliest. 0 without a limit.
+    [[nodiscard]] uint16_t progress(const State& s) const;
+    // Whether a table value for the state's key says the state is lost.
+    [[nodiscard]] bool lostAt(int known, const State& s) const;
+    // Every part of the state that matters, the turns and recycles included: the key of the
+    // fewest-steps search.
+    [[nodiscard]] uint64_t exactKey(const State& s) const;
 
     [[nodiscard]] State apply(const State& s, const InnerMove& m) const;
     // Appends the moves of s, best first (a free King alone when there is one).
@@ -91,6 +103,7 @@ private:
     struct Available {
         int8_t hand;
         uint8_t boundary;
+        uint8_t recycles;  // spent when it is played there
     };
     // Fills avail with the hand cards that can be played and appends the moves of the hand
     // alone (a pair of waste top and stock top, a King); returns how many cards it offers.

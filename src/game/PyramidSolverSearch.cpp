@@ -27,10 +27,10 @@ SearchVerdict SolverSearch::run(const SolverLayout& layout, const State& root, S
     if (path != nullptr) path->clear();
     if (root.pyramid == 0) return SearchVerdict::Won;
     const int known = table_.find(layout.key(root));
-    if (known == static_cast<int>(SolverTable::kWon) && path == nullptr) return SearchVerdict::Won;
-    if (known >= 0 && known <= root.recycles) return SearchVerdict::Lost;
+    if (known == SolverTable::kWon && path == nullptr) return SearchVerdict::Won;
+    if (layout.lostAt(known, root)) return SearchVerdict::Lost;
     if (!layout.partnersSuffice(root, SolverLayout::allClasses())) {
-        table_.store(layout.key(root), root.recycles);
+        table_.store(layout.key(root), layout.progress(root));
         return SearchVerdict::Lost;
     }
     push(layout, root);
@@ -38,7 +38,7 @@ SearchVerdict SolverSearch::run(const SolverLayout& layout, const State& root, S
     while (!stack_.empty() && !won) {
         Frame& top = stack_.back();
         if (top.next == top.end) {
-            table_.store(layout.key(top.state), top.state.recycles);
+            table_.store(layout.key(top.state), layout.progress(top.state));
             moves_.resize(top.begin);
             stack_.pop_back();
             continue;
@@ -52,13 +52,13 @@ SearchVerdict SolverSearch::run(const SolverLayout& layout, const State& root, S
         if (move.kind == InnerMove::Remove && !layout.partnersSuffice(child, layout.classesOf(move))) continue;
         const uint64_t key = layout.key(child);
         const int seen = table_.find(key);
-        if (seen == static_cast<int>(SolverTable::kWon) && path == nullptr) {
+        if (seen == SolverTable::kWon && path == nullptr) {
             won = true;
             break;
         }
-        if (seen >= 0 && seen <= child.recycles) continue;
+        if (layout.lostAt(seen, child)) continue;
         if (hopeless && move.kind == InnerMove::Remove && hopeless(child)) {
-            table_.store(key, child.recycles);
+            table_.store(key, layout.progress(child));
             continue;
         }
         if (budget.spend()) return SearchVerdict::OutOfBudget;

@@ -16,8 +16,6 @@ using solver_internal::State;
 
 namespace {
 
-constexpr int kRecycleShift = 57;
-
 struct Node {
     State state;
     int32_t parent;
@@ -84,11 +82,7 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
     if (!prepare(position, result, budget)) return result;
     SolverLayout& layout = *layout_;
     layout.load(position, rules_.drawCount, rules_.recycleLimit, false);
-    // Under a limit the recycles spent tell states apart; without one they do not matter.
-    auto keyOf = [&](const State& s) {
-        const uint64_t recycles = layout.unlimited() ? 0 : s.recycles;
-        return layout.key(s) | (recycles << kRecycleShift);
-    };
+    auto keyOf = [&](const State& s) { return layout.exactKey(s); };
 
     std::vector<Node> nodes;
     NodeIndex index;
@@ -117,7 +111,7 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
                 goal = id;
                 break;
             }
-            if (budget.spend()) {
+            if (budget.spend() || nodes.size() * sizeof(Node) + index.memoryBytes() > limits_.maxShortestBytes) {
                 result.verdict = SolverVerdict::Unknown;
                 break;
             }

@@ -15,44 +15,51 @@ uint64_t mix(uint64_t x) {
 
 }  // namespace
 
-SolverTable::SolverTable(int bits) : slots_(size_t{1} << bits, 0), mask_((uint64_t{1} << bits) - 1) {}
+SolverTable::SolverTable(int bits)
+    : keys_(size_t{1} << bits, 0), values_(size_t{1} << bits, 0), mask_((uint64_t{1} << bits) - 1) {}
 
 void SolverTable::reset() {
-    for (uint32_t slot : used_) slots_[slot] = 0;
+    for (uint32_t slot : used_) keys_[slot] = 0;
     used_.clear();
 }
 
 int SolverTable::find(uint64_t key) const {
+    const uint64_t wanted = key | kUsed;
     uint64_t slot = mix(key) & mask_;
     for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & mask_) {
-        const uint64_t held = slots_[slot];
+        const uint64_t held = keys_[slot];
         if (held == 0) return -1;
-        if ((held & kKeyMask) == (key & kKeyMask)) return static_cast<int>(held >> kKeyBits);
+        if (held == wanted) return values_[slot];
     }
     return -1;
 }
 
-void SolverTable::store(uint64_t key, unsigned value) {
-    const uint64_t entry = (key & kKeyMask) | (uint64_t{value} << kKeyBits);
+void SolverTable::store(uint64_t key, uint16_t value) {
+    const uint64_t wanted = key | kUsed;
     uint64_t slot = mix(key) & mask_;
     for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & mask_) {
-        uint64_t& held = slots_[slot];
+        const uint64_t held = keys_[slot];
         if (held == 0) {
-            held = entry;
+            keys_[slot] = wanted;
+            values_[slot] = value;
             used_.push_back(static_cast<uint32_t>(slot));
             return;
         }
-        if ((held & kKeyMask) == (key & kKeyMask)) {
-            if ((held >> kKeyBits) > value || value == kWon) held = entry;
+        if (held == wanted) {
+            uint16_t& now = values_[slot];
+            if (value == kWon || (now != kWon && value < now)) now = value;
             return;
         }
     }
     // The run is full: the newest state takes the last slot looked at.
-    slots_[(slot - 1) & mask_] = entry;
+    slot = (slot - 1) & mask_;
+    keys_[slot] = wanted;
+    values_[slot] = value;
 }
 
 size_t SolverTable::memoryBytes() const {
-    return slots_.capacity() * sizeof(uint64_t) + used_.capacity() * sizeof(uint32_t);
+    return keys_.capacity() * sizeof(uint64_t) + values_.capacity() * sizeof(uint16_t) +
+           used_.capacity() * sizeof(uint32_t);
 }
 
 }  // namespace solver_internal

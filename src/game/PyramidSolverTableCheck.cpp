@@ -20,11 +20,28 @@ bool distinct(const std::vector<Card>& pyramid) {
     return true;
 }
 
-void checkLayout(const std::vector<std::string>& table, std::vector<std::string>& failures) {
+}  // namespace
+
+bool isTested(int index) {
+    return index >= DealTable::kFirstGames && index < DealTable::kSize && index != kFixedTen && index != kFixedZeroCopy;
+}
+
+std::vector<std::string> checkFormat(const std::vector<std::string>& table) {
+    std::vector<std::string> failures;
     if (table.size() != static_cast<size_t>(DealTable::kSize)) {
         failures.push_back("the table has " + std::to_string(table.size()) + " entries, not " +
                            std::to_string(DealTable::kSize));
-        return;
+        return failures;
+    }
+    for (size_t i = 0; i < table.size(); ++i) {
+        std::vector<Card> pyramid;
+        std::string error;
+        const int index = static_cast<int>(i);
+        if (!SolverDeck::parseDealString(table[i], pyramid, error)) {
+            failures.push_back(entryName(index) + error);
+        } else if (!distinct(pyramid)) {
+            failures.push_back(entryName(index) + "a card appears twice");
+        }
     }
     for (int i = 0; i < DealTable::kFirstGames; ++i) {
         const int source = DealTable::kFirstGameSources[static_cast<size_t>(i)];
@@ -34,12 +51,7 @@ void checkLayout(const std::vector<std::string>& table, std::vector<std::string>
     }
     if (table[0] != kFixedEntryZero) failures.push_back(entryName(0) + "is not the fixed first deal");
     if (table[kFixedTen] != kFixedEntryTen) failures.push_back(entryName(kFixedTen) + "is not the fixed deal");
-}
-
-}  // namespace
-
-bool isTested(int index) {
-    return index >= DealTable::kFirstGames && index < DealTable::kSize && index != kFixedTen && index != kFixedZeroCopy;
+    return failures;
 }
 
 bool keepsPromise(const StockTrialResult& trials) {
@@ -50,18 +62,16 @@ bool keepsPromise(const StockTrialResult& trials) {
 Report check(const std::vector<std::string>& table, int threads) {
     const auto start = std::chrono::steady_clock::now();
     Report report;
-    checkLayout(table, report.failures);
+    report.failures = checkFormat(table);
     std::vector<std::vector<Card>> pyramids;
     std::vector<int> indexes;
     for (size_t i = 0; i < table.size(); ++i) {
         std::vector<Card> pyramid;
         std::string error;
         const int index = static_cast<int>(i);
-        if (!SolverDeck::parseDealString(table[i], pyramid, error)) {
-            report.failures.push_back(entryName(index) + error);
-        } else if (!distinct(pyramid)) {
-            report.failures.push_back(entryName(index) + "a card appears twice");
-        } else if (isTested(index) || index == 0 || index == kFixedTen) {
+        // Entries that fail the format were reported above; the trials take the others.
+        if (!SolverDeck::parseDealString(table[i], pyramid, error) || !distinct(pyramid)) continue;
+        if (isTested(index) || index == 0 || index == kFixedTen) {
             pyramids.push_back(pyramid);
             indexes.push_back(index);
         }

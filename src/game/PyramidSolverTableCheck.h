@@ -39,9 +39,13 @@ struct Report {
 
 // Whether the entry is a game entry given the random-stock test (not one of the fixed two).
 [[nodiscard]] bool isTested(int index);
+// The promises that need no solving: kSize entries, each a deal string in the exact format
+// with 28 distinct cards, entries 0..9 copies of their sources, the two fixed entries in place.
+// One line per failure, empty when the table holds.
+[[nodiscard]] std::vector<std::string> checkFormat(const std::vector<std::string>& table);
 // Whether the trials of one entry keep the promise.
 [[nodiscard]] bool keepsPromise(const StockTrialResult& trials);
-// The whole table (DealTable::kSize strings): format, copies, fixed entries and trials.
+// The whole table: checkFormat, then the random-stock trials of every entry that parses.
 Report check(const std::vector<std::string>& table, int threads);
 // The built-in table, DealTable::entry(0..kSize-1).
 std::vector<std::string> builtInTable();

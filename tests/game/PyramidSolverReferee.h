@@ -4,7 +4,7 @@
 // model (areas, coverage test, stock rules), and a plain exhaustive search over small
 // positions that shares no code with the solver.
 
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -113,16 +113,17 @@ private:
         SolverCardPlace place;
     };
 
+    // One byte per card (rank and suit), piles apart.
     std::string keyOf(const Node& node) const {
         std::string key;
-        for (int r = 0; r < SolverPosition::kRowCount; ++r) {
-            for (const auto& c : node.areas.pyramid.getAllOpenCardsAt(r)) key += cardText(c);
+        auto add = [&key](const std::vector<Card>& cards) {
+            for (const auto& c : cards) key += static_cast<char>(c.number * 4 + c.color + c.area_id * 64);
             key += '/';
-        }
-        for (const auto& c : node.areas.hand.getClosedQueue().cards) key += cardText(c);
-        key += '/';
-        for (const auto& c : node.areas.hand.getOpenQueue().cards) key += cardText(c);
-        if (rules_.recycleLimit >= 0) key += "/" + std::to_string(node.recycles);
+        };
+        for (int r = 0; r < SolverPosition::kRowCount; ++r) add(node.areas.pyramid.getAllOpenCardsAt(r));
+        add(node.areas.hand.getClosedQueue().cards);
+        add(node.areas.hand.getOpenQueue().cards);
+        if (rules_.recycleLimit >= 0) key += static_cast<char>(node.recycles);
         return key;
     }
 
@@ -173,7 +174,7 @@ private:
     }
 
     SolverRules rules_;
-    std::set<std::string> seen_;
+    std::unordered_set<std::string> seen_;
 };
 
 }  // namespace solver_referee

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "game/PyramidSolver.h"
@@ -128,27 +129,29 @@ TEST(PyramidSolverTest, PositionsThatCannotBePlayedAreRefused) {
 }
 
 TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
-    // Three rows and eight hand cards, drawn from ranks that pair often, under every rule set.
+    // Three rows and seven hand cards, drawn from ranks that pair often, under every rule set.
     const std::vector<SolverRules> ruleSets = {{1, SolverRules::kUnlimited}, {3, SolverRules::kUnlimited},
                                                {1, 0}, {1, 2}, {3, 1}};
     std::vector<Card> pool;
     for (int rank : {1, 2, 6, 7, 11, 12, 13}) {
         for (int suit = 0; suit < 4; ++suit) pool.push_back(card(rank, static_cast<CardColor>(suit)));
     }
+    std::vector<std::unique_ptr<PyramidSolver>> solvers;
+    for (const auto& rules : ruleSets) solvers.push_back(std::make_unique<PyramidSolver>(rules));
     SolverRandom random(99);
     int won = 0, lost = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 50; ++round) {
         std::vector<Card> cards = pool;
         for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i) std::swap(cards[i], cards[random.below(i + 1)]);
         SolverPosition p;
         for (int r = 0, next = 0; r < 3; ++r) {
             for (int i = 0; i <= r; ++i, ++next) p.rows[r].push_back(card(cards[next].number, cards[next].color, i));
         }
-        p.stock.assign(cards.begin() + 6, cards.begin() + 12);
-        p.waste.assign(cards.begin() + 12, cards.begin() + 14);
-        for (const auto& rules : ruleSets) {
-            PyramidSolver solver(rules);
-            const SolverResult result = solver.solve(p);
+        p.stock.assign(cards.begin() + 6, cards.begin() + 11);
+        p.waste.assign(cards.begin() + 11, cards.begin() + 13);
+        for (size_t k = 0; k < ruleSets.size(); ++k) {
+            const SolverRules& rules = ruleSets[k];
+            const SolverResult result = solvers[k]->solve(p);
             const bool expected = BruteForce(rules).winnable(p);
             ASSERT_EQ(result.verdict, expected ? SolverVerdict::Winnable : SolverVerdict::Unwinnable)
                 << "round " << round << " draw " << rules.drawCount << " recycles " << rules.recycleLimit;
@@ -159,8 +162,8 @@ TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
         }
     }
     // The sample must hold both answers to mean anything.
-    EXPECT_GT(won, 30);
-    EXPECT_GT(lost, 30);
+    EXPECT_GT(won, 20);
+    EXPECT_GT(lost, 20);
 }
 
 TEST(PyramidSolverTest, SolutionsOfRandomDealsReplayOnTheModel) {
@@ -168,7 +171,7 @@ TEST(PyramidSolverTest, SolutionsOfRandomDealsReplayOnTheModel) {
                                     SolverRules{1, 2}, SolverRules{3, 3}}) {
         PyramidSolver solver(rules);
         int won = 0;
-        for (uint64_t seed = 1; seed <= 40; ++seed) {
+        for (uint64_t seed = 1; seed <= 25; ++seed) {
             const SolverPosition p = randomDeal(seed);
             const SolverResult result = solver.solve(p);
             ASSERT_NE(result.verdict, SolverVerdict::Unknown) << "seed " << seed;

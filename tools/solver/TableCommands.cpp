@@ -6,7 +6,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "game/DealTable.h"
 #include "game/PyramidSolverDeck.h"
@@ -24,8 +23,6 @@ struct Candidate {
     int drawThreeWins;
 };
 
-int threadCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
-
 std::vector<Card> candidatePyramid(int number) {
     SolverRandom random(kTableSeed + static_cast<uint64_t>(number));
     std::vector<Card> deck = StockTrials::fullDeck();
@@ -42,7 +39,7 @@ void printTrials(const char* name, const StockTrialResult& r) {
 }
 
 // The rates the table reached and how the fixed entries fare.
-void printReport(const DealTableCheck::Report& report) {
+void printReport(const DealTableCheck::Report& report, int threads) {
     long oneWins = 0, threeWins = 0, trials = 0, unknown = 0;
     int lowestThree = StockTrials::kTrials;
     for (const auto& entry : report.tested) {
@@ -62,7 +59,7 @@ void printReport(const DealTableCheck::Report& report) {
                  report.perfect, lowestThree, StockTrials::kTrials);
     printTrials("fixed entry 0 (= 943)", report.fixedZero);
     printTrials("fixed entry 10", report.fixedTen);
-    std::fprintf(stderr, "checked in %.2f s on %d threads\n", report.seconds, threadCount());
+    std::fprintf(stderr, "checked in %.2f s on %d threads\n", report.seconds, threads);
 }
 
 std::string tableSource(const std::vector<std::string>& table) {
@@ -86,13 +83,13 @@ std::string tableSource(const std::vector<std::string>& table) {
 
 // Draws pyramids until there are enough that keep the promise, those won with every stock in
 // both modes first.
-std::vector<std::string> chooseDeals(int needed, std::set<std::string>& used, int& tried) {
+std::vector<std::string> chooseDeals(int needed, int threads, std::set<std::string>& used, int& tried) {
     std::vector<std::string> perfect;
     std::vector<Candidate> good;
     for (tried = 0; static_cast<int>(perfect.size()) < needed && tried < kMaxCandidates;) {
         std::vector<std::vector<Card>> round;
         for (int k = 0; k < kCandidatesPerRound; ++k) round.push_back(candidatePyramid(tried + k));
-        const auto results = StockTrials::runAll(round, StockTrials::kTrials, threadCount(), true);
+        const auto results = StockTrials::runAll(round, StockTrials::kTrials, threads, true);
         for (size_t k = 0; k < round.size() && static_cast<int>(perfect.size()) < needed; ++k) {
             ++tried;
             if (!DealTableCheck::keepsPromise(results[k])) continue;
@@ -115,13 +112,13 @@ std::vector<std::string> chooseDeals(int needed, std::set<std::string>& used, in
 
 }  // namespace
 
-int runGenerateTable(const std::string& outPath) {
+int runGenerateTable(const std::string& outPath, int threads) {
     const auto start = std::chrono::steady_clock::now();
     std::set<std::string> used = {DealTableCheck::kFixedEntryZero, DealTableCheck::kFixedEntryTen};
     int needed = 0;
     for (int i = DealTable::kFirstGames; i < DealTable::kSize; ++i) needed += DealTableCheck::isTested(i) ? 1 : 0;
     int tried = 0;
-    const std::vector<std::string> deals = chooseDeals(needed, used, tried);
+    const std::vector<std::string> deals = chooseDeals(needed, threads, used, tried);
     if (static_cast<int>(deals.size()) < needed) {
         std::fprintf(stderr, "pyramid-solver: only %zu of %d deals found in %d pyramids\n", deals.size(), needed, tried);
         return 1;
@@ -135,8 +132,8 @@ int runGenerateTable(const std::string& outPath) {
     for (int i = 0; i < DealTable::kFirstGames; ++i) {
         table[static_cast<size_t>(i)] = table[static_cast<size_t>(DealTable::kFirstGameSources[static_cast<size_t>(i)])];
     }
-    const DealTableCheck::Report report = DealTableCheck::check(table, threadCount());
-    printReport(report);
+    const DealTableCheck::Report report = DealTableCheck::check(table, threads);
+    printReport(report, threads);
     for (const auto& failure : report.failures) std::fprintf(stderr, "pyramid-solver: %s\n", failure.c_str());
     if (!report.failures.empty()) return 1;
 
@@ -156,9 +153,9 @@ int runGenerateTable(const std::string& outPath) {
     return 0;
 }
 
-int runVerifyTable() {
-    const DealTableCheck::Report report = DealTableCheck::check(DealTableCheck::builtInTable(), threadCount());
-    printReport(report);
+int runVerifyTable(int threads) {
+    const DealTableCheck::Report report = DealTableCheck::check(DealTableCheck::builtInTable(), threads);
+    printReport(report, threads);
     for (const auto& failure : report.failures) std::printf("%s\n", failure.c_str());
     std::printf("%s\n", report.failures.empty() ? "the deal table verifies" : "the deal table does not verify");
     return report.failures.empty() ? 0 : 1;

@@ -1,9 +1,11 @@
 // pyramid-solver: solves decks, classifies files of decks, and builds and checks the game's
 // table of winning deals.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SolverCommands.h"
@@ -14,8 +16,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: pyramid-solver solve [--draw 1|3] [--recycles N|unlimited] [--shortest] [--states N] DECK\n"
     "       pyramid-solver classify [--draw 1|3] [--recycles N|unlimited] [--shortest] [--states N] FILE\n"
-    "       pyramid-solver generate-table [--out FILE]\n"
-    "       pyramid-solver verify-table\n"
+    "       pyramid-solver generate-table [--out FILE] [--threads N]\n"
+    "       pyramid-solver verify-table [--threads N]\n"
     "\n"
     "DECK is a file, \"-\" for standard input, or the cards themselves: 52 two-letter cards\n"
     "(rank A23456789TJQK, suit cdhs), the pyramid from its top row, then the stock from its top\n"
@@ -85,20 +87,20 @@ int main(int argc, char** argv) {
         if (rest.size() != 1) return usage("classify takes one FILE");
         return runClassify(options, rest[0]);
     }
-    if (command == "generate-table") {
+    if (command == "generate-table" || command == "verify-table") {
         std::string out;
+        long long threads = std::max(1u, std::thread::hardware_concurrency());
         for (size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--out" && i + 1 < args.size()) {
+            if (args[i] == "--out" && i + 1 < args.size() && command == "generate-table") {
                 out = args[++i];
+            } else if (args[i] == "--threads" && i + 1 < args.size() && parseCount(args[i + 1], 1, 256, threads)) {
+                ++i;
             } else {
-                return usage(("generate-table does not take " + args[i]).c_str());
+                return usage((command + " does not take " + args[i]).c_str());
             }
         }
-        return runGenerateTable(out);
-    }
-    if (command == "verify-table") {
-        if (!args.empty()) return usage("verify-table takes no arguments");
-        return runVerifyTable();
+        if (command == "verify-table") return runVerifyTable(static_cast<int>(threads));
+        return runGenerateTable(out, static_cast<int>(threads));
     }
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
