@@ -57,6 +57,8 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             ok = value(o.dataDir);
         } else if (arg == "--resources") {
             ok = value(o.resourceDir);
+        } else if (arg == "--autoplay") {
+            ok = number(o.autoplay, 0);
         } else if (arg == "--width") {
             ok = number(o.width, 100);
         } else if (arg == "--height") {

@@ -15,6 +15,7 @@ struct AppOptions {
     std::string screenshot;   // write the last frame here as a PNG
     std::string dataDir;      // the writable directory instead of $XDG_DATA_HOME/pyramid
     std::string resourceDir;  // the resources folder instead of the built-in one
+    int autoplay = -1;        // play this many moves by injected taps (-1: none)
     int width = 450;          // window size
     int height = 800;
     std::vector<std::string> rest;  // options this parser does not know, in order

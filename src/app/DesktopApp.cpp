@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -10,7 +11,12 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
 #include "host/HostEntryPoints.h"
+#include "table/GameLayer.h"
 
 #ifndef PYRAMID_DEFAULT_RESOURCE_DIR
 #define PYRAMID_DEFAULT_RESOURCE_DIR "resources"
@@ -20,6 +26,8 @@ namespace {
 
 constexpr int kMouseTouchId = 0;
 constexpr int kMaxFramesBehind = 3;  // after a stall, start pacing afresh instead of racing
+// While the app is in the background the loop only waits for the window to come back.
+constexpr int kBackgroundWaitMs = 100;
 
 // The resources folder: asked for, else beside the program, else where the build put it.
 std::string resourceRoot(const std::string& asked) {
@@ -34,23 +42,42 @@ std::string resourceRoot(const std::string& asked) {
     return PYRAMID_DEFAULT_RESOURCE_DIR;
 }
 
+// The table's layer when the table scene is running.
+GameLayer* runningTable() {
+    engine::Scene* scene = engine::Director::share()->getRunningScene();
+    if (scene == nullptr) return nullptr;
+    for (const auto& child : scene->getChildren()) {
+        if (auto* table = dynamic_cast<GameLayer*>(child.get())) return table;
+    }
+    return nullptr;
+}
+
+void post(const char* name) { engine::MessageBus::share()->post(name); }
+
 }  // namespace
 
-DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {}
+DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {
+    if (options_.autoplay >= 0) autoPlayer_.emplace(options_.autoplay);
+}
 
 DesktopApp::~DesktopApp() {
     engine::Director::share()->reset();
     engine::Director::share()->setFrameDrawer(nullptr);
     renderer_.reset();
+    HostBridge::install(nullptr);
     engine::AudioEngine::share()->end();
+    // The settings are committed at every change; closing the store here only releases the file.
+    engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
     SDL_Quit();
 }
 
 bool DesktopApp::start() {
     if (options_.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!options_.dataDir.empty()) engine::FileSystem::share()->setWritablePath(options_.dataDir);
-    engine::FileSystem::share()->setResourceRoot(resourceRoot(options_.resourceDir));
+    auto* files = engine::FileSystem::share();
+    if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
+    files->setResourceRoot(resourceRoot(options_.resourceDir));
+    engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
 
     renderer_ = engine::Renderer::create({"Pyramid", options_.width, options_.height, true, true});
     if (!renderer_) {
@@ -59,37 +86,71 @@ bool DesktopApp::start() {
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(renderer_->window(), &w, &h);
-    auto view = std::make_unique<engine::View>("Pyramid", engine::Size{float(w), float(h)});
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedWidth);
-    auto* director = engine::Director::share();
-    director->setView(std::move(view));
-    director->setFrameDrawer(renderer_.get());
     portrait_ = h >= w;
-    // The game's scenes replace this one; until then the window shows an empty scene.
-    director->runWithScene(engine::Scene::create());
-    return true;
+    auto* director = engine::Director::share();
+    director->setView(std::make_unique<engine::View>(AppDelegate::kViewName, engine::Size{float(w), float(h)}));
+    director->setFrameDrawer(renderer_.get());
+    installHost();
+    return delegate_.applicationDidFinishLaunching();
+}
+
+void DesktopApp::installHost() {
+    host_ = std::make_shared<DesktopHost>();
+    SDL_Window* window = renderer_->window();
+    host_->setWindowSizeSource([window] {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return DesktopHost::WindowSize{w, h};
+    });
+    host_->setExitBoardHandler([this] { showExitBoard(); });
+    HostBridge::install(host_);
+}
+
+// The phone's exit dialog: leaving ends the game the way the host's own exit does.
+void DesktopApp::showExitBoard() {
+    if (options_.offscreen) return;
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Leave"},
+    };
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, renderer_->window(), "Pyramid",
+                                    "Leave the game? It is saved and will be here next time.", 2, buttons,
+                                    nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1) exitGame();
+    mouseDown_ = false;
+    renderer_->invalidate();
 }
 
 int DesktopApp::run() {
     if (!start()) return 1;
     auto* director = engine::Director::share();
     nextFrameAt_ = SDL_GetPerformanceCounter();
-    for (int frame = 0; !director->isEnded(); ++frame) {
+    for (int frame = 0; !director->isEnded();) {
         SDL_Event event;
+        if (inBackground_ && SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) handleEvent(event);
         while (SDL_PollEvent(&event)) handleEvent(event);
         if (director->isEnded()) break;
+        if (inBackground_) continue;
+        if (autoPlayer_) autoPlayer_->step();
         director->mainLoop();
-        if (options_.frames > 0 && frame + 1 >= options_.frames) break;
+        ++frame;
+        if (options_.frames > 0 && frame >= options_.frames) break;
         if (!options_.offscreen) waitForNextFrame();
     }
+    int status = 0;
     if (!options_.screenshot.empty()) {
         engine::Scene* scene = director->getRunningScene();
         if (!scene || !renderer_->saveFrame(*scene, options_.screenshot)) {
             std::fprintf(stderr, "pyramid: cannot write the screenshot %s\n", options_.screenshot.c_str());
-            return 1;
+            status = 1;
         }
     }
-    return 0;
+    if (autoPlayer_) {
+        std::printf("autoplay: %d taps\n", autoPlayer_->taps());
+        AutoPlayer::printSummary(stdout);
+    }
+    return status;
 }
 
 // Frames come every 1/60 s of wall time; the world itself advances one fixed step per frame.
@@ -122,19 +183,88 @@ void DesktopApp::onResize() {
     }
 }
 
+void DesktopApp::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    if (mouseDown_) {
+        mouseDown_ = false;
+        engine::Director::share()->getTouchDispatcher()->cancelAllTouches();
+    }
+    delegate_.applicationDidEnterBackground();
+}
+
+void DesktopApp::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    delegate_.applicationWillEnterForeground();
+    renderer_->invalidate();
+    nextFrameAt_ = SDL_GetPerformanceCounter();
+}
+
+void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            onResize();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            renderer_->invalidate();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (mouseDown_) {
+                mouseDown_ = false;
+                engine::Director::share()->getTouchDispatcher()->cancelAllTouches();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// Keys for the table's commands; they act as the on-screen controls do, and only on the table.
+void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) {
+        clickReturnButton();
+        return;
+    }
+    GameLayer* table = runningTable();
+    if (table == nullptr) return;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (code == SDLK_SPACE || code == SDLK_d) {
+        table->btnDrawCallFunc(nullptr);
+    } else if (code == SDLK_h) {
+        post("msgTipForGame");
+    } else if (code == SDLK_u || (ctrl && code == SDLK_z)) {
+        post("msgUndoForGame");
+    } else if (code == SDLK_n || code == SDLK_F2) {
+        post("msgNewGame");
+    }
+}
+
 void DesktopApp::handleEvent(const SDL_Event& event) {
     auto* touches = engine::Director::share()->getTouchDispatcher();
     switch (event.type) {
         case SDL_QUIT:
+            // The running game is saved after every move; closing only ends the loop.
             engine::Director::share()->end();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onResize();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->invalidate();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
-                mouseDown_ = false;
-                touches->cancelAllTouches();
-            }
+            handleWindowEvent(event.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            enterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            enterForeground();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
@@ -152,11 +282,7 @@ void DesktopApp::handleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                 event.key.keysym.sym == SDLK_AC_BACK)) {
-                clickReturnButton();
-            }
+            handleKey(event.key);
             break;
         default:
             break;

@@ -4,37 +4,52 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
+#include "app/AutoPlayer.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "shell/AppDelegate.h"
 
-// The desktop program's window and main loop: one resizable SDL window (or an offscreen one),
-// the mouse as the finger, Esc or Backspace as the back button, the window's shape as the
-// orientation, and the director's loop at 60 frames a second until the window closes.
+class DesktopHost;
+
+// The desktop program's window and main loop, standing in for the phone: one resizable SDL
+// window (or an offscreen one), the mouse as the finger, the window's shape as the orientation
+// (taller than wide is portrait; a resize across the square turns the device), minimising as the
+// app going to the background, Esc or Backspace as the back button, and keys for the table's
+// commands. The director runs at 60 frames a second until the window closes or the game ends.
 class DesktopApp {
 public:
-    static constexpr float kDesignWidth = 720;
-    static constexpr float kDesignHeight = 1280;
-
     explicit DesktopApp(AppOptions options);
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
 
-    // Runs until the window closes or the frame count is reached; the process exit code.
+    // Runs until the window closes, the game ends or the frame count is reached; the process
+    // exit code.
     int run();
 
 private:
     bool start();
+    void installHost();
     void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& key);
     void onResize();
+    void enterBackground();
+    void enterForeground();
     void waitForNextFrame();
+    void showExitBoard();
     [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
 
     AppOptions options_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::shared_ptr<DesktopHost> host_;
+    AppDelegate delegate_;
+    std::optional<AutoPlayer> autoPlayer_;
     bool mouseDown_ = false;
     bool portrait_ = true;
+    bool inBackground_ = false;
     uint64_t nextFrameAt_ = 0;
 };

@@ -18,10 +18,20 @@ void printHelp() {
         "  --offscreen          run without a visible window (software drawing)\n"
         "  --frames N           run N frames, then stop (1 with --offscreen unless given)\n"
         "  --screenshot FILE    save the last frame as a PNG\n"
+        "  --autoplay N         play N moves by tapping the cards the hint search finds\n"
+        "                       (or the draw button), then print the table's numbers\n"
         "  --width W --height H window size in pixels (default 450 x 800)\n"
         "  --data-dir DIR       keep saved games and settings in DIR\n"
         "  --resources DIR      read pictures, sounds and layouts from DIR\n"
-        "Without options the game opens in a window; Esc or Backspace is the back button.\n");
+        "\n"
+        "In the window the mouse is the finger: tap or drag a card onto its partner.\n"
+        "  Space or D           draw (turn the stock)\n"
+        "  H                    hint\n"
+        "  U or Ctrl+Z          undo\n"
+        "  N or F2              new game\n"
+        "  Esc or Backspace     back (closes the open board)\n"
+        "A window taller than wide is portrait, wider than tall landscape; minimising pauses.\n"
+        "The game is saved after every move and resumes at the next start.\n");
 }
 
 }  // namespace

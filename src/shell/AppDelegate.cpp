@@ -1,0 +1,76 @@
+#include "shell/AppDelegate.h"
+
+#include <memory>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/View.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/MessageBus.h"
+#include "host/ClientCtrl.h"
+#include "host/UMengSDKCtrl.h"
+#include "shell/BottomMenuNode.h"
+#include "shell/StartLayer.h"
+#include "table/GameLayer.h"
+#include "table/ScreenMetrics.h"
+
+namespace {
+
+constexpr float kFrameInterval = 1.0f / 60.0f;
+constexpr float kVolume = 1.0f;
+
+}  // namespace
+
+const std::vector<std::string>& AppDelegate::searchPaths() {
+    static const std::vector<std::string> paths = {
+        "Resources", "res", "uiforms", "uiforms/Default", "uiforms/ui", "uiforms/land", "uiforms/port",
+        // The resources folder itself: every file name of the game is written from there.
+        ""};
+    return paths;
+}
+
+const std::vector<std::string>& AppDelegate::soundEffects() {
+    static const std::vector<std::string> effects = {
+        "sound/draw_card1-wav.mp3",          "sound/draw_card3-wav.mp3",
+        "sound/card_error-wav.mp3",          "sound/new_deal-wav.mp3",
+        "sound/main_menu_slide_in-wav.wav",  "sound/main_menu_slide_out-wav.wav",
+        "sound/new_record.mp3",              "sound/undo.mp3",
+        "sound/victory-wav.mp3",             "sound/place_card-wav.mp3",
+        "sound/Achievement.mp3",             "sound/cardbacksite-wav.mp3",
+    };
+    return effects;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    auto* director = engine::Director::share();
+    if (director->getView() == nullptr) director->setView(std::make_unique<engine::View>(kViewName));
+    // Our director draws no frame statistics, so there is nothing to switch off.
+    ClientCtrl::share()->init();
+    director->setAnimationInterval(kFrameInterval);
+    setFrameAndDesignSize(true);
+    engine::FileSystem::share()->setSearchPaths(searchPaths());
+
+    auto* audio = engine::AudioEngine::share();
+    for (const std::string& effect : soundEffects()) audio->preloadEffect(effect);
+    audio->setBackgroundMusicVolume(kVolume);
+    audio->setEffectsVolume(kVolume);
+
+    // The table builds its bottom menu through the shell each time it lays itself out.
+    GameLayer::setBottomMenuFactory(
+        [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
+
+    director->runWithScene(StartLayer::createScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::share()->stopAnimation();
+    engine::MessageBus::share()->post("msgGameEnterBackGround");
+    UMengSDKCtrl::umengApplicationDidEnterBackground();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::share()->startAnimation();
+    UMengSDKCtrl::umengApplicationWillEnterForeground();
+}

@@ -1,0 +1,315 @@
+#include "shell/BottomMenuNode.h"
+
+#include <ctime>
+#include <utility>
+
+#include "challenge/DailyChallengeManage.h"
+#include "challenge/STTimeManager.h"
+#include "engine/core/Actions.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "host/AdsCtrl.h"
+#include "host/ClientCtrl.h"
+#include "host/ScreenCtrl.h"
+#include "host/UMengSDKCtrl.h"
+#include "options/STLabelBMFont.h"
+#include "options/STLang.h"
+#include "options/SoundCtrl.h"
+#include "shell/CSBHelper.h"
+#include "table/ScreenMetrics.h"
+
+namespace {
+
+constexpr const char* kPanel = "BottomMenuBoard";
+constexpr const char* kPlayPanel = "PlayBoard";
+constexpr const char* kGlow = "ImgPlayEffect";
+constexpr const char* kSeparateTouch = "ButtonSeparateTouch";
+constexpr const char* kMoreGameIcon = "MoreGameIcon";
+constexpr const char* kDailyMark = "DailyPointSign";
+constexpr const char* kHeaderBand = "GameHeadBg";
+constexpr const char* kOptions = "ButtonOptions";
+constexpr const char* kDaily = "ButtonDaily";
+constexpr const char* kPlay = "ButtonPlay";
+constexpr const char* kHint = "ButtonHint";
+constexpr const char* kUndo = "ButtonUndo";
+constexpr const char* kSlideOutSound = "sound/main_menu_slide_out-wav.wav";
+
+// The more-games icon breathes five times, then rests a minute.
+constexpr float kIconSmallScale = 0.8f;
+constexpr float kIconBreathTime = 0.3f;
+constexpr unsigned kIconBreaths = 5;
+constexpr float kIconRestTime = 60;
+constexpr int kIconLightZ = 10;
+
+// Which text of the current language captions which placeholder, in the order they are set.
+constexpr std::pair<const char*, const char*> kCaptions[] = {
+    {"options", "TextOptions"}, {"daily", "TextDaily"},         {"play", "TextPlay"},
+    {"hint", "TextHint"},       {"undo", "TextUndo"},           {"NEW GAME", "TextNewGame"},
+    {"REPLAY", "TextReplay"},   {"STATISTICS", "TextStatistics"}, {"SCORES", "TextScore"},
+};
+
+constexpr int kStatisticsBoardKind = 4;
+
+void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
+
+}  // namespace
+
+engine::RefPtr<BottomMenuNode> BottomMenuNode::create(bool /*empty*/) {
+    auto menu = engine::makeRef<BottomMenuNode>();
+    if (!menu->init()) return nullptr;
+    return menu;
+}
+
+bool BottomMenuNode::init() {
+    shown_ = true;
+    auto root = engine::LayoutLoader::createNode(ScreenCtrl::isPortrait() ? kPortraitLayout : kLandscapeLayout);
+    if (root) {
+        root->setPosition(0, 0);
+        root_ = root.get();
+        addChild(root, kRootZ);
+    }
+    CSBHelper::setChildVisible(root_, kPlayPanel, false);
+    CSBHelper::setChildVisible(root_, kSeparateTouch, false);
+    CSBHelper::setChildVisible(root_, kGlow, false);
+    recordLayoutPositions();
+    registerButtons();
+    tryToShowMoreGameIcon();
+    updateLanguage();
+    tryToShowDailyPointSign();
+    fixScreen();
+    return true;
+}
+
+engine::Node* BottomMenuNode::getChild(const std::string& name) const {
+    return CSBHelper::seekNodeByName(root_, name);
+}
+
+void BottomMenuNode::recordLayoutPositions() {
+    for (const char* name : {kPanel, kOptions, kDaily, kPlay, kHint, kUndo, kPlayPanel}) {
+        if (engine::Node* node = getChild(name)) layoutPositions_[name] = node->getPosition();
+    }
+}
+
+engine::Vec2 BottomMenuNode::getLayoutPosition(const std::string& name) const {
+    auto it = layoutPositions_.find(name);
+    return it == layoutPositions_.end() ? engine::Vec2{} : it->second;
+}
+
+void BottomMenuNode::registerButtons() {
+    using Handler = void (BottomMenuNode::*)(engine::Ref*, engine::TouchEventType);
+    const std::pair<const char*, Handler> buttons[] = {
+        {kOptions, &BottomMenuNode::btnOptionsCallBack},
+        {kDaily, &BottomMenuNode::btnDailyCallBack},
+        {kPlay, &BottomMenuNode::btnPlayCallBack},
+        {kHint, &BottomMenuNode::btnHintCallBack},
+        {kUndo, &BottomMenuNode::btnUndoCallBack},
+        {kMoreGameIcon, &BottomMenuNode::btnMoreGameCallBack},
+        {kSeparateTouch, &BottomMenuNode::btnSeparateTouchCallBack},
+        {"ButtonNewGame", &BottomMenuNode::btnNewGameCallBack},
+        {"ButtonReplay", &BottomMenuNode::btnReplayCallBack},
+        {"ButtonStatistics", &BottomMenuNode::btnStatisticsCallBack},
+        {"ButtonScore", &BottomMenuNode::btnScoreCallBack},
+    };
+    for (const auto& [name, handler] : buttons) {
+        CSBHelper::registerButton(root_, name, [this, handler = handler](engine::Ref* sender,
+                                                                         engine::TouchEventType type) {
+            (this->*handler)(sender, type);
+        });
+    }
+}
+
+void BottomMenuNode::tryToShowMoreGameIcon() {
+    CSBHelper::setChildVisible(root_, kMoreGameIcon, false);
+    engine::Node* icon = getChild(kMoreGameIcon);
+    if (icon == nullptr || !AdsCtrl::isDevAdOn()) return;
+    engine::Log::debug("BottomMenuNode,tryToAddMoreGameIcon, vale:%s",
+                       UMengSDKCtrl::onlineValue("dev_ctrl", "dev").c_str());
+    if (!AdsCtrl::isMoreGameIconOffered()) return;
+    icon->setVisible(true);
+    if (auto light = engine::Sprite::create("Pic/Img-Light-Ad.png")) {
+        const engine::Size size = icon->getContentSize();
+        light->setPosition(size.width / 2, size.height / 2);
+        icon->addChild(light, kIconLightZ);
+    }
+    const float s = icon->getScale();
+    icon->setScale(kIconSmallScale * s);
+    auto breath = engine::Sequence::create(engine::ScaleTo::create(kIconBreathTime, s),
+                                           engine::ScaleTo::create(kIconBreathTime, kIconSmallScale * s));
+    icon->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::Repeat::create(breath, kIconBreaths), engine::DelayTime::create(kIconRestTime))));
+}
+
+void BottomMenuNode::updateLanguage() {
+    const STLang* lang = STLang::shared();
+    for (const auto& [key, placeholder] : kCaptions) {
+        CSBHelper::updateFntTextToLabel(root_, placeholder,
+                                        STLabelBMFont::convertAllLetterToCapital(lang->getValue(key)),
+                                        CSBHelper::kNoValue, engine::TextHAlignment::Left, CSBHelper::kNoTextColor,
+                                        CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
+                                        CSBHelper::kNoValue);
+    }
+}
+
+void BottomMenuNode::tryToShowDailyPointSign() {
+    const std::tm today = engine::Clock::localTime(STTimeManager::share()->getLocalTime());
+    const bool solved =
+        DailyChallengeManage::share()->isChallengeSuccess(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+    CSBHelper::setChildVisible(root_, kDailyMark, !solved);
+}
+
+void BottomMenuNode::fixScreen() {
+    auto* band = dynamic_cast<engine::ImageView*>(getChild(kHeaderBand));
+    if (band == nullptr) return;
+    const engine::Size win = CLDWinSize();
+    const float scale = getScale();
+    band->setAdaptsToPicture(false);
+    band->setContentSize({win.width / scale, band->getContentSize().height / scale});
+    band->setAnchorPoint({0.5f, 1});
+    engine::Node* parent = band->getParent();
+    const engine::Vec2 top{win.width / 2, win.height};
+    band->setPosition(parent != nullptr ? parent->convertToNodeSpace(top) : top);
+}
+
+// --- sliding
+
+void BottomMenuNode::switchShowAndHide() {
+    engine::Log::debug("switchShowAndHide");
+    if (shown_) {
+        hide();
+        AdsCtrl::tryToShowBanner();
+    } else {
+        show();
+        AdsCtrl::tryToHideBanner();
+    }
+}
+
+void BottomMenuNode::show() {
+    shown_ = true;
+    engine::Node* panel = getChild(kPanel);
+    if (panel == nullptr) return;
+    panel->stopAllActions();
+    panel->runAction(engine::MoveTo::create(kSlideTime, getLayoutPosition(kPanel)));
+}
+
+void BottomMenuNode::hide() {
+    shown_ = false;
+    engine::Node* panel = getChild(kPanel);
+    if (panel == nullptr) return;
+    panel->stopAllActions();
+    const engine::Vec2 away{panel->getPositionX(), getLayoutPosition(kPanel).y - kSlideDistance};
+    panel->runAction(engine::MoveTo::create(kSlideTime, away));
+}
+
+// --- left hand
+
+void BottomMenuNode::moveToLayoutPosition(const std::string& name, const std::string& place) {
+    if (engine::Node* node = getChild(name)) node->setPosition(getLayoutPosition(place));
+}
+
+void BottomMenuNode::setHandType(bool leftHand) {
+    for (const char* name : {kOptions, kDaily, kPlay, kHint, kUndo}) {
+        if (getChild(name) == nullptr) return;
+    }
+    moveToLayoutPosition(kOptions, leftHand ? kUndo : kOptions);
+    moveToLayoutPosition(kDaily, leftHand ? kHint : kDaily);
+    moveToLayoutPosition(kPlay, kPlay);
+    moveToLayoutPosition(kHint, leftHand ? kDaily : kHint);
+    moveToLayoutPosition(kUndo, leftHand ? kOptions : kUndo);
+}
+
+// --- the glow over the play button
+
+void BottomMenuNode::addPlayEffect() {
+    engine::Node* glow = getChild(kGlow);
+    if (glow == nullptr) return;
+    glow->stopAllActions();
+    glow->setVisible(true);
+    glow->setOpacity(0);
+    glow->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeIn::create(kGlowFadeTime), engine::FadeOut::create(kGlowFadeTime))));
+}
+
+void BottomMenuNode::removePlayEffect() { CSBHelper::setChildVisible(root_, kGlow, false); }
+
+// --- the layout's own play-board panel
+
+bool BottomMenuNode::tryToHidePlayBoard() {
+    CSBHelper::setChildVisible(root_, kSeparateTouch, false);
+    engine::Node* panel = getChild(kPlayPanel);
+    if (panel == nullptr || !panel->isVisible()) return false;
+    const engine::Vec2 below = getLayoutPosition(kPlayPanel) - engine::Vec2{0, kPanelDropDistance};
+    panel->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::EaseElasticOut::create(engine::ScaleTo::create(kPanelCloseTime, 0), 0.3f),
+                              engine::MoveTo::create(kPanelCloseTime, below)),
+        engine::Hide::create()));
+    SoundCtrl::playSound(kSlideOutSound);
+    return true;
+}
+
+// --- buttons
+
+void BottomMenuNode::btnOptionsCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    post("msgShowOptionBoard");
+    UMengSDKCtrl::reportEventParam("ClickSetButton");
+}
+
+void BottomMenuNode::btnDailyCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    post("msgConnectNetwork");
+    UMengSDKCtrl::reportEventParam("ClickDailyChallengeButton");
+}
+
+void BottomMenuNode::btnPlayCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    removePlayEffect();
+    post("msgShowPlayBoard");
+    UMengSDKCtrl::reportEventParam("ClickPlayButton");
+}
+
+void BottomMenuNode::btnHintCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type == engine::TouchEventType::Ended) post("msgTipForGame");
+}
+
+void BottomMenuNode::btnUndoCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type == engine::TouchEventType::Ended) post("msgUndoForGame");
+}
+
+void BottomMenuNode::btnMoreGameCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type == engine::TouchEventType::Ended) AdsCtrl::moreGameIcon();
+}
+
+void BottomMenuNode::btnSeparateTouchCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type == engine::TouchEventType::Ended) tryToHidePlayBoard();
+}
+
+void BottomMenuNode::btnNewGameCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    tryToHidePlayBoard();
+    post("msgNewGame");
+    UMengSDKCtrl::reportEventParam("ClickPlayBoardNewGameButton");
+}
+
+void BottomMenuNode::btnReplayCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    tryToHidePlayBoard();
+    post("msgReplayGame");
+}
+
+void BottomMenuNode::btnStatisticsCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    tryToHidePlayBoard();
+    post("msgShowOptionBoard", kStatisticsBoardKind);
+    UMengSDKCtrl::reportEventParam("ClickStatisticsButton");
+}
+
+void BottomMenuNode::btnScoreCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    tryToHidePlayBoard();
+    ClientCtrl::share()->googleRank();
+    UMengSDKCtrl::reportEventParam("ClickScoreButton");
+}
