@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "engine/core/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
 #include "options/SkinManager.h"
+#include "table/ScreenMetrics.h"
 
 float CardSprite::m_scale = 1;
 engine::Size CardSprite::m_cardSize;
@@ -45,7 +45,7 @@ engine::Vec2 scaled(engine::Vec2 share, engine::Size size) {
 
 // --- class-wide scale and size
 
-void CardSprite::setCardScaleAndSize() { setCardScaleAndSize(engine::Director::share()->getVisibleSize()); }
+void CardSprite::setCardScaleAndSize() { setCardScaleAndSize(CLDWinSize()); }
 
 void CardSprite::setCardScaleAndSize(engine::Size window) {
     engine::TexturePtr face = engine::TextureCache::share()->addImage(kFaceBackgroundFile);

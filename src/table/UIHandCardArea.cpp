@@ -7,7 +7,7 @@
 #include "game/UndoManager.h"
 #include "options/SoundCtrl.h"
 #include "table/ScreenDirectionManager.h"
-#include "table/TableGeometry.h"
+#include "table/ScreenMetrics.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void UIHandCardArea::initQueues() {
     waste_ = waste.get();
     addChild(stock);
     addChild(waste);
-    const engine::Size window = tableWinSize();
+    const engine::Size window = CLDWinSize();
     const float startY = window.height / 2 - kPortraitDrop - card.height / 2;
     stock_->setPositionY(startY);
     waste_->setPositionY(startY);
@@ -59,7 +59,7 @@ void UIHandCardArea::initQueues() {
 
 void UIHandCardArea::setPortraitStatus() {
     if (stock_ == nullptr) return;
-    const engine::Size window = tableWinSize();
+    const engine::Size window = CLDWinSize();
     const engine::Size card = CardSprite::getCardSize();
     const float y = window.height / 2 - kPortraitDrop - card.height;
     stock_->setPosition(window.width / 2 - (card.width + kSlotGap), y);
@@ -68,7 +68,7 @@ void UIHandCardArea::setPortraitStatus() {
 
 void UIHandCardArea::setLandscapeStatus() {
     if (stock_ == nullptr) return;
-    const engine::Size window = tableWinSize();
+    const engine::Size window = CLDWinSize();
     const float w = CardSprite::getCardSize().width;
     const float x = kLandscapeStart * window.width;
     stock_->setPosition(x + kLandscapeStockAt * w, window.height / 2);

@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "game/ScoreRules.h"
 #include "table/ScreenDirectionManager.h"
-#include "table/TableGeometry.h"
+#include "table/ScreenMetrics.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void UIPlaceCardArea::initQueues() {
         rows_[r] = row.get();
         if (row) addChild(row);
     }
-    placeRows(tableWinSize().width / 2, kPortraitRiseAtCreation);
+    placeRows(CLDWinSize().width / 2, kPortraitRiseAtCreation);
     for (UIPlaceCardQueue* row : rows_) {
         if (row != nullptr) row->tryToScale();
     }
@@ -51,7 +51,7 @@ void UIPlaceCardArea::initQueues() {
 }
 
 void UIPlaceCardArea::placeRows(float left, float rise) {
-    const engine::Size window = tableWinSize();
+    const engine::Size window = CLDWinSize();
     const engine::Size card = CardSprite::getCardSize();
     // Each row starts half a slot left of the row above: every card lies centred under the gap
     // between the two cards above it.
@@ -68,14 +68,14 @@ void UIPlaceCardArea::placeRows(float left, float rise) {
 
 void UIPlaceCardArea::updateSideMargin() {
     const float w = CardSprite::getCardSize().width;
-    sideMargin_ = (tableWinSize().width - CardSprite::kTableMargin - CardSprite::kCardsAcross * w) / 2;
+    sideMargin_ = (CLDWinSize().width - CardSprite::kTableMargin - CardSprite::kCardsAcross * w) / 2;
 }
 
-void UIPlaceCardArea::setPortraitStatus() { placeRows(tableWinSize().width / 2, kPortraitRise); }
+void UIPlaceCardArea::setPortraitStatus() { placeRows(CLDWinSize().width / 2, kPortraitRise); }
 
 void UIPlaceCardArea::setLandscapeStatus() {
     const float w = CardSprite::getCardSize().width;
-    placeRows(tableWinSize().width / 3 - kLandscapeShift * w, kLandscapeRise);
+    placeRows(CLDWinSize().width / 3 - kLandscapeShift * w, kLandscapeRise);
 }
 
 // --- touch questions

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/CardQueue.h"
+#include "game/HandCardArea.h"
+#include "game/PlaceCardArea.h"
 #include "game/UndoManager.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
@@ -131,4 +135,49 @@ inline CardQueue rowOf(std::vector<int> ranks, CardColor color = Spades) {
     CardQueue row;
     for (size_t i = 0; i < ranks.size(); ++i) row.pushBack(Card(ranks[i], color, true, static_cast<int>(i)));
     return row;
+}
+
+// A pyramid from rows of cards (missing rows are empty).
+inline PlaceCardArea pyramidOf(const std::vector<CardQueue>& rows) {
+    PlaceCardArea area;
+    for (size_t r = 0; r < rows.size(); ++r) area.initQueue(static_cast<int>(r), rows[r]);
+    return area;
+}
+
+inline HandCardArea handOf(const CardQueue& stock, const CardQueue& waste) {
+    HandCardArea hand;
+    hand.init(stock, waste);
+    return hand;
+}
+
+// A full deal of a shuffled deck (fixed seed): 28 face-up pyramid cards with their places in
+// their rows, 24 face-down stock cards.
+struct Deal {
+    PlaceCardArea pyramid;
+    HandCardArea hand;
+};
+
+inline Deal dealOf(unsigned seed) {
+    std::vector<Card> deck;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank)
+            deck.emplace_back(rank, static_cast<CardColor>(suit), false, -1);
+    }
+    std::mt19937 random(seed);
+    std::shuffle(deck.begin(), deck.end(), random);
+    Deal deal;
+    size_t next = 0;
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        CardQueue row;
+        for (int i = 0; i <= r; ++i) {
+            Card c = deck[next++];
+            c.area_id = i;
+            c.isOpen = true;
+            row.pushBack(c);
+        }
+        deal.pyramid.initQueue(r, row);
+    }
+    deal.hand.init(CardQueue(std::vector<Card>(deck.begin() + static_cast<long>(next), deck.end())),
+                   CardQueue());
+    return deal;
 }

@@ -1,0 +1,79 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TableViewFixture.h"
+#include "table/UIHandCardArea.h"
+#include "table/UIPlaceCardArea.h"
+
+namespace {
+
+// A dealt table drawn offscreen in each orientation, written as a PNG for a person to look at
+// (build folder: table-portrait.png, table-landscape.png), and probed at a few places.
+class TablePictureTest : public TableViewTest {
+protected:
+    void deal(unsigned seed) {
+        const Deal dealt = dealOf(seed);
+        pyramid_ = UIPlaceCardArea::create(dealt.pyramid);
+        hand_ = UIHandCardArea::create(dealt.hand);
+        ASSERT_TRUE(pyramid_ && hand_);
+        scene_->addChild(pyramid_, 1);
+        scene_->addChild(hand_, 2);
+        hand_->showOpenStatus();
+        // Two turns, so that the waste shows cards too.
+        hand_->flipCard();
+        step(15);
+        hand_->flipCard();
+        step(15);
+    }
+
+    // The colour at a design point of the saved picture (origin bottom-left).
+    static engine::Color4B pixel(SDL_Surface* picture, engine::Vec2 point) {
+        const int x = static_cast<int>(point.x);
+        const int y = picture->h - 1 - static_cast<int>(point.y);
+        return engine::Renderer::pixelAt(*picture, x, y);
+    }
+
+    static bool isFelt(engine::Color4B c) { return c.r == 24 && c.g == 96 && c.b == 52; }
+
+    // Checks the picture: the felt between the cards, a face-up card where every pyramid card
+    // is and where the waste's top card is, the stock's top card face up.
+    void checkPicture(const std::string& path, engine::Vec2 feltPoint) {
+        ASSERT_FALSE(path.empty());
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << path;
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(picture, nullptr);
+        const float w = CardSprite::getCardSize().width;
+        EXPECT_TRUE(isFelt(pixel(picture, feltPoint)));
+        for (const engine::Vec2 at : pyramid_->getAllCardsWorldPosition()) {
+            // The left strip of a card's face is its plain background, never the felt.
+            EXPECT_FALSE(isFelt(pixel(picture, {at.x - 0.35f * w, at.y}))) << at.x << "," << at.y;
+        }
+        EXPECT_FALSE(isFelt(pixel(picture, hand_->getClosedAreaPosition() + engine::Vec2{-0.35f * w, 0})));
+        EXPECT_FALSE(
+            isFelt(pixel(picture, hand_->getOpenAreaLastCardPosition() + engine::Vec2{-0.35f * w, 0})));
+        SDL_FreeSurface(picture);
+    }
+
+    engine::RefPtr<UIPlaceCardArea> pyramid_;
+    engine::RefPtr<UIHandCardArea> hand_;
+};
+
+TEST_F(TablePictureTest, ADealtTableInPortrait) {
+    deal(21);
+    const std::string path = savePicture("table-portrait.png", 720, 1280);
+    checkPicture(path, {20, 20});
+}
+
+TEST_F(TablePictureTest, ADealtTableInLandscape) {
+    useWindow(1280, 720, false);
+    ScreenDirectionManager::share()->setScreenType(ScreenType::Landscape);
+    deal(21);
+    const std::string path = savePicture("table-landscape.png", 1280, 720);
+    checkPicture(path, {1260, 20});
+}
+
+}  // namespace
