@@ -246,6 +246,9 @@ void GameLayer::transportMove(engine::Vec2 p) {
         touchEnabled_ = true;
         flightEnded();
         group->removeFromParent();
+        // A drop that made no move is saved as well: the running game is saved after every
+        // touch that settles.
+        bakAllCards();
         return;
     }
 

@@ -1,0 +1,218 @@
+// The table's layout: background fit, head labels, draw button, the orientation switch with its
+// delay, the drag it cancels and the fly-offs it does not wait for; pictures of both layouts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameLayerFixture.h"
+#include "engine/platform/MessageBus.h"
+#include "options/STLabelBMFont.h"
+#include "table/ScreenMetrics.h"
+
+using namespace table_test;
+namespace keys = SettingsKeys;
+
+namespace {
+
+void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
+
+constexpr int kSwitchFrames = 12;  // 0.2 s
+
+}  // namespace
+
+class GameLayerLayoutTest : public GameLayerTest {
+protected:
+    // A dealt game with a few moves made, shown in portrait.
+    GameLayer& gameInProgress() {
+        GameLayer& layer = startTable();  // first launch: a first-games deal
+        step(kDealFrames);
+        tapDraw();
+        step(kSettle);
+        tapDraw();
+        step(kSettle);
+        return layer;
+    }
+
+    void switchTo(bool portrait) {
+        setHostPortrait(portrait);
+        post("msgSwitchScreen", portrait ? 1 : 0);
+    }
+};
+
+TEST_F(GameLayerLayoutTest, TheBackgroundCoversTheWindowAndIsCentred) {
+    GameLayer& layer = gameInProgress();
+    engine::Sprite* background = layer.getBackground();
+    ASSERT_NE(background, nullptr);
+    const engine::Size picture = background->getContentSize();
+    const float scale = std::max(720 / picture.width, 1280 / picture.height);
+    EXPECT_NEAR(background->getScale(), scale, 1e-4);
+    EXPECT_EQ(background->getPosition(), (engine::Vec2{360, 640}));
+    EXPECT_EQ(background->getLocalZOrder(), GameLayer::kBackgroundZ);
+}
+
+TEST_F(GameLayerLayoutTest, TheHeadLabelsShareTheSmallestFittedScaleOnOneLine) {
+    saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs)}, {}), 1234, 56, 3725);
+    GameLayer& layer = startTable();
+    STLabelBMFont* labels[3] = {layer.getScoreLabel(), layer.getTimeLabel(), layer.getMovesLabel()};
+    for (auto* label : labels) ASSERT_NE(label, nullptr);
+    EXPECT_EQ(labels[0]->getString(), "Score  1234");
+    EXPECT_EQ(labels[1]->getString(), "Time  01:02:05");
+    EXPECT_EQ(labels[2]->getString(), "Moves  56");
+    // Each fitted alone into (180, 48); all drawn at the smallest of those scales.
+    float smallest = 10;
+    for (auto* label : labels) {
+        const engine::Size size = label->getContentSize();
+        smallest = std::min({smallest, 180 / size.width, 48 / size.height});
+    }
+    for (auto* label : labels) {
+        EXPECT_NEAR(label->getScale(), smallest, 1e-4);
+        EXPECT_NEAR(label->getPositionY(), 1280 - 30, 1e-3);
+    }
+    EXPECT_NEAR(labels[0]->getPositionX(), 36, 1e-3);
+    EXPECT_NEAR(labels[1]->getPositionX(), 360, 1e-3);
+    EXPECT_NEAR(labels[2]->getPositionX(), 684, 1e-3);
+    EXPECT_EQ(labels[0]->getAnchorPoint(), (engine::Vec2{0, 0.5f}));
+    EXPECT_EQ(labels[2]->getAnchorPoint(), (engine::Vec2{1, 0.5f}));
+}
+
+TEST_F(GameLayerLayoutTest, TheClockAdvancesOneSecondEverySixtyFramesOnceTheGameHasStarted) {
+    saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs), hand(3, Clubs)}, {}), 0, 0, 58);
+    GameLayer& layer = startTable();
+    step(1);
+    tapDraw();
+    step(59);
+    EXPECT_EQ(layer.getTime(), 58);
+    step(1);
+    EXPECT_EQ(layer.getTime(), 59);
+    step(60);
+    EXPECT_EQ(layer.getTime(), 60);
+    EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, 0), 60);
+    EXPECT_EQ(layer.getTimeLabel()->getString(), "Time  01:00");
+}
+
+TEST_F(GameLayerLayoutTest, TheDrawButtonSitsRightOfAndBelowTheStock) {
+    GameLayer& layer = gameInProgress();
+    const engine::Size card = CardSprite::getCardSize();
+    EXPECT_NEAR(drawButton().x, stock().x + card.width, 1e-3);
+    EXPECT_NEAR(drawButton().y, stock().y - 1.2f * card.height, 1e-3);
+    EXPECT_EQ(layer.getDrawButton()->getContentSize(), (engine::Size{300, 100}));
+    EXPECT_EQ(layer.getDrawLabel()->getPosition(), layer.getDrawButton()->getPosition());
+}
+
+TEST_F(GameLayerLayoutTest, TheSwitchWaitsAFifthOfASecondWithoutTouchesThenLaysTheTableOutAgain) {
+    GameLayer& layer = gameInProgress();
+    const engine::Vec2 top = cardAt(0, 0);
+    switchTo(false);
+    // No listener during the delay: a tap on a card is not taken.
+    tap(cardAt(6, 0));
+    EXPECT_EQ(layer.getPickedGroup(), nullptr);
+    step(kSwitchFrames - 1);
+    EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Portrait);
+    step(2);
+    EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Landscape);
+    const engine::Size window = CLDWinSize();
+    EXPECT_EQ(window, (engine::Size{1280, 720}));
+    const engine::Size card = CardSprite::getCardSize();
+    EXPECT_NEAR(card.width, (720 - 16) / 7.0f, 1e-3) << "the card size is kept";
+    EXPECT_NE(cardAt(0, 0).x, top.x);
+    EXPECT_NEAR(stock().x, 0.6f * 1280 + 1.5f * card.width, 1e-3);
+    EXPECT_NEAR(layer.getScoreLabel()->getPositionX(), 0.15f * 1280, 1e-3);
+    EXPECT_NEAR(layer.getMovesLabel()->getPositionX(), 0.85f * 1280, 1e-3);
+    EXPECT_NEAR(layer.getBackground()->getPositionX(), 640, 1e-3);
+    EXPECT_NEAR(drawButton().x, stock().x + card.width, 1e-3);
+    // Touches work again: a pair is played in the new layout.
+    const int moves = layer.getMoves();
+    tapDraw();
+    step(kSettle);
+    EXPECT_EQ(layer.getMoves(), moves + 1);
+
+    switchTo(true);
+    step(kSwitchFrames + 1);
+    EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Portrait);
+    EXPECT_EQ(CLDWinSize(), (engine::Size{720, 1280}));
+    EXPECT_NEAR(layer.getScoreLabel()->getPositionX(), 36, 1e-3);
+    // Re-placed in portrait, the pyramid lies 0.2 card heights lower than when it was made.
+    EXPECT_NEAR(cardAt(0, 0).y, top.y - 0.2f * card.height, 1e-3);
+}
+
+TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringADragPutsTheCardBackAndMovesNothing) {
+    GameLayer& layer = gameInProgress();
+    const engine::Vec2 from = cardAt(6, 0);
+    const int moves = layer.getMoves();
+    press(from);
+    moveTo(from + engine::Vec2{0, -100});
+    ASSERT_TRUE(layer.isDragging());
+    CardSprite* source = pyramid().getCardSpriteAt(6, indexOf(6, 0));
+    EXPECT_FALSE(source->isVisible());
+    switchTo(false);
+    EXPECT_FALSE(layer.isDragging());
+    EXPECT_TRUE(source->isVisible());
+    EXPECT_EQ(layer.getPickedGroup(), nullptr);
+    EXPECT_TRUE(layer.isTouchEnabled());
+    EXPECT_EQ(layer.getCardsInFlight(), 0);
+    EXPECT_TRUE(layer.isIdle());
+    release(from + engine::Vec2{0, -100});  // the listener has gone: nothing happens
+    step(kSwitchFrames + 1);
+    EXPECT_EQ(layer.getMoves(), moves);
+    EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
+    // Touches are taken again after the switch.
+    press(cardAt(6, 0));
+    EXPECT_NE(layer.getPickedGroup(), nullptr);
+    release(cardAt(6, 0));
+}
+
+TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringTwoFlyOffsLeavesInputOnAndIdleWhenTheNextEnds) {
+    // Two free pairs in row 6: 5♦ + 8♣, Q♠ + A♥.
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {},
+                        {at(5, Diamonds, 0), at(8, Clubs, 1), at(12, Spades, 4), at(1, Hearts, 5)}}),
+             handOf({hand(2, Clubs)}, {}));
+    GameLayer& layer = startTable();
+    step(1);
+    tap(cardAt(6, 0));
+    step(2);
+    tap(cardAt(6, 4));
+    step(20);  // both have arrived and are flying off
+    ASSERT_EQ(layer.getCardsInFlight(), 2);
+    ASSERT_FALSE(layer.isIdle());
+    switchTo(false);
+    EXPECT_TRUE(layer.isTouchEnabled());
+    EXPECT_EQ(layer.getCardsInFlight(), 1);
+    EXPECT_FALSE(layer.isIdle());
+    step(kSettle);
+    EXPECT_TRUE(layer.isIdle());
+    EXPECT_EQ(layer.getCardsInFlight(), 0);
+    EXPECT_EQ(layer.getMoves(), 2);
+    EXPECT_EQ(savedPile("place_7").size(), 0u);
+}
+
+TEST_F(GameLayerLayoutTest, ATableCreatedInLandscapeSwitchesAfterAFifthOfASecond) {
+    saveGame(pyramidOf({{at(13, Spades, 0)}, {at(1, Hearts, 0), at(12, Clubs, 1)}}), handOf({hand(2, Clubs)}, {}));
+    setHostPortrait(false);
+    GameLayer& layer = startTable();
+    EXPECT_EQ(CLDWinSize(), (engine::Size{1280, 720})) << "the portrait window turned to the host's orientation";
+    press(cardAt(1, 0));
+    EXPECT_EQ(layer.getPickedGroup(), nullptr) << "no touches before the switch";
+    step(kSwitchFrames + 1);
+    EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Landscape);
+    tap(cardAt(1, 0));  // A♥ with Q♣ of its own row
+    step(kSettle);
+    EXPECT_EQ(layer.getMoves(), 1);
+    EXPECT_TRUE(pyramid().isQueEmpty(1));
+}
+
+TEST_F(GameLayerLayoutTest, PicturesOfAGameInProgressInBothOrientations) {
+    GameLayer& layer = gameInProgress();
+    // A hint lights the card to move; a card is carried by the finger.
+    layer.newTip(false);
+    press(cardAt(6, 0));
+    moveTo(cardAt(6, 0) + engine::Vec2{60, -180});
+    const std::string portrait = savePicture("gamelayer-portrait.png");
+    ASSERT_FALSE(portrait.empty());
+    switchTo(false);
+    step(kSwitchFrames + 1);
+    layer.newTip(false);
+    const std::string landscape = savePicture("gamelayer-landscape.png");
+    ASSERT_FALSE(landscape.empty());
+    std::printf("pictures: %s %s\n", portrait.c_str(), landscape.c_str());
+}
