@@ -32,7 +32,8 @@ const std::string kPeerDir = std::string(PYRAMID_SHARED_DIR) + "/peer-decks";
 SolverPosition randomDeal(uint64_t seed) {
     SolverRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i) std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    for (int i = 51; i > 0; --i)
+        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
     return SolverPosition::fromDeal({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 
@@ -48,7 +49,9 @@ Spread spreadOf(std::vector<double> values) {
     Spread s;
     if (values.empty()) return s;
     std::sort(values.begin(), values.end());
-    auto at = [&](double q) { return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5)]; };
+    auto at = [&](double q) {
+        return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+    };
     s.median = at(0.5);
     s.p99 = at(0.99);
     s.max = values.back();
@@ -58,8 +61,8 @@ Spread spreadOf(std::vector<double> values) {
 }
 
 void printSpread(const char* what, const Spread& s) {
-    std::printf("  %-28s median %9.4f ms   p99 %9.4f ms   max %9.3f ms   mean %8.4f ms\n", what, s.median, s.p99,
-                s.max, s.mean);
+    std::printf("  %-28s median %9.4f ms   p99 %9.4f ms   max %9.3f ms   mean %8.4f ms\n", what, s.median,
+                s.p99, s.max, s.mean);
 }
 
 struct Tally {
@@ -67,15 +70,18 @@ struct Tally {
     int64_t mostStates = 0;
     size_t mostMemory = 0;
     void add(const SolverResult& r) {
-        (r.verdict == SolverVerdict::Winnable ? won : r.verdict == SolverVerdict::Unwinnable ? lost : unknown)++;
+        (r.verdict == SolverVerdict::Winnable     ? won
+         : r.verdict == SolverVerdict::Unwinnable ? lost
+                                                  : unknown)++;
         mostStates = std::max(mostStates, r.states);
         mostMemory = std::max(mostMemory, r.memoryBytes);
     }
     void print() const {
         const double all = std::max(1, won + lost + unknown);
-        std::printf("  winnable %d (%.2f %%), unwinnable %d, unknown %d; most states %lld, most memory %.1f MB\n",
-                    won, 100.0 * won / all, lost, unknown, static_cast<long long>(mostStates),
-                    static_cast<double>(mostMemory) / 1e6);
+        std::printf(
+            "  winnable %d (%.2f %%), unwinnable %d, unknown %d; most states %lld, most memory %.1f MB\n",
+            won, 100.0 * won / all, lost, unknown, static_cast<long long>(mostStates),
+            static_cast<double>(mostMemory) / 1e6);
     }
 };
 
@@ -141,7 +147,8 @@ void reportPeerDecks(bool shortest) {
     }
     const SolverRules rules{1, 2};
     std::printf("Peer decks (%zu, %s): draw 1, at most 2 recycles\n", decks.size(), kPeerDir.c_str());
-    PyramidSolver solver(rules);
+    // A budget no peer deck comes near, so that every verdict is a real one.
+    PyramidSolver solver(rules, SolverLimits{50'000'000, 0, 20});
     std::vector<double> ours, theirs;
     Tally tally;
     int agree = 0, peerWins = 0, slowest = 0;
@@ -156,25 +163,29 @@ void reportPeerDecks(bool shortest) {
         ours.push_back(millisSince(start));
         if (ours.back() > ours[static_cast<size_t>(slowest)]) slowest = static_cast<int>(ours.size() - 1);
         tally.add(result);
-        const SolverVerdict expected = decks[i].winnable ? SolverVerdict::Winnable : SolverVerdict::Unwinnable;
+        const SolverVerdict expected =
+            decks[i].winnable ? SolverVerdict::Winnable : SolverVerdict::Unwinnable;
         if (result.verdict == expected) {
             ++agree;
         } else {
-            std::printf("  deck %zu: the peer says %s, we say %s\n", i + 1, decks[i].winnable ? "winnable" : "unwinnable",
+            std::printf("  deck %zu: the peer says %s, we say %s\n", i + 1,
+                        decks[i].winnable ? "winnable" : "unwinnable",
                         result.verdict == SolverVerdict::Winnable ? "winnable" : "not winnable");
         }
         peerWins += decks[i].winnable ? 1 : 0;
         if (decks[i].peerMillis >= 0) theirs.push_back(decks[i].peerMillis);
     }
-    std::printf("  verdicts agree on %d of %zu decks (the peer: %d winnable, %zu unwinnable)\n", agree, decks.size(),
-                peerWins, decks.size() - static_cast<size_t>(peerWins));
+    std::printf("  verdicts agree on %d of %zu decks (the peer: %d winnable, %zu unwinnable)\n", agree,
+                decks.size(), peerWins, decks.size() - static_cast<size_t>(peerWins));
     tally.print();
     printSpread("ours, time to a verdict", spreadOf(ours));
     printSpread("the peer's published times", spreadOf(theirs));
     std::printf("  (the peer: Common Lisp A* on an i7-4770k, times from its run-decks-results.txt)\n");
-    std::printf("  our slowest deck: %d (%.2f ms); deck 739, the peer's slowest (44.2 s in its results, 46.8 s in its "
-                "README): %.2f ms here\n",
-                slowest + 1, ours[static_cast<size_t>(slowest)], ours.size() > 738 ? ours[738] : -1.0);
+    std::printf(
+        "  our slowest deck: %d (%.2f ms); deck 739, the peer's slowest (44.2 s in its results, 46.8 s in "
+        "its "
+        "README): %.2f ms here\n",
+        slowest + 1, ours[static_cast<size_t>(slowest)], ours.size() > 738 ? ours[738] : -1.0);
     if (shortest) {
         PyramidSolver fewest(rules);
         int checked = 0, same = 0;
@@ -186,14 +197,16 @@ void reportPeerDecks(bool shortest) {
             const SolverResult result = fewest.solveShortest(read.position());
             times.push_back(millisSince(start));
             ++checked;
-            if (result.verdict == SolverVerdict::Winnable && static_cast<int>(result.moves.size()) == decks[i].steps) {
+            if (result.verdict == SolverVerdict::Winnable &&
+                static_cast<int>(result.moves.size()) == decks[i].steps) {
                 ++same;
             } else {
                 std::printf("  deck %zu: the peer's fewest steps %d, ours %zu\n", i + 1, decks[i].steps,
                             result.moves.size());
             }
         }
-        std::printf("  fewest steps equal the peer's optimal length on %d of %d winnable decks\n", same, checked);
+        std::printf("  fewest steps equal the peer's optimal length on %d of %d winnable decks\n", same,
+                    checked);
         printSpread("fewest-steps mode", spreadOf(times));
     }
     std::printf("\n");
@@ -208,8 +221,10 @@ void reportTable() {
         three += entry.trials.drawThreeWins;
         trials += entry.trials.trials;
     }
-    std::printf("Deal table: %zu game entries x %d random stocks: draw 1 won %ld/%ld, draw 3 won %ld/%ld; %zu failures\n",
-                report.tested.size(), StockTrials::kTrials, one, trials, three, trials, report.failures.size());
+    std::printf(
+        "Deal table: %zu game entries x %d random stocks: draw 1 won %ld/%ld, draw 3 won %ld/%ld; %zu "
+        "failures\n",
+        report.tested.size(), StockTrials::kTrials, one, trials, three, trials, report.failures.size());
     std::printf("  fixed entry 0: draw 1 %d/%d, draw 3 %d/%d; fixed entry 10: draw 1 %d/%d, draw 3 %d/%d\n",
                 report.fixedZero.drawOneWins, report.fixedZero.trials, report.fixedZero.drawThreeWins,
                 report.fixedZero.trials, report.fixedTen.drawOneWins, report.fixedTen.trials,

@@ -25,14 +25,17 @@ constexpr int kMaxTableBits = 28;
 constexpr int64_t kBoundAfterStates = 48;
 
 int64_t nowNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 }  // namespace
 
 PyramidSolver::PyramidSolver(SolverRules rules, SolverLimits limits)
-    : rules_(rules), limits_(limits), layout_(std::make_unique<SolverLayout>()),
+    : rules_(rules),
+      limits_(limits),
+      layout_(std::make_unique<SolverLayout>()),
       freeHand_(std::make_unique<SolverLayout>()) {
     if (rules_.recycleLimit > SolverRules::kMaxUsefulRecycles || rules_.recycleLimit < 0) {
         rules_.recycleLimit = SolverRules::kUnlimited;
@@ -63,7 +66,8 @@ bool PyramidSolver::prepare(const SolverPosition& position, SolverResult& result
         return false;
     }
     budget.maxStates = limits_.maxStates;
-    budget.deadlineNanos = limits_.maxSeconds > 0 ? nowNanos() + static_cast<int64_t>(limits_.maxSeconds * 1e9) : 0;
+    budget.deadlineNanos =
+        limits_.maxSeconds > 0 ? nowNanos() + static_cast<int64_t>(limits_.maxSeconds * 1e9) : 0;
     freeHand_->load(position, 1, SolverRules::kUnlimited, true);
     freeHandSearch_->reset();
     return true;
@@ -158,7 +162,8 @@ std::vector<SolverMove> PyramidSolver::writeOut(const std::vector<InnerMove>& pa
             continue;
         }
         // Turn until the removal's cards are on top; a full round of the stock always gets there.
-        for (int guard = 0; now.boundary != m.boundary && guard <= 2 * solver_internal::kMaxHand + 2; ++guard) {
+        for (int guard = 0; now.boundary != m.boundary && guard <= 2 * solver_internal::kMaxHand + 2;
+             ++guard) {
             turnOnce();
         }
         out.push_back(removal(layout, now, m));

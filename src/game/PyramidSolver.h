@@ -53,12 +53,24 @@ struct SolverResult {
 // Free cards are the pyramid cards nothing lies on, the top of the stock and the top of the
 // waste.
 //
-// A depth-first search with an explicit stack over a compact state, with a fixed-size
-// transposition table and two cuts: every pyramid card must still have a partner of its own
-// that does not lie on it or under it, and the game must be winnable with a free hand (every
-// stock and waste card playable at any time, which with one card per turn and no recycle
-// limit is exactly the game). One solver can be reused for many positions (its tables are
-// kept); it is not safe to share between threads.
+// A depth-first search with an explicit stack (no recursion) over a compact state, with a
+// fixed-size transposition table and two cuts: every pyramid card must still have a partner of
+// its own that does not lie on it or under it, and the game must be winnable with a free hand
+// (every stock and waste card playable at any time, which with one card per turn and no
+// recycle limit is exactly the game). Memory is the table (SolverLimits::tableBits) plus a
+// stack as deep as the game is long; result.memoryBytes reports it.
+//
+// For the dealer, the entry point is one call on the model's areas:
+//
+//     PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited},
+//                          SolverLimits{400'000, 0, 18});   // states, seconds, table bits
+//     switch (solver.solve(placeArea, handArea).verdict) { ... }
+//
+// Winnable: a win exists (result.moves holds one); Unwinnable: none exists; Unknown: the work
+// budget ran out first; Invalid: the areas do not hold a playable position (a card twice, a
+// card outside its row, more than 24 cards in the hand, a bad draw count), logged once.
+// One solver can be reused for many positions (its tables are kept and cleared cheaply); it is
+// not safe to share between threads.
 class PyramidSolver {
 public:
     explicit PyramidSolver(SolverRules rules = {}, SolverLimits limits = {});
@@ -69,6 +81,8 @@ public:
     [[nodiscard]] const SolverRules& rules() const { return rules_; }
 
     SolverResult solve(const SolverPosition& position);
+    // The areas as the model holds them: the rows as they stand (cards found by area_id), the
+    // stock with its top last and the waste with its playable card last. isOpen is not read.
     SolverResult solve(const PlaceCardArea& pyramid, const HandCardArea& hand);
     // A solution with the fewest steps, every turn, recycle and removal counting one (A* with
     // a lower bound of the removals left). Much slower than solve(); for analysis and tools.

@@ -90,7 +90,8 @@ bool checkComplete(ReadResult& result, const std::vector<int>& lines, int lastLi
         }
         mark = true;
     }
-    if (result.pyramid.size() == static_cast<size_t>(kPyramidSize) && all.size() == static_cast<size_t>(kDeckSize)) {
+    if (result.pyramid.size() == static_cast<size_t>(kPyramidSize) &&
+        all.size() == static_cast<size_t>(kDeckSize)) {
         return true;
     }
     result.error = at(lastLine) + std::to_string(all.size()) + " cards where a deck has 52";
@@ -134,7 +135,8 @@ ReadResult read(const std::string& text, int firstLine) {
             result.error = at(token.line) + "'" + token.text + "' is not a card";
             return result;
         }
-        const bool inPyramid = dealForm ? row < kRows : result.pyramid.size() < static_cast<size_t>(kPyramidSize);
+        const bool inPyramid =
+            dealForm ? row < kRows : result.pyramid.size() < static_cast<size_t>(kPyramidSize);
         if (inPyramid) {
             card.area_id = dealForm ? inRow : 0;
             ++inRow;
@@ -170,7 +172,8 @@ std::string dealString(const std::vector<Card>& pyramid) {
     size_t next = 0;
     for (int r = 0; r < kRows; ++r) {
         for (int i = 0; i <= r && next < pyramid.size(); ++i, ++next) {
-            deal += std::to_string(static_cast<int>(pyramid[next].color)) + "-" + std::to_string(pyramid[next].number) + " ";
+            deal += std::to_string(static_cast<int>(pyramid[next].color)) + "-" +
+                    std::to_string(pyramid[next].number) + " ";
         }
         deal += "|";
     }
@@ -194,7 +197,8 @@ bool parseDealString(const std::string& deal, std::vector<Card>& pyramid, std::s
             pos = space + 1;
         }
         if (pos >= deal.size() || deal[pos] != '|') {
-            error = "row " + std::to_string(r) + " does not end with \"|\" after " + std::to_string(r + 1) + " cards";
+            error = "row " + std::to_string(r) + " does not end with \"|\" after " + std::to_string(r + 1) +
+                    " cards";
             return false;
         }
         ++pos;

@@ -40,7 +40,8 @@ const SlotTables& slotTables() {
             const int rowA = t.row[static_cast<size_t>(a)], posA = a - SolverLayout::firstSlotOfRow(rowA);
             for (int b = 0; b < kSlots; ++b) {
                 const int rowB = t.row[static_cast<size_t>(b)], posB = b - SolverLayout::firstSlotOfRow(rowB);
-                if (onTopOf(rowA, posA, rowB, posB) || onTopOf(rowB, posB, rowA, posA)) t.related[static_cast<size_t>(a)] |= bit(b);
+                if (onTopOf(rowA, posA, rowB, posB) || onTopOf(rowB, posB, rowA, posA))
+                    t.related[static_cast<size_t>(a)] |= bit(b);
             }
         }
         return t;
@@ -52,7 +53,8 @@ const SlotTables& slotTables() {
 
 int SolverLayout::rowOfSlot(int slot) { return slotTables().row[static_cast<size_t>(slot)]; }
 
-void SolverLayout::load(const SolverPosition& position, int drawCount, int recycleLimit, bool collapseCycles) {
+void SolverLayout::load(const SolverPosition& position, int drawCount, int recycleLimit,
+                        bool collapseCycles) {
     rank_.fill(0);
     card_.fill(Card());
     partners_.fill(0);
@@ -85,7 +87,8 @@ void SolverLayout::load(const SolverPosition& position, int drawCount, int recyc
 
     const int ids = kSlots + handSize_;
     for (int a = 0; a < ids; ++a) {
-        if (rank_[static_cast<size_t>(a)] != 0) rankIds_[static_cast<size_t>(rank_[static_cast<size_t>(a)])] |= uint64_t{1} << a;
+        if (rank_[static_cast<size_t>(a)] != 0)
+            rankIds_[static_cast<size_t>(rank_[static_cast<size_t>(a)])] |= uint64_t{1} << a;
     }
     for (int a = 0; a < ids; ++a) {
         const int ra = rank_[static_cast<size_t>(a)];
@@ -119,7 +122,8 @@ uint64_t SolverLayout::key(const State& s) const {
     }
     // Off the main chain (draw three, a waste count not a multiple of three) turning keeps the
     // count's remainder until the stock runs out, and a later pass never comes back to it.
-    const uint64_t lane = onCycle(s) ? 0 : static_cast<uint64_t>(std::popcount(s.hand & lowMask(s.boundary)) % drawCount_);
+    const uint64_t lane =
+        onCycle(s) ? 0 : static_cast<uint64_t>(std::popcount(s.hand & lowMask(s.boundary)) % drawCount_);
     return cards | (lane << kCodeShift);
 }
 
@@ -174,7 +178,8 @@ State SolverLayout::apply(const State& s, const InnerMove& m) const {
     return t;
 }
 
-int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& avail, std::vector<InnerMove>& out) const {
+int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& avail,
+                            std::vector<InnerMove>& out) const {
     int count = 0;
     if (collapse_ && unlimited() && drawCount_ == 1) {
         // One card per turn, no recycle limit: every hand card comes round again and again, so
@@ -186,8 +191,8 @@ int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& ava
             if (rank == Card::kKing || (ranksSeen & bit(rank)) != 0) continue;
             ranksSeen |= bit(rank);
             const uint32_t below = s.hand & lowMask(hand);
-            avail[static_cast<size_t>(count++)] = {static_cast<int8_t>(hand),
-                                                   static_cast<uint8_t>(below != 0 ? highestBit(below) + 1 : 0), 0};
+            avail[static_cast<size_t>(count++)] = {
+                static_cast<int8_t>(hand), static_cast<uint8_t>(below != 0 ? highestBit(below) + 1 : 0), 0};
         }
         return count;
     }
@@ -196,7 +201,8 @@ int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& ava
     // the waste and rest[k] the top of the stock.
     std::array<int8_t, kMaxHand> rest{};
     int n = 0;
-    for (uint32_t h = s.hand; h != 0; h &= h - 1) rest[static_cast<size_t>(n++)] = static_cast<int8_t>(std::countr_zero(h));
+    for (uint32_t h = s.hand; h != 0; h &= h - 1)
+        rest[static_cast<size_t>(n++)] = static_cast<int8_t>(std::countr_zero(h));
     // Taking rest[j] leaves j cards on the waste wherever it is taken, so on the cycle a card
     // is offered once.
     uint32_t seen = 0;
@@ -209,7 +215,9 @@ int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& ava
         const auto boundary = static_cast<uint8_t>(k == 0 ? 0 : rest[static_cast<size_t>(k - 1)] + 1);
         if (k > 0) offer(rest[static_cast<size_t>(k - 1)], boundary, recycles);
         if (k < n) offer(rest[static_cast<size_t>(k)], boundary, recycles);
-        if (k > 0 && k < n && rankOfHand(rest[static_cast<size_t>(k - 1)]) + rankOfHand(rest[static_cast<size_t>(k)]) == Card::kPairSum) {
+        if (k > 0 && k < n &&
+            rankOfHand(rest[static_cast<size_t>(k - 1)]) + rankOfHand(rest[static_cast<size_t>(k)]) ==
+                Card::kPairSum) {
             InnerMove m;
             m.handA = rest[static_cast<size_t>(k - 1)];
             m.handB = rest[static_cast<size_t>(k)];
@@ -322,11 +330,13 @@ bool SolverLayout::sideSuffices(uint64_t alive, uint64_t pyramidCards) const {
     // Hall's condition: every group of these cards must see at least as many partners.
     std::array<int, 4> ids{};
     int count = 0;
-    for (uint64_t x = pyramidCards; x != 0 && count < 4; x &= x - 1) ids[static_cast<size_t>(count++)] = std::countr_zero(x);
+    for (uint64_t x = pyramidCards; x != 0 && count < 4; x &= x - 1)
+        ids[static_cast<size_t>(count++)] = std::countr_zero(x);
     std::array<uint64_t, 16> reach{};
     for (unsigned group = 1; group < (1u << count); ++group) {
         const int first = std::countr_zero(group);
-        reach[group] = reach[group & (group - 1)] | (partners_[static_cast<size_t>(ids[static_cast<size_t>(first)])] & alive);
+        reach[group] = reach[group & (group - 1)] |
+                       (partners_[static_cast<size_t>(ids[static_cast<size_t>(first)])] & alive);
         if (std::popcount(reach[group]) < std::popcount(group)) return false;
     }
     return true;

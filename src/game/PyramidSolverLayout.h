@@ -26,9 +26,9 @@ struct State {
     [[nodiscard]] uint64_t alive() const { return pyramid | (uint64_t{hand} << kHandIdBase); }
 };
 
-// One edge of the search. A removal names the boundary at which it is played: under unlimited
-// recycles every boundary of the state's cycle is one edge away, the turns to reach it are
-// filled in when the solution is written out.
+// One edge of the search. A removal names the boundary at which it is played: on a collapsed
+// cycle every boundary of the cycle is one edge away, and the turns to reach it are filled in
+// when the solution is written out.
 struct InnerMove {
     enum Kind : uint8_t { Remove, Draw, Recycle };
     Kind kind = Remove;
@@ -46,8 +46,8 @@ public:
     // Fills the tables from a position already checked by SolverPosition::problem(). A
     // negative recycleLimit means no limit; then, when collapseCycles is set, the states that
     // turning alone reaches from each other count as one and every removal they offer is one
-    // move away (the search for any win); otherwise each turn is a move of its own (the search
-    // for the fewest steps).
+    // move away (the search for any win). Otherwise, and always under a limit, each turn and
+    // each recycle is a move of its own.
     void load(const SolverPosition& position, int drawCount, int recycleLimit, bool collapseCycles);
 
     [[nodiscard]] State initialState() const { return initial_; }
@@ -115,8 +115,8 @@ private:
     std::array<int, kSlots + kMaxHand> rank_{};
     std::array<Card, kSlots + kMaxHand> card_{};
     std::array<uint64_t, kSlots + kMaxHand> partners_{};  // ids that may pair with this card
-    std::array<uint64_t, 14> rankIds_{};                   // ids of each rank
-    std::array<uint32_t, 14> handOfRank_{};                // hand cards of each rank
+    std::array<uint64_t, 14> rankIds_{};                  // ids of each rank
+    std::array<uint32_t, 14> handOfRank_{};               // hand cards of each rank
     int handSize_ = 0;
     int drawCount_ = 1;
     int recycleLimit_ = -1;

@@ -20,8 +20,8 @@ void SolverSearch::push(const SolverLayout& layout, const State& state) {
     stack_.push_back({state, begin, begin, static_cast<uint32_t>(moves_.size())});
 }
 
-SearchVerdict SolverSearch::run(const SolverLayout& layout, const State& root, SearchBudget& budget, bool rememberWins,
-                                const Hopeless& hopeless, std::vector<InnerMove>* path) {
+SearchVerdict SolverSearch::run(const SolverLayout& layout, const State& root, SearchBudget& budget,
+                                bool rememberWins, const Hopeless& hopeless, std::vector<InnerMove>* path) {
     stack_.clear();
     moves_.clear();
     if (path != nullptr) path->clear();
@@ -49,7 +49,8 @@ SearchVerdict SolverSearch::run(const SolverLayout& layout, const State& root, S
             won = true;
             break;
         }
-        if (move.kind == InnerMove::Remove && !layout.partnersSuffice(child, layout.classesOf(move))) continue;
+        if (move.kind == InnerMove::Remove && !layout.partnersSuffice(child, layout.classesOf(move)))
+            continue;
         const uint64_t key = layout.key(child);
         const int seen = table_.find(key);
         if (seen == SolverTable::kWon && path == nullptr) {

@@ -22,8 +22,9 @@ struct SearchBudget {
 enum class SearchVerdict { Won, Lost, OutOfBudget };
 
 // Depth-first search for any win, with an explicit stack (no recursion). A state is written
-// to the table as lost when every move out of it has been tried; the graph has no cycles, so
-// a state still on the stack cannot be met again below itself. When rememberWins is set, the
+// to the table as lost when every move out of it has been tried; the graph has no cycles (a
+// collapsed cycle is one state, and under a recycle limit every turn moves forward), so a
+// state still on the stack cannot be met again below itself. When rememberWins is set, the
 // states of a win are written as won, so that later searches over the same deal stop there at
 // once.
 class SolverSearch {

@@ -101,7 +101,8 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
     if (layout.partnersSuffice(root, SolverLayout::allClasses())) add(root, -1, 0, InnerMove{});
     std::vector<InnerMove> moves;
     int32_t goal = -1;
-    for (size_t total = 0; total < open.size() && goal < 0 && result.verdict != SolverVerdict::Unknown; ++total) {
+    for (size_t total = 0; total < open.size() && goal < 0 && result.verdict != SolverVerdict::Unknown;
+         ++total) {
         while (!open[total].empty()) {
             const int32_t id = open[total].back();
             open[total].pop_back();
@@ -111,7 +112,8 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
                 goal = id;
                 break;
             }
-            if (budget.spend() || nodes.size() * sizeof(Node) + index.memoryBytes() > limits_.maxShortestBytes) {
+            if (budget.spend() ||
+                nodes.size() * sizeof(Node) + index.memoryBytes() > limits_.maxShortestBytes) {
                 result.verdict = SolverVerdict::Unknown;
                 break;
             }
@@ -119,7 +121,8 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
             layout.generate(node.state, moves);
             for (const auto& move : moves) {
                 const State child = layout.apply(node.state, move);
-                if (move.kind == InnerMove::Remove && !layout.partnersSuffice(child, layout.classesOf(move))) continue;
+                if (move.kind == InnerMove::Remove && !layout.partnersSuffice(child, layout.classesOf(move)))
+                    continue;
                 const int32_t known = index.find(keyOf(child));
                 if (known >= 0 && nodes[static_cast<size_t>(known)].steps <= node.steps + 1) continue;
                 if (move.kind == InnerMove::Remove && hopeless(child, budget)) continue;
@@ -129,7 +132,8 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
     }
     if (goal >= 0) {
         std::vector<InnerMove> path;
-        for (int32_t at = goal; nodes[static_cast<size_t>(at)].parent >= 0; at = nodes[static_cast<size_t>(at)].parent) {
+        for (int32_t at = goal; nodes[static_cast<size_t>(at)].parent >= 0;
+             at = nodes[static_cast<size_t>(at)].parent) {
             path.push_back(nodes[static_cast<size_t>(at)].move);
         }
         std::reverse(path.begin(), path.end());

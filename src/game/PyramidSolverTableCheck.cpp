@@ -23,7 +23,8 @@ bool distinct(const std::vector<Card>& pyramid) {
 }  // namespace
 
 bool isTested(int index) {
-    return index >= DealTable::kFirstGames && index < DealTable::kSize && index != kFixedTen && index != kFixedZeroCopy;
+    return index >= DealTable::kFirstGames && index < DealTable::kSize && index != kFixedTen &&
+           index != kFixedZeroCopy;
 }
 
 std::vector<std::string> checkFormat(const std::vector<std::string>& table) {
@@ -50,7 +51,8 @@ std::vector<std::string> checkFormat(const std::vector<std::string>& table) {
         }
     }
     if (table[0] != kFixedEntryZero) failures.push_back(entryName(0) + "is not the fixed first deal");
-    if (table[kFixedTen] != kFixedEntryTen) failures.push_back(entryName(kFixedTen) + "is not the fixed deal");
+    if (table[kFixedTen] != kFixedEntryTen)
+        failures.push_back(entryName(kFixedTen) + "is not the fixed deal");
     return failures;
 }
 

@@ -52,8 +52,8 @@ std::vector<Card> randomStock(const std::vector<Card>& pyramid, SolverRandom& ra
     return stock;
 }
 
-StockTrialResult run(const std::vector<Card>& pyramid, int trials, PyramidSolver& drawOne, PyramidSolver& drawThree,
-                     bool stopEarly) {
+StockTrialResult run(const std::vector<Card>& pyramid, int trials, PyramidSolver& drawOne,
+                     PyramidSolver& drawThree, bool stopEarly) {
     StockTrialResult result;
     SolverRandom random(SolverRandom::seedOf(SolverDeck::dealString(pyramid)));
     for (int t = 0; t < trials; ++t) {

@@ -48,8 +48,8 @@ inline constexpr int64_t kTrialStates = 1'000'000;
 // draw one (drawOne) and draw three (drawThree), both with unlimited recycles. With
 // stopEarly it stops at the first loss in draw one or the sixth in draw three (the pyramid
 // is then refused anyway), so the counts are only a lower bound.
-StockTrialResult run(const std::vector<Card>& pyramid, int trials, PyramidSolver& drawOne, PyramidSolver& drawThree,
-                     bool stopEarly = false);
+StockTrialResult run(const std::vector<Card>& pyramid, int trials, PyramidSolver& drawOne,
+                     PyramidSolver& drawThree, bool stopEarly = false);
 // Runs the trials of many pyramids on `threads` threads (each with its own solvers).
 std::vector<StockTrialResult> runAll(const std::vector<std::vector<Card>>& pyramids, int trials, int threads,
                                      bool stopEarly);

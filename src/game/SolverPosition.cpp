@@ -13,7 +13,8 @@ SolverPosition SolverPosition::fromAreas(const PlaceCardArea& pyramid, const Han
     return position;
 }
 
-SolverPosition SolverPosition::fromDeal(const std::vector<Card>& pyramid, const std::vector<Card>& stockTopFirst) {
+SolverPosition SolverPosition::fromDeal(const std::vector<Card>& pyramid,
+                                        const std::vector<Card>& stockTopFirst) {
     SolverPosition position;
     size_t next = 0;
     for (int r = 0; r < kRowCount; ++r) {
@@ -47,8 +48,9 @@ int cardIndex(const Card& card) { return (card.number - 1) * 4 + static_cast<int
 std::string SolverPosition::problem() const {
     std::array<bool, 52> seen{};
     auto check = [&seen](const Card& card) -> std::string {
-        if (!validCard(card)) return "a card with rank " + std::to_string(card.number) + " and suit " +
-                                     std::to_string(static_cast<int>(card.color));
+        if (!validCard(card))
+            return "a card with rank " + std::to_string(card.number) + " and suit " +
+                   std::to_string(static_cast<int>(card.color));
         bool& mark = seen[static_cast<size_t>(cardIndex(card))];
         if (mark) return cardText(card) + " appears twice";
         mark = true;

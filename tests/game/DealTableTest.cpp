@@ -29,7 +29,8 @@ std::string formatProblem(const std::string& deal) {
     size_t pos = 0;
     while (pos < deal.size()) {
         if (deal[pos] == '|') {
-            if (inRow != row + 1) return "row " + std::to_string(row) + " holds " + std::to_string(inRow) + " cards";
+            if (inRow != row + 1)
+                return "row " + std::to_string(row) + " holds " + std::to_string(inRow) + " cards";
             ++row;
             inRow = 0;
             ++pos;
@@ -41,8 +42,8 @@ std::string formatProblem(const std::string& deal) {
         const size_t dash = token.find('-');
         if (dash != 1 || token[0] < '0' || token[0] > '3') return "bad suit in '" + token + "'";
         const std::string rank = token.substr(2);
-        if (rank.empty() || rank.size() > 2 || rank[0] == '0' || rank.find_first_not_of("0123456789") != std::string::npos ||
-            std::stoi(rank) > 13) {
+        if (rank.empty() || rank.size() > 2 || rank[0] == '0' ||
+            rank.find_first_not_of("0123456789") != std::string::npos || std::stoi(rank) > 13) {
             return "bad rank in '" + token + "'";
         }
         ++inRow;

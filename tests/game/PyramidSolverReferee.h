@@ -4,8 +4,8 @@
 // model (areas, coverage test, stock rules), and a plain exhaustive search over small
 // positions that shares no code with the solver.
 
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/HandCardArea.h"
@@ -33,7 +33,8 @@ inline Areas areasOf(const SolverPosition& position) {
 inline std::string take(Areas& areas, const SolverCardPlace& place) {
     if (place.area == HAND_CLOSED || place.area == HAND_OPEN) {
         CardQueue& pile = place.area == HAND_CLOSED ? areas.hand.closedQueue() : areas.hand.openQueue();
-        if (pile.isEmpty() || !(pile.getTheLastCard() == place.card)) return cardText(place.card) + " is not on top";
+        if (pile.isEmpty() || !(pile.getTheLastCard() == place.card))
+            return cardText(place.card) + " is not on top";
         pile.removeTheLastCard();
         return {};
     }
@@ -65,7 +66,8 @@ inline std::string replay(const SolverPosition& position, const std::vector<Solv
                 const bool recycle = !areas.hand.canFlip();
                 if (recycle != (move.kind == SolverMove::Recycle)) return at + "the stock says otherwise";
                 if (recycle && !areas.hand.canShuffle()) return at + "nothing to turn";
-                if (recycle && rules.recycleLimit >= 0 && ++recycles > rules.recycleLimit) return at + "over the limit";
+                if (recycle && rules.recycleLimit >= 0 && ++recycles > rules.recycleLimit)
+                    return at + "over the limit";
                 StockRules::turn(areas.hand.closedQueue(), areas.hand.openQueue(), rules.drawCount == 3);
                 break;
             }
@@ -163,10 +165,11 @@ private:
             }
         }
         const bool recycle = !node.areas.hand.canFlip();
-        if (node.areas.hand.canFlip() ||
-            (node.areas.hand.canShuffle() && (rules_.recycleLimit < 0 || node.recycles < rules_.recycleLimit))) {
+        if (node.areas.hand.canFlip() || (node.areas.hand.canShuffle() &&
+                                          (rules_.recycleLimit < 0 || node.recycles < rules_.recycleLimit))) {
             Node next = node;
-            StockRules::turn(next.areas.hand.closedQueue(), next.areas.hand.openQueue(), rules_.drawCount == 3);
+            StockRules::turn(next.areas.hand.closedQueue(), next.areas.hand.openQueue(),
+                             rules_.drawCount == 3);
             next.recycles += recycle ? 1 : 0;
             out.push_back(next);
         }

@@ -6,8 +6,8 @@
 
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverDeck.h"
-#include "game/PyramidSolverTrials.h"
 #include "game/PyramidSolverReferee.h"
+#include "game/PyramidSolverTrials.h"
 
 namespace {
 
@@ -22,9 +22,12 @@ SolverPosition positionOf(const std::vector<std::vector<int>>& rows, const std::
                           const std::vector<int>& wasteBottomFirst = {}) {
     SolverPosition p;
     int suit = 0;
-    auto next = [&suit](int number, int areaId) { return card(number, static_cast<CardColor>(suit++ % 4), areaId); };
+    auto next = [&suit](int number, int areaId) {
+        return card(number, static_cast<CardColor>(suit++ % 4), areaId);
+    };
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t i = 0; i < rows[r].size(); ++i) p.rows[r].push_back(next(rows[r][i], static_cast<int>(i)));
+        for (size_t i = 0; i < rows[r].size(); ++i)
+            p.rows[r].push_back(next(rows[r][i], static_cast<int>(i)));
     }
     for (int n : stockBottomFirst) p.stock.push_back(next(n, -1));
     for (int n : wasteBottomFirst) p.waste.push_back(next(n, -1));
@@ -40,7 +43,8 @@ SolverResult solve(const SolverPosition& p, int draw = 1, int recycles = SolverR
 SolverPosition randomDeal(uint64_t seed) {
     SolverRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i) std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    for (int i = 51; i > 0; --i)
+        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
     return SolverPosition::fromDeal({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 
@@ -75,7 +79,8 @@ TEST(PyramidSolverTest, StockTopAndWasteTopPairWithEachOther) {
     EXPECT_EQ(replay(p, result.moves, SolverRules{3, 0}), "");
     bool pairedHand = false;
     for (const auto& m : result.moves) {
-        pairedHand = pairedHand || (m.kind == SolverMove::Pair && m.first.area != PLACE && m.second.area != PLACE);
+        pairedHand =
+            pairedHand || (m.kind == SolverMove::Pair && m.first.area != PLACE && m.second.area != PLACE);
     }
     EXPECT_TRUE(pairedHand);
     EXPECT_EQ(solve(positionOf({{5}}, {9, 6, 8, 2}), 3, 0).verdict, SolverVerdict::Unwinnable);
@@ -130,8 +135,8 @@ TEST(PyramidSolverTest, PositionsThatCannotBePlayedAreRefused) {
 
 TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
     // Three rows and seven hand cards, drawn from ranks that pair often, under every rule set.
-    const std::vector<SolverRules> ruleSets = {{1, SolverRules::kUnlimited}, {3, SolverRules::kUnlimited},
-                                               {1, 0}, {1, 2}, {3, 1}};
+    const std::vector<SolverRules> ruleSets = {
+        {1, SolverRules::kUnlimited}, {3, SolverRules::kUnlimited}, {1, 0}, {1, 2}, {3, 1}};
     std::vector<Card> pool;
     for (int rank : {1, 2, 6, 7, 11, 12, 13}) {
         for (int suit = 0; suit < 4; ++suit) pool.push_back(card(rank, static_cast<CardColor>(suit)));
@@ -142,10 +147,12 @@ TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
     int won = 0, lost = 0;
     for (int round = 0; round < 50; ++round) {
         std::vector<Card> cards = pool;
-        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i) std::swap(cards[i], cards[random.below(i + 1)]);
+        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
+            std::swap(cards[i], cards[random.below(i + 1)]);
         SolverPosition p;
         for (int r = 0, next = 0; r < 3; ++r) {
-            for (int i = 0; i <= r; ++i, ++next) p.rows[r].push_back(card(cards[next].number, cards[next].color, i));
+            for (int i = 0; i <= r; ++i, ++next)
+                p.rows[r].push_back(card(cards[next].number, cards[next].color, i));
         }
         p.stock.assign(cards.begin() + 6, cards.begin() + 11);
         p.waste.assign(cards.begin() + 11, cards.begin() + 13);
@@ -167,8 +174,9 @@ TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
 }
 
 TEST(PyramidSolverTest, SolutionsOfRandomDealsReplayOnTheModel) {
-    for (const SolverRules rules : {SolverRules{1, SolverRules::kUnlimited}, SolverRules{3, SolverRules::kUnlimited},
-                                    SolverRules{1, 2}, SolverRules{3, 3}}) {
+    for (const SolverRules rules :
+         {SolverRules{1, SolverRules::kUnlimited}, SolverRules{3, SolverRules::kUnlimited}, SolverRules{1, 2},
+          SolverRules{3, 3}}) {
         PyramidSolver solver(rules);
         int won = 0;
         for (uint64_t seed = 1; seed <= 25; ++seed) {
@@ -282,7 +290,9 @@ class PeerDecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::ifstream in(std::string(PYRAMID_SHARED_DIR) + "/peer-decks/msc-rules-1500.tsv");
-        if (!in) GTEST_SKIP() << "no peer decks at " << PYRAMID_SHARED_DIR << "/peer-decks (a fresh clone has none)";
+        if (!in)
+            GTEST_SKIP() << "no peer decks at " << PYRAMID_SHARED_DIR
+                         << "/peer-decks (a fresh clone has none)";
         std::string line;
         std::getline(in, line);  // header
         while (std::getline(in, line)) rows_.push_back(line);
@@ -304,7 +314,8 @@ TEST_F(PeerDecksTest, SampleAgreesWithThePeersVerdicts) {
         ASSERT_TRUE(deck.ok) << deck.error;
         const SolverResult result = solver.solve(deck.position());
         const bool peerWins = column(rows_[i], 1) == "1";
-        EXPECT_EQ(result.verdict, peerWins ? SolverVerdict::Winnable : SolverVerdict::Unwinnable) << "deck " << i + 1;
+        EXPECT_EQ(result.verdict, peerWins ? SolverVerdict::Winnable : SolverVerdict::Unwinnable)
+            << "deck " << i + 1;
         if (peerWins) {
             EXPECT_EQ(replay(deck.position(), result.moves, solver.rules()), "") << "deck " << i + 1;
         }

@@ -34,7 +34,8 @@ Deal dealOf(const std::vector<Card>& pyramid, const std::vector<Card>& stockTopF
 Deal randomDeal(uint64_t seed) {
     SolverRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i) std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    for (int i = 51; i > 0; --i)
+        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
     return dealOf({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 
@@ -59,7 +60,8 @@ std::string play(GameDriver& driver, const SolverMove& move) {
         }
         case SolverMove::Pair: {
             const CardSpot a = spotOf(driver, move.first), b = spotOf(driver, move.second);
-            if (!(driver.exposedCardAt(a) == move.first.card) || !(driver.exposedCardAt(b) == move.second.card)) {
+            if (!(driver.exposedCardAt(a) == move.first.card) ||
+                !(driver.exposedCardAt(b) == move.second.card)) {
                 return "a card of the pair is not free where the solution says";
             }
             return driver.removePair(a, b) ? "" : "the driver refused the pair";
@@ -79,8 +81,10 @@ SolverVerdict solveAndReplay(const Deal& deal, bool drawThree, const std::string
         EXPECT_EQ(why, "") << name << ", step " << i << " (" << moveText(result.moves[i]) << ")";
         if (!why.empty()) return result.verdict;
     }
-    EXPECT_TRUE(driver.isWin()) << name << ": the pyramid still holds " << driver.place().cardCount() << " cards";
-    EXPECT_EQ(driver.moves(), static_cast<int>(result.moves.size())) << name << ": every step counts one move";
+    EXPECT_TRUE(driver.isWin()) << name << ": the pyramid still holds " << driver.place().cardCount()
+                                << " cards";
+    EXPECT_EQ(driver.moves(), static_cast<int>(result.moves.size()))
+        << name << ": every step counts one move";
     return result.verdict;
 }
 

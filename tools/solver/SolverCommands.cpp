@@ -1,10 +1,11 @@
 #include "SolverCommands.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "game/PyramidSolverDeck.h"
 

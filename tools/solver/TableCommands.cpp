@@ -34,8 +34,8 @@ std::vector<Card> candidatePyramid(int number) {
 }
 
 void printTrials(const char* name, const StockTrialResult& r) {
-    std::fprintf(stderr, "%s: draw one %d/%d, draw three %d/%d%s\n", name, r.drawOneWins, r.trials, r.drawThreeWins,
-                 r.trials, DealTableCheck::keepsPromise(r) ? "" : " (below the promise)");
+    std::fprintf(stderr, "%s: draw one %d/%d, draw three %d/%d%s\n", name, r.drawOneWins, r.trials,
+                 r.drawThreeWins, r.trials, DealTableCheck::keepsPromise(r) ? "" : " (below the promise)");
 }
 
 // The rates the table reached and how the fixed entries fare.
@@ -52,11 +52,12 @@ void printReport(const DealTableCheck::Report& report, int threads) {
     const double all = trials > 0 ? static_cast<double>(trials) : 1.0;
     std::fprintf(stderr, "%zu game entries tested with %d random stocks each\n", report.tested.size(),
                  StockTrials::kTrials);
-    std::fprintf(stderr, "draw one won %ld/%ld (%.2f %%), draw three won %ld/%ld (%.2f %%), unknown %ld\n", oneWins,
-                 trials, 100.0 * static_cast<double>(oneWins) / all, threeWins, trials,
+    std::fprintf(stderr, "draw one won %ld/%ld (%.2f %%), draw three won %ld/%ld (%.2f %%), unknown %ld\n",
+                 oneWins, trials, 100.0 * static_cast<double>(oneWins) / all, threeWins, trials,
                  100.0 * static_cast<double>(threeWins) / all, unknown);
-    std::fprintf(stderr, "entries won with every stock in both modes: %d; fewest draw-three wins of an entry: %d/%d\n",
-                 report.perfect, lowestThree, StockTrials::kTrials);
+    std::fprintf(
+        stderr, "entries won with every stock in both modes: %d; fewest draw-three wins of an entry: %d/%d\n",
+        report.perfect, lowestThree, StockTrials::kTrials);
     printTrials("fixed entry 0 (= 943)", report.fixedZero);
     printTrials("fixed entry 10", report.fixedTen);
     std::fprintf(stderr, "checked in %.2f s on %d threads\n", report.seconds, threads);
@@ -101,12 +102,14 @@ std::vector<std::string> chooseDeals(int needed, int threads, std::set<std::stri
                 good.push_back({deal, results[k].drawThreeWins});
             }
         }
-        std::fprintf(stderr, "%d pyramids tried, %zu won with every stock, %zu more within the promise\n", tried,
-                     perfect.size(), good.size());
+        std::fprintf(stderr, "%d pyramids tried, %zu won with every stock, %zu more within the promise\n",
+                     tried, perfect.size(), good.size());
     }
-    std::stable_sort(good.begin(), good.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.drawThreeWins > b.drawThreeWins; });
-    for (size_t i = 0; static_cast<int>(perfect.size()) < needed && i < good.size(); ++i) perfect.push_back(good[i].deal);
+    std::stable_sort(good.begin(), good.end(), [](const Candidate& a, const Candidate& b) {
+        return a.drawThreeWins > b.drawThreeWins;
+    });
+    for (size_t i = 0; static_cast<int>(perfect.size()) < needed && i < good.size(); ++i)
+        perfect.push_back(good[i].deal);
     return perfect;
 }
 
@@ -116,11 +119,13 @@ int runGenerateTable(const std::string& outPath, int threads) {
     const auto start = std::chrono::steady_clock::now();
     std::set<std::string> used = {DealTableCheck::kFixedEntryZero, DealTableCheck::kFixedEntryTen};
     int needed = 0;
-    for (int i = DealTable::kFirstGames; i < DealTable::kSize; ++i) needed += DealTableCheck::isTested(i) ? 1 : 0;
+    for (int i = DealTable::kFirstGames; i < DealTable::kSize; ++i)
+        needed += DealTableCheck::isTested(i) ? 1 : 0;
     int tried = 0;
     const std::vector<std::string> deals = chooseDeals(needed, threads, used, tried);
     if (static_cast<int>(deals.size()) < needed) {
-        std::fprintf(stderr, "pyramid-solver: only %zu of %d deals found in %d pyramids\n", deals.size(), needed, tried);
+        std::fprintf(stderr, "pyramid-solver: only %zu of %d deals found in %d pyramids\n", deals.size(),
+                     needed, tried);
         return 1;
     }
     std::vector<std::string> table(DealTable::kSize);
@@ -130,7 +135,8 @@ int runGenerateTable(const std::string& outPath, int threads) {
         if (DealTableCheck::isTested(i)) table[static_cast<size_t>(i)] = deals[static_cast<size_t>(next++)];
     }
     for (int i = 0; i < DealTable::kFirstGames; ++i) {
-        table[static_cast<size_t>(i)] = table[static_cast<size_t>(DealTable::kFirstGameSources[static_cast<size_t>(i)])];
+        table[static_cast<size_t>(i)] =
+            table[static_cast<size_t>(DealTable::kFirstGameSources[static_cast<size_t>(i)])];
     }
     const DealTableCheck::Report report = DealTableCheck::check(table, threads);
     printReport(report, threads);
@@ -157,6 +163,7 @@ int runVerifyTable(int threads) {
     const DealTableCheck::Report report = DealTableCheck::check(DealTableCheck::builtInTable(), threads);
     printReport(report, threads);
     for (const auto& failure : report.failures) std::printf("%s\n", failure.c_str());
-    std::printf("%s\n", report.failures.empty() ? "the deal table verifies" : "the deal table does not verify");
+    std::printf("%s\n",
+                report.failures.empty() ? "the deal table verifies" : "the deal table does not verify");
     return report.failures.empty() ? 0 : 1;
 }

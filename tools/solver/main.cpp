@@ -36,8 +36,8 @@ bool parseCount(const std::string& text, long long low, long long high, long lon
 }
 
 // Reads the options of solve and classify; the other words are left in rest.
-bool parseSolverOptions(const std::vector<std::string>& args, SolverOptions& options, std::vector<std::string>& rest,
-                        std::string& problem) {
+bool parseSolverOptions(const std::vector<std::string>& args, SolverOptions& options,
+                        std::vector<std::string>& rest, std::string& problem) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -45,7 +45,8 @@ bool parseSolverOptions(const std::vector<std::string>& args, SolverOptions& opt
         if (arg == "--shortest") {
             options.shortest = true;
         } else if (arg == "--draw") {
-            if (!hasValue || (args[i + 1] != "1" && args[i + 1] != "3")) return problem = "--draw takes 1 or 3", false;
+            if (!hasValue || (args[i + 1] != "1" && args[i + 1] != "3"))
+                return problem = "--draw takes 1 or 3", false;
             options.rules.drawCount = args[++i] == "3" ? 3 : 1;
         } else if (arg == "--recycles") {
             if (hasValue && args[i + 1] == "unlimited") {
@@ -58,7 +59,8 @@ bool parseSolverOptions(const std::vector<std::string>& args, SolverOptions& opt
                 return problem = "--recycles takes a number or \"unlimited\"", false;
             }
         } else if (arg == "--states") {
-            if (!hasValue || !parseCount(args[i + 1], 1, 4000000000LL, value)) return problem = "--states takes a count", false;
+            if (!hasValue || !parseCount(args[i + 1], 1, 4000000000LL, value))
+                return problem = "--states takes a count", false;
             options.limits.maxStates = value;
             ++i;
         } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--out" && i + 1 < args.size() && command == "generate-table") {
                 out = args[++i];
-            } else if (args[i] == "--threads" && i + 1 < args.size() && parseCount(args[i + 1], 1, 256, threads)) {
+            } else if (args[i] == "--threads" && i + 1 < args.size() &&
+                       parseCount(args[i + 1], 1, 256, threads)) {
                 ++i;
             } else {
                 return usage((command + " does not take " + args[i]).c_str());
