@@ -6,6 +6,7 @@
 #include "TableViewFixture.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
+#include "table/UIPlaceCardQueue.h"
 
 namespace {
 
@@ -74,6 +75,38 @@ TEST_F(TablePictureTest, ADealtTableInLandscape) {
     deal(21);
     const std::string path = savePicture("table-landscape.png", 1280, 720);
     checkPicture(path, {1260, 20});
+}
+
+TEST_F(TablePictureTest, CardBacksTheEmptyStockAndAHint) {
+    // Face-down cards of five backs along the top, an empty stock and waste, and a hinted card.
+    for (int back = 1; back <= 5; ++back) {
+        SkinManager::share()->selectCardBack(back);
+        auto sprite = CardSprite::create(card(1, Spades, false));
+        ASSERT_TRUE(sprite);
+        sprite->setPosition(static_cast<float>(back) * 120, 1100);
+        scene_->addChild(sprite);
+    }
+    hand_ = UIHandCardArea::create(handOf(CardQueue(), CardQueue()));
+    scene_->addChild(hand_, 2);
+    auto row = UIPlaceCardQueue::create(rowOf({3, 10, 12}, Hearts));
+    row->setPosition(200, 300);
+    scene_->addChild(row);
+    row->addTipLightAfterIndex(1);
+    step(30);  // half way into the glow's first fade
+    const std::string path = savePicture("table-backs.png", 720, 1280);
+    ASSERT_FALSE(path.empty());
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    for (int back = 1; back <= 5; ++back) {
+        EXPECT_FALSE(isFelt(pixel(picture, {static_cast<float>(back) * 120, 1100})));
+    }
+    // The replay mark sits in the middle of the empty stock; the empty waste shows its frame.
+    EXPECT_FALSE(isFelt(pixel(picture, hand_->getClosedAreaPosition())));
+    EXPECT_FALSE(isFelt(pixel(picture, hand_->getOpenAreaLastCardPosition() +
+                                           engine::Vec2{-0.45f * CardSprite::getCardSize().width, 0})));
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace
