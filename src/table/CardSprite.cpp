@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Actions.h"
+#include "engine/platform/Log.h"
 #include "engine/render/TextureCache.h"
 #include "options/SkinManager.h"
 #include "table/ScreenMetrics.h"
@@ -128,9 +129,7 @@ void CardSprite::rebuildBackground() {
     if (card_.isOpen) {
         picture = engine::Sprite::create(kFaceBackgroundFile);
     } else {
-        SkinManager* skins = SkinManager::share();
-        const std::string back = skins->getCardBgFileNameByCardBgId(skins->getCardBackID());
-        picture = back.empty() ? nullptr : engine::Sprite::create(back);
+        picture = createCardBack();
         if (picture) {
             picture->setScale(m_scale - kBackScaleReduction);
             picture->setPosition(0, kBackRaise);
@@ -139,6 +138,18 @@ void CardSprite::rebuildBackground() {
     if (!picture) return;  // a missing picture leaves the card empty (and not hittable)
     background_ = picture.get();
     addChild(picture, 0);
+}
+
+engine::RefPtr<engine::Sprite> CardSprite::createCardBack() {
+    SkinManager* skins = SkinManager::share();
+    const std::string chosen = skins->getCardBgFileNameByCardBgId(skins->getCardBackID());
+    if (auto back = chosen.empty() ? nullptr : engine::Sprite::create(chosen)) return back;
+    // A downloaded back whose file has gone would leave every face-down card (the whole stock)
+    // blank and untouchable: the first built-in back stands in.
+    const std::string first = skins->getCardBgFileNameByCardBgId(1);
+    engine::Log::debug("[card] cannot show the card back \"%s\", showing \"%s\"", chosen.c_str(),
+                       first.c_str());
+    return first == chosen ? nullptr : engine::Sprite::create(first);
 }
 
 void CardSprite::removeFace() {

@@ -110,6 +110,8 @@ public:
 private:
     void flipTo(bool faceUp);
     void rebuildBackground();
+    // The chosen card back, or the first built-in one when the chosen picture cannot be read.
+    static engine::RefPtr<engine::Sprite> createCardBack();
     void rebuildFace();
     void removeFace();
 

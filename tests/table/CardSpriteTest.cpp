@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace table_view_test;
+
 using CardSpriteTest = TableViewTest;
 
 engine::Size faceBackgroundSize() {
@@ -195,6 +197,17 @@ TEST_F(CardSpriteTest, AFaceDownCardShowsTheChosenBackSmallerAndRaised) {
     EXPECT_FLOAT_EQ(sprite->getBackground()->getScaleX(), CardSprite::getCardScale() - 0.03f);
     EXPECT_FLOAT_EQ(sprite->getBackground()->getPositionY(), 2.0f);
     EXPECT_FLOAT_EQ(sprite->getBackground()->getPositionX(), 0.0f);
+}
+
+TEST_F(CardSpriteTest, ADownloadedBackWhoseFileIsGoneShowsTheFirstBack) {
+    host_->answer("getCardBackThemeNames", "gone-back.png,");
+    SkinManager::share()->init();
+    SkinManager::share()->selectCardBack(11);
+    ASSERT_EQ(SkinManager::share()->getCardBackID(), 11);
+    auto sprite = CardSprite::create(card(5, Hearts, false));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(textureOf(sprite->getBackground()), SkinManager::share()->getCardBgFileNameByCardBgId(1));
+    EXPECT_TRUE(sprite->containThePos(sprite->convertToWorldSpace({0, 0})));
 }
 
 TEST_F(CardSpriteTest, ACopyShowsTheSameCardAndStartsWithEmptyBookkeeping) {

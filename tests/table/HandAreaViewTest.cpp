@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace table_view_test;
+
 class HandAreaViewTest : public TableViewTest {
 protected:
     engine::RefPtr<UIHandCardArea> makeArea(const CardQueue& stock, const CardQueue& waste) {

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace table_view_test;
+
 using PileViewTest = TableViewTest;
 
 float slot() { return CardSprite::getCardSize().width + 2; }

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace table_view_test;
+
 // A pyramid built for the drop tests (area_id after @; row 5 is empty, so row 4 is free):
 //   row 0  K♠@0
 //   row 1  Q♥@0 2♣@1

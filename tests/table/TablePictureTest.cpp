@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace table_view_test;
+
 // A dealt table drawn offscreen in each orientation, written as a PNG for a person to look at
 // (build folder: table-portrait.png, table-landscape.png), and probed at a few places.
 class TablePictureTest : public TableViewTest {

@@ -38,6 +38,8 @@
 #include "table/CardSprite.h"
 #include "table/ScreenDirectionManager.h"
 
+namespace table_view_test {
+
 class TableViewTest : public ::testing::Test {
 protected:
     static constexpr const char* kTouchEnable = "msgSetGameLayerTouchEnable";
@@ -181,3 +183,5 @@ inline Deal dealOf(unsigned seed) {
                    CardQueue());
     return deal;
 }
+
+}  // namespace table_view_test
