@@ -54,6 +54,13 @@ bool UICardQueue::isAllCardsOpen() const {
 
 engine::Vec2 UICardQueue::getWorldPosOfCardBg() const { return convertToWorldSpace({0, 0}); }
 
+bool UICardQueue::cardRectContains(engine::Vec2 worldPoint) const {
+    const engine::Vec2 local = convertToNodeSpace(worldPoint);
+    const engine::Size card = CardSprite::getCardSize();
+    return local.x >= -card.width / 2 && local.x <= card.width / 2 && local.y >= -card.height / 2 &&
+           local.y <= card.height / 2;
+}
+
 void UICardQueue::popSprite(bool removeFromScene) {
     if (sprites_.empty()) return;
     if (removeFromScene) sprites_.back()->removeFromParent();

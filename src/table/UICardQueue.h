@@ -74,6 +74,9 @@ public:
     [[nodiscard]] const std::vector<engine::RefPtr<CardSprite>>& getSprites() const { return sprites_; }
 
 protected:
+    // Whether a world point lies in the card-sized rectangle centred on the view's origin,
+    // edges included: the hit area of the stock and of the waste.
+    [[nodiscard]] bool cardRectContains(engine::Vec2 worldPoint) const;
     // One sprite per card of `cards`, appended to the list at `position` (the view's space);
     // stops at the first card that cannot be composed.
     void appendSprites(const std::vector<Card>& cards, engine::Vec2 position);

@@ -1,7 +1,6 @@
 #include "table/UIHandClosedCardQueue.h"
 
 #include "engine/render/TextureCache.h"
-#include "table/TableGeometry.h"
 
 namespace {
 
@@ -64,5 +63,5 @@ engine::RefPtr<TransportCardQueue> UIHandClosedCardQueue::search(engine::Vec2 wo
 }
 
 bool UIHandClosedCardQueue::containThePos(engine::Vec2 worldPoint) const {
-    return cardRectContains(*this, worldPoint);
+    return cardRectContains(worldPoint);
 }

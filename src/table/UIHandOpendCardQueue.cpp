@@ -1,7 +1,6 @@
 #include "table/UIHandOpendCardQueue.h"
 
 #include "engine/render/TextureCache.h"
-#include "table/TableGeometry.h"
 
 engine::RefPtr<UIHandOpendCardQueue> UIHandOpendCardQueue::create(const CardQueue& queue) {
     auto waste = engine::makeRef<UIHandOpendCardQueue>();
@@ -32,5 +31,5 @@ engine::RefPtr<TransportCardQueue> UIHandOpendCardQueue::search(engine::Vec2 wor
 }
 
 bool UIHandOpendCardQueue::containThePos(engine::Vec2 worldPoint) const {
-    return cardRectContains(*this, worldPoint);
+    return cardRectContains(worldPoint);
 }
