@@ -1,7 +1,5 @@
 #include "table/GameLayer.h"
 
-#include <algorithm>
-
 #include "challenge/DailyChallengeManage.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -231,17 +229,7 @@ int GameLayer::challengeDayIndex() {
 void GameLayer::bakAllCards() {
     std::string content = "{\n\n}";
     if (handArea_ != nullptr && placeArea_ != nullptr) {
-        // A card put back by undo is appended to its row view; the file lists every row from
-        // left to right, as a dealt row is, so that the game resumes with the same places.
-        placeArea_->syncData();
-        PlaceCardArea place = placeArea_->getAreaData();
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-            CardQueue row = place[r];
-            std::stable_sort(row.cards.begin(), row.cards.end(),
-                             [](const Card& a, const Card& b) { return a.area_id < b.area_id; });
-            place.initQueue(r, row);
-        }
-        content = "{\n" + handArea_->bakAllCards() + place.bakAllCards() + "\n}";
+        content = "{\n" + handArea_->bakAllCards() + placeArea_->bakAllCards() + "\n}";
     }
     IOManager::share()->write(content, CardDataManager::kCommonFile, "w");
 }

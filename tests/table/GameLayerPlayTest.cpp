@@ -1,0 +1,463 @@
+// Undo, hints, the win, resuming after a restart, the row-cleared celebration, the deal and the
+// touch blocker, all through the real table.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "GameLayerFixture.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/render/Menu.h"
+
+using namespace table_test;
+namespace keys = SettingsKeys;
+
+namespace {
+
+void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
+
+// The position of the play cases:
+//   row 4  J♦@2
+//   row 5  2♠@0 4♣@4
+//   row 6  5♦@0 8♣@1 K♥@3 9♥@6
+// Stock 10♣ 3♦ 4♠ (4♠ on top), waste 2♥.
+PlaceCardArea playPyramid() {
+    return pyramidOf({{}, {}, {}, {}, {at(11, Diamonds, 2)}, {at(2, Spades, 0), at(4, Clubs, 4)},
+                      {at(5, Diamonds, 0), at(8, Clubs, 1), at(13, Hearts, 3), at(9, Hearts, 6)}});
+}
+HandCardArea playHand() { return handOf({hand(10, Clubs), hand(3, Diamonds), hand(4, Spades)}, {hand(2, Hearts)}); }
+
+// A row as (area_id, rank, suit), left to right.
+std::vector<std::tuple<int, int, int>> places(std::vector<Card> cards) {
+    std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.area_id < b.area_id; });
+    std::vector<std::tuple<int, int, int>> out;
+    for (const Card& c : cards) out.emplace_back(c.area_id, c.number, c.color);
+    return out;
+}
+
+// 12:00 on 15 March 2031, local time.
+int64_t middayOf2031March15() {
+    std::tm t{};
+    t.tm_year = 131;
+    t.tm_mon = 2;
+    t.tm_mday = 15;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&t));
+}
+
+}  // namespace
+
+class GameLayerPlayTest : public GameLayerTest {
+protected:
+    GameLayer& startPlayTable(int score = 0, int moves = 0, int time = 0) {
+        saveGame(playPyramid(), playHand(), score, moves, time);
+        GameLayer& layer = startTable();
+        step(1);
+        return layer;
+    }
+
+    // The whole table as the model sees it: every row by place, the stock and the waste.
+    struct Snapshot {
+        std::vector<std::vector<std::tuple<int, int, int>>> rows;
+        std::vector<std::pair<int, int>> stock;
+        std::vector<std::pair<int, int>> waste;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() {
+        pyramid().syncData();
+        handArea().syncData();
+        Snapshot s;
+        for (int r = 0; r < 7; ++r) s.rows.push_back(places(pyramid().getAreaData()[r].cards));
+        s.stock = ranks(handArea().getAreaData().getClosedQueue().cards);
+        s.waste = ranks(handArea().getAreaData().getOpenQueue().cards);
+        return s;
+    }
+    Snapshot savedSnapshot() {
+        Snapshot s;
+        for (int r = 1; r <= 7; ++r) s.rows.push_back(places(savedPile("place_" + std::to_string(r))));
+        s.stock = ranks(savedPile("hand_closed"));
+        s.waste = ranks(savedPile("hand_open"));
+        return s;
+    }
+    void undo() {
+        post("msgUndoForGame");
+        step(kSettle);
+    }
+};
+
+// --- undo
+
+struct UndoCase {
+    const char* name;
+    bool drawThree;
+    int scoreTakenBack;  // what the move earned
+    int undoMoves;       // moves an undo press counts (2 for a pair)
+};
+
+class GameLayerUndoTest : public GameLayerPlayTest, public ::testing::WithParamInterface<UndoCase> {
+protected:
+    // Plays the move the case names.
+    void play(const std::string& name) {
+        if (name == "turn" || name == "turn three") {
+            tapDraw();
+        } else if (name == "recycle") {
+            for (int i = 0; i < 3; ++i) {
+                tapDraw();
+                step(kSettle);
+            }
+            UndoManager::share()->clear();
+            before_ = snapshot();
+            movesBefore_ = table().getMoves();
+            tapDraw();
+        } else if (name == "pair across rows") {
+            tap(cardAt(5, 4));  // 4♣ + 9♥
+        } else if (name == "pair in one row") {
+            drag(cardAt(6, 1), cardAt(6, 0));  // 8♣ onto 5♦
+        } else if (name == "king") {
+            tap(cardAt(6, 3));
+        } else if (name == "pair with the waste") {
+            drag(cardAt(4, 2), waste());  // J♦ + 2♥
+        } else if (name == "pair with the stock") {
+            drag(stock(), cardAt(6, 6));  // 4♠ + 9♥
+        }
+        step(kSettle);
+    }
+    Snapshot before_;
+    int movesBefore_ = 0;
+};
+
+TEST_P(GameLayerUndoTest, UndoTakesTheMoveBackWithItsScoreAndCountsAMove) {
+    const UndoCase& c = GetParam();
+    store().setBool(keys::kIsDraw3, c.drawThree);
+    GameLayer& layer = startPlayTable(50, 7, 0);
+    before_ = snapshot();
+    movesBefore_ = layer.getMoves();
+    play(c.name);
+    ASSERT_NE(snapshot(), before_) << c.name;
+    const int scoreAfterMove = layer.getScore();
+    EXPECT_EQ(scoreAfterMove - 50, c.scoreTakenBack);
+    const int movesAfterMove = layer.getMoves();
+    EXPECT_EQ(movesAfterMove, movesBefore_ + 1);
+
+    undo();
+    EXPECT_EQ(snapshot(), before_) << c.name;
+    EXPECT_EQ(savedSnapshot(), before_) << "saved at the end of the undo flight";
+    EXPECT_EQ(layer.getScore(), 50);
+    EXPECT_EQ(store().getInt(keys::kScoreOfLastGame, -1), 50);
+    EXPECT_EQ(layer.getMoves(), movesAfterMove + c.undoMoves);
+    EXPECT_TRUE(layer.isTouchEnabled());
+    EXPECT_EQ(UndoManager::share()->getCount(), 0);
+    EXPECT_TRUE(heard("sound/undo.mp3"));
+    if (handArea().getClosedAreaSize() > 0) {
+        EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen);
+    }
+    // Every card the view shows sits where the model says.
+    for (int r = 0; r < 7; ++r) {
+        for (int i = 0; i < pyramid().getQueSize(r); ++i) {
+            const float slot = pyramid().getQue(r)->getPositionAt(i).x;
+            EXPECT_NEAR(slot, UIPlaceCardQueue::slotX(pyramid().getCardsAt(r, i).area_id), 1e-3);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, GameLayerUndoTest,
+    ::testing::Values(UndoCase{"turn", false, 0, 1}, UndoCase{"turn three", true, 0, 1},
+                      UndoCase{"recycle", false, 0, 1}, UndoCase{"pair across rows", false, 10, 2},
+                      UndoCase{"pair in one row", false, 0, 2}, UndoCase{"king", false, 0, 1},
+                      UndoCase{"pair with the waste", false, 10, 2}, UndoCase{"pair with the stock", false, 10, 2}),
+    [](const ::testing::TestParamInfo<UndoCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(GameLayerPlayTest, UndoingATwoCardTurnTakesBackThatTurnOnly) {
+    // Draw three with two cards left: the turn moves both (cardNum 2), but it is no pair.
+    store().setBool(keys::kIsDraw3, true);
+    saveGame(playPyramid(), handOf({hand(10, Clubs), hand(3, Diamonds)}, {hand(2, Hearts)}));
+    GameLayer& layer = startTable();
+    step(1);
+    tap(cardAt(6, 3));  // the King first
+    step(kSettle);
+    const Snapshot afterKing = snapshot();
+    tapDraw();
+    step(kSettle);
+    ASSERT_EQ(handArea().getOpenAreaSize(), 3);
+    undo();
+    EXPECT_EQ(snapshot(), afterKing) << "the King stays removed";
+    EXPECT_EQ(UndoManager::share()->getCount(), 1);
+    EXPECT_EQ(layer.getMoves(), 3);
+}
+
+TEST_F(GameLayerPlayTest, UndoWithNothingToTakeBackDoesNothing) {
+    GameLayer& layer = startPlayTable(5, 3);
+    const Snapshot before = snapshot();
+    undo();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(layer.getMoves(), 3);
+    EXPECT_FALSE(heard("sound/undo.mp3"));
+    EXPECT_EQ(host_->countOf("onEvent"), 0);
+}
+
+TEST_F(GameLayerPlayTest, UndoIsIgnoredWhileCardsFly) {
+    GameLayer& layer = startPlayTable();
+    tap(cardAt(6, 3));
+    step(2);
+    ASSERT_FALSE(layer.isIdle());
+    post("msgUndoForGame");
+    step(kSettle);
+    EXPECT_EQ(indexOf(6, 3), -1);
+    EXPECT_EQ(UndoManager::share()->getCount(), 1);
+}
+
+// --- resume
+
+TEST_F(GameLayerPlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumbers) {
+    GameLayer& layer = startPlayTable(0, 0, 0);
+    tap(cardAt(5, 4));  // a pair earning 10
+    step(kSettle);
+    tapDraw();
+    step(kSettle);
+    drag(cardAt(6, 1), cardAt(6, 0));  // 8♣ onto 5♦
+    step(kSettle);
+    undo();  // both come back, appended to their row view after the King
+    ASSERT_EQ(pyramid().getCardsAt(6, 0).area_id, 3);
+    step(150);
+    const Snapshot before = snapshot();
+    const int score = layer.getScore();
+    const int moves = layer.getMoves();
+    const int time = layer.getTime();
+    ASSERT_GT(time, 3);
+
+    GameLayer& again = restartTable();
+    step(1);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(again.getScore(), score);
+    EXPECT_EQ(again.getMoves(), moves);
+    EXPECT_EQ(again.getTime(), time);
+    EXPECT_EQ(again.getEnterCount(), 3) << "the third time the table is built";
+    EXPECT_EQ(store().getInt(keys::kEnterGameNum, 0), 3);
+    EXPECT_EQ(UndoManager::share()->getCount(), 0) << "nothing to undo after a restart";
+    EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen);
+    // And the game goes on from there.
+    tap(cardAt(6, 3));
+    step(kSettle);
+    EXPECT_EQ(again.getMoves(), moves + 1);
+}
+
+// --- hints
+
+TEST_F(GameLayerPlayTest, AnIdleTableLightsAHintEvery1200Frames) {
+    GameLayer& layer = startPlayTable();
+    step(1000);
+    tap(engine::Vec2{20, 20});  // a touch on the table starts the count again
+    step(1199);
+    EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
+    step(1);
+    EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "5♦ with 8♣, the first pair from the bottom";
+    EXPECT_EQ(layer.getIdleFrames(), 0);
+    EXPECT_EQ(host_->countOf("onEvent"), 0) << "an automatic hint reports nothing";
+    step(600);  // five blinks of two seconds
+    EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
+    step(600);
+    EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "the next one 1200 frames after the first";
+}
+
+TEST_F(GameLayerPlayTest, NoAutomaticHintWhenTheOptionIsOff) {
+    store().setBool(keys::kIsAutoHint, false);
+    startPlayTable();
+    step(2500);
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(pyramid().getQue(r)->getTipLight(), nullptr);
+}
+
+TEST_F(GameLayerPlayTest, AManualHintFliesACopyOfTheCardOntoItsPartner) {
+    GameLayer& layer = startPlayTable();
+    post("msgTipForGame");
+    EXPECT_TRUE(layer.isManualTipPlaying());
+    EXPECT_EQ(host_->callsTo("onEvent").back().args.front(), "ClickTipButton");
+    post("msgTipForGame");  // ignored while the first plays
+    EXPECT_EQ(host_->countOf("onEvent"), 1);
+    step(31);
+    EXPECT_FALSE(layer.isManualTipPlaying());
+    // Nothing moved for real.
+    EXPECT_EQ(pyramid().getQueSize(6), 4);
+    EXPECT_EQ(layer.getMoves(), 0);
+    int flying = 0;
+    for (const auto& child : layer.getChildren()) flying += dynamic_cast<TransportCardQueue*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(flying, 0);
+}
+
+TEST_F(GameLayerPlayTest, WithNoPairLeftTheHintPointsAtTheDrawButton) {
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(2, Spades, 0)}}), handOf({hand(4, Clubs)}, {}));
+    GameLayer& layer = startTable();
+    step(1);
+    post("msgTipForGame");
+    ASSERT_GT(layer.getDrawButton()->getChildrenCount(), 0u);
+    step(600);
+    EXPECT_EQ(layer.getDrawButton()->getChildrenCount(), 0u) << "five pulses, then gone";
+}
+
+// --- the win
+
+TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
+    engine::Clock::setFixedTime(middayOf2031March15());
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0), at(8, Clubs, 1)}}),
+             handOf({hand(4, Clubs)}, {hand(6, Hearts)}), 40, 30, 200);
+    store().setInt(keys::kTotalWinNum, 3);
+    store().setInt(keys::kTotalPlayNum, 2);
+    store().setInt(keys::kWinStreakNum, 2);
+    store().setInt(keys::kBestScoreOfWin, 90);
+    store().setInt(keys::kBestTimeOfWin, 150);
+    store().setInt(keys::kBestMovesOfWin, 0);
+    store().setInt(keys::kCumulativeScoreOfWin, 500);
+    GameLayer& layer = startTable();
+    step(1);
+    takeMessages();
+    drag(cardAt(6, 0), cardAt(6, 1));
+    step(5);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 0) << "not before the fly-off ends";
+    step(kSettle);
+    engine::Clock::setFixedTime(std::nullopt);
+
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(layer.getMoves(), 31);
+    EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 4);
+    EXPECT_EQ(store().getInt(keys::kTotalPlayNum, 0), 4);
+    EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), 3);
+    EXPECT_EQ(store().getInt(keys::kBestScoreOfWin, 0), 90);
+    EXPECT_EQ(store().getInt(keys::kBestTimeOfWin, 0), 150);
+    EXPECT_EQ(store().getInt(keys::kBestMovesOfWin, 0), 31);
+    EXPECT_EQ(store().getInt(keys::kCumulativeScoreOfWin, 0), 540);
+    EXPECT_EQ(store().getInt("2031315", 0), 1);
+    EXPECT_EQ(store().getInt("Best_Score_2031_3_15", 0), 40);
+    EXPECT_TRUE(heard("sound/victory-wav.mp3"));
+    const WinBoardData board = layer.getWinBoardData();
+    EXPECT_EQ(board.moves, 31);
+    EXPECT_EQ(board.time, 200);
+    EXPECT_EQ(board.score, 40);
+    EXPECT_EQ(board.todayBest, 40);
+    EXPECT_EQ(board.record, 90);
+    const auto leaders = host_->callsTo("submitLeader");
+    ASSERT_EQ(leaders.size(), 3u);
+    EXPECT_EQ(leaders[0].args.back(), "40");
+    EXPECT_EQ(leaders[1].args.back(), "31");
+    EXPECT_EQ(leaders[2].args.back(), "200");
+    EXPECT_EQ(host_->callsTo("finishLevel").size(), 1u);
+    // The stock and waste are emptied and the table is saved empty.
+    EXPECT_EQ(savedPyramidCount(), 0);
+    EXPECT_TRUE(savedPile("hand_closed").empty());
+    EXPECT_TRUE(savedPile("hand_open").empty());
+    EXPECT_FALSE(handArea().isVisible());
+    EXPECT_FALSE(layer.isStarted());
+    step(120);
+    EXPECT_EQ(layer.getTime(), 200) << "the clock stops";
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+}
+
+TEST_F(GameLayerPlayTest, TwoPairsFlyingOffAtTheEndWinOnceWithBothCounted) {
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {},
+                        {at(5, Diamonds, 0), at(8, Clubs, 1), at(12, Spades, 4), at(1, Hearts, 5)}}),
+             HandCardArea());
+    GameLayer& layer = startTable();
+    step(1);
+    tap(cardAt(6, 0));
+    step(2);
+    tap(cardAt(6, 4));
+    step(kSettle);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 1);
+    EXPECT_EQ(layer.getWinBoardData().moves, 2);
+    EXPECT_EQ(UndoManager::share()->getCount(), 0) << "no record is left from the last pair";
+}
+
+TEST_F(GameLayerPlayTest, AWonChallengeRaisesTheMonthsBestWithItsDay) {
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(13, Diamonds, 0)}}), HandCardArea(), 70, 9, 30);
+    store().setBool(keys::kCurrentGameIsChallenge, true);
+    store().setInt(keys::kLastChallengeYear, 2030);
+    store().setInt(keys::kLastChallengeMonth, 7);
+    store().setInt(keys::kLastChallengeDay, 12);
+    store().setInt("Best_Challenge_Score_Of_2030_7", 60);
+    startTable();
+    step(1);
+    tap(cardAt(6, 0));
+    step(kSettle);
+    EXPECT_EQ(store().getInt("Best_Challenge_Score_Of_2030_7", 0), 70);
+    EXPECT_EQ(store().getInt("Best_Day_2030_7", 0), 12);
+}
+
+// --- the row-cleared celebration
+
+TEST_F(GameLayerPlayTest, AClearedRowCelebratesOnceThoughBothCardsWereInIt) {
+    saveGame(pyramidOf({{at(13, Spades, 0)}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0), at(8, Clubs, 1)}}),
+             handOf({hand(2, Clubs)}, {}));
+    GameLayer& layer = startTable();
+    step(1);
+    drag(cardAt(6, 0), cardAt(6, 1));
+    step(15);  // arrived: the moving card's row is empty
+    auto celebrations = [&] {
+        int n = 0;
+        for (const auto& child : layer.getChildren()) n += child->getTag() == GameLayer::kRowClearTagBase + 6 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(celebrations(), 1);
+    step(32);  // the fly-offs end: the same row is checked again, within the second
+    EXPECT_EQ(celebrations(), 1);
+    step(kSettle);
+    EXPECT_EQ(celebrations(), 0) << "gone after its rise";
+}
+
+// --- the deal
+
+TEST_F(GameLayerPlayTest, TheDealFlies29CardsAndEndsAfter136Seconds) {
+    saveGame(PlaceCardArea(), HandCardArea());
+    GameLayer& layer = startTable();
+    step(1);
+    post("msgNewGame");
+    int dealt = 0;
+    for (const auto& child : layer.getChildren()) {
+        if (dynamic_cast<CardSprite*>(child.get()) && child->getLocalZOrder() == GameLayer::kDealCardZ) ++dealt;
+    }
+    EXPECT_EQ(dealt, 29);
+    EXPECT_FALSE(layer.isTouchEnabled());
+    EXPECT_FALSE(pyramid().isVisible());
+    tap(drawButton());
+    EXPECT_EQ(layer.getMoves(), 0) << "no touch during the deal";
+    // The first card lands after 0.3 s + 0.3 s and turns up.
+    step(35);
+    EXPECT_FALSE(pyramid().getCardSpriteAt(0, 0)->isVisible());
+    step(2);
+    EXPECT_TRUE(pyramid().isVisible());
+    EXPECT_TRUE(pyramid().getCardSpriteAt(0, 0)->isVisible());
+    EXPECT_FALSE(pyramid().getCardSpriteAt(6, 6)->isVisible());
+    step(81 - 37);
+    EXPECT_FALSE(layer.isTouchEnabled());
+    step(2);
+    EXPECT_TRUE(layer.isTouchEnabled());
+    EXPECT_TRUE(handArea().isVisible());
+    for (const auto& child : layer.getChildren()) {
+        EXPECT_FALSE(dynamic_cast<CardSprite*>(child.get()) && child->getLocalZOrder() == GameLayer::kDealCardZ);
+    }
+}
+
+// --- the touch blocker
+
+TEST_F(GameLayerPlayTest, TheTouchBlockerTakesEveryTouchUntilRemoved) {
+    GameLayer& layer = startPlayTable();
+    layer.addSeparateTouch();
+    ASSERT_NE(layer.getChildByTag(GameLayer::kSeparateMenuTag), nullptr);
+    ASSERT_NE(layer.getChildByTag(GameLayer::kHourglassTag), nullptr);
+    tap(cardAt(6, 3));
+    step(kSettle);
+    EXPECT_NE(indexOf(6, 3), -1) << "the King was not taken";
+    EXPECT_GT(layer.getChildByTag(GameLayer::kHourglassTag)->getNumberOfRunningActions(), 0u) << "the glass turns";
+    layer.removeSeparateTouch();
+    EXPECT_EQ(layer.getChildByTag(GameLayer::kSeparateMenuTag), nullptr);
+    EXPECT_EQ(layer.getChildByTag(GameLayer::kHourglassTag), nullptr);
+    tap(cardAt(6, 3));
+    step(kSettle);
+    EXPECT_EQ(indexOf(6, 3), -1);
+}
