@@ -97,6 +97,37 @@ TEST(PyramidSolverTest, RecycleLimitCountsRecycles) {
     EXPECT_EQ(replay(p, unlimited.moves, SolverRules{}), "");
 }
 
+// Cards written as in the deck files ("7h 3s Qd"), in the order given.
+std::vector<Card> cardsOf(const std::string& text, int areaIdFrom = -1) {
+    static const std::string kRanks = "A23456789TJQK", kSuits = "shcd";
+    std::vector<Card> out;
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+        const int areaId = areaIdFrom < 0 ? -1 : areaIdFrom++;
+        out.emplace_back(static_cast<int>(kRanks.find(w[0])) + 1, static_cast<CardColor>(kSuits.find(w[1])),
+                         true, areaId);
+    }
+    return out;
+}
+
+TEST(PyramidSolverTest, ALossOffTheMainChainOfDrawThreeSaysNothingOfTheNextPass) {
+    // Turning three at a time from a waste count that is not a multiple of three reaches
+    // places the passes after a recycle never reach again, and the other way round: a loss
+    // found there after the recycle must not be taken for a loss of an earlier place of that
+    // chain before it. A random search found this position, which a search that mixed the two
+    // up calls lost.
+    SolverPosition p;
+    p.rows[0] = cardsOf("7h", 0);
+    p.rows[1] = cardsOf("3h 3s", 0);
+    p.rows[2] = cardsOf("Qd 2d Kc", 0);
+    p.stock = cardsOf("2h Th 7d Kh 6d Jh 4s Js 7s Ad Td 7c");
+    const SolverRules rules{3, 1};
+    ASSERT_TRUE(BruteForce(rules).winnable(p));
+    const SolverResult result = solve(p, 3, 1);
+    ASSERT_EQ(result.verdict, SolverVerdict::Winnable);
+    EXPECT_EQ(replay(p, result.moves, rules), "");
+}
+
 TEST(PyramidSolverTest, ShortestSolutionCountsEveryStep) {
     // King, turn, turn, Queen with the Ace, recycle, 5 with the 8.
     const SolverPosition p = positionOf({{5}, {12, 13}}, {1, 6, 8});
