@@ -52,7 +52,7 @@ StartLayer::~StartLayer() { engine::MessageBus::share()->removeAllObservers(this
 
 bool StartLayer::init() {
     if (!Layer::init()) return false;
-    if (!ScreenCtrl::isPortrait()) setFrameAndDesignSize(false);
+    if (!ScreenCtrl::isPortrait()) setLandscapeFrameAndDesign();
     logo_ = nullptr;
     cardFan_ = nullptr;
     titleLight_ = nullptr;
@@ -148,6 +148,9 @@ void StartLayer::addAppNameShowEffect() {
 void StartLayer::appNameShowOverCallFunc() {
     ClientCtrl::share()->popChildProtectWindow();
     loadPic();
+    // The table is always made on the portrait window (its card size comes from it) and turns
+    // itself to the host's orientation afterwards.
+    setFrameAndDesignSize(true);
     auto scene = engine::Scene::create();
     if (auto table = GameLayer::create()) scene->addChild(table);
     // The director keeps this layer's scene alive until the end of the frame, so the call-back
@@ -185,9 +188,14 @@ void StartLayer::setPortraitStatusDelay() {
 }
 
 void StartLayer::setLandscapeStatusDelay() {
-    setFrameAndDesignSize(false);
+    setLandscapeFrameAndDesign();
     resetPosition();
 }
+
+// The portrait frame on a landscape screen would draw the start screen squeezed and off its
+// centre, since the window functions place it by the landscape sides; the landscape frame and
+// design keep the window functions and the picture in step.
+void StartLayer::setLandscapeFrameAndDesign() { setFrameAndDesignSizeWhenLandscape(); }
 
 void StartLayer::resetPosition() {
     if (logo_ != nullptr) logo_->setPosition(CLDWinCenter());

@@ -36,7 +36,7 @@ public:
     StartLayer();
     ~StartLayer() override;
 
-    // Landscape hosts get the portrait frame and design too; then the logo; the banner is hidden.
+    // Landscape hosts get the landscape frame and design; then the logo; the banner is hidden.
     bool init() override;
     // The logo, fitted whole into the window, for 0.7 s.
     void initLogo();
@@ -69,6 +69,7 @@ public:
 private:
     // A step that cannot show goes on to `next` after the time it would have taken.
     void continueAfter(float seconds, void (StartLayer::*next)());
+    static void setLandscapeFrameAndDesign();
 
     engine::Sprite* logo_ = nullptr;
     engine::Node* cardFan_ = nullptr;

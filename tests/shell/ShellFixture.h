@@ -1,0 +1,163 @@
+#pragma once
+
+// A headless shell for the start screen, the bottom menu and the play board: the built
+// resources, a 720 x 1280 window with the fixed-width policy, an in-memory settings store, a
+// temporary writable directory, a recording host (which also says the orientation), and a record
+// of the messages, sounds and host calls. Frames are stepped by hand; touches are injected at
+// design points.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "challenge/DailyChallengeManage.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/View.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Renderer.h"
+#include "game/UndoManager.h"
+#include "host/HostBridge.h"
+#include "host/RecordingHost.h"
+#include "options/SkinManager.h"
+#include "platform/TempDir.h"
+#include "table/CardSprite.h"
+#include "table/ScreenDirectionManager.h"
+
+class ShellTest : public ::testing::Test {
+protected:
+    using Message = std::pair<std::string, intptr_t>;
+
+    // Every message the shell posts or the table reacts to that a test may look for.
+    static constexpr const char* kWatched[] = {
+        "msgShowOptionBoard", "msgConnectNetwork",  "msgShowPlayBoard",     "msgTipForGame",
+        "msgUndoForGame",     "msgNewGame",         "msgWinDealGame",       "msgReplayGame",
+        "msgSwitchScreen",    "msgGameEnterBackGround",
+    };
+
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::Log::setQuiet(true);
+        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
+        host_ = std::make_shared<RecordingHost>();
+        previousHost_ = HostBridge::install(host_);
+        auto* files = engine::FileSystem::share();
+        savedRoot_ = files->resourceRoot();
+        savedPaths_ = files->searchPaths();
+        files->setResourceRoot(PYRAMID_RESOURCE_DIR);
+        files->setWritablePath(dataDir_.path());
+        SkinManager::share()->init();
+        DailyChallengeManage::share()->init();
+        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        UndoManager::share()->clear();
+        for (const char* name : kWatched) {
+            engine::MessageBus::share()->addObserver(
+                this, name, [this, name](intptr_t object) { messages_.emplace_back(name, object); });
+        }
+        engine::AudioEngine::share()->setPlayListener(
+            [this](const std::string& file, bool) { sounds_.push_back(file); });
+        useWindow(720, 1280, true);
+    }
+
+    void TearDown() override {
+        engine::AudioEngine::share()->setPlayListener({});
+        engine::MessageBus::share()->removeAllObservers(this);
+        auto* director = engine::Director::share();
+        director->reset();
+        director->setFrameDrawer(nullptr);
+        director->setAnimationInterval(engine::Director::kDefaultFrameInterval);
+        scene_.reset();
+        renderer_.reset();
+        engine::Clock::setFixedTime(std::nullopt);
+        UndoManager::share()->clear();
+        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        auto* files = engine::FileSystem::share();
+        files->setResourceRoot(savedRoot_);
+        files->setSearchPaths(savedPaths_);
+        HostBridge::install(previousHost_);
+        engine::SettingsStore::replaceShared(std::move(previousStore_));
+        SkinManager::share()->init();
+        engine::Log::setQuiet(false);
+    }
+
+    // A fresh running scene in a window of width x height pixels and design units (fixed width),
+    // the host telling the given orientation and that size.
+    void useWindow(float width, float height, bool portrait) {
+        auto* director = engine::Director::share();
+        director->reset();
+        auto view = std::make_unique<engine::View>("shell", engine::Size{width, height});
+        view->setDesignResolutionSize(portrait ? 720 : 1280, portrait ? 1280 : 720,
+                                      engine::ResolutionPolicy::FixedWidth);
+        director->setView(std::move(view));
+        scene_ = engine::Scene::create();
+        director->runWithScene(scene_);
+        setHostPortrait(portrait);
+        host_->answer("getScreenWidth", std::to_string(static_cast<int>(width)));
+        host_->answer("getScreenHeight", std::to_string(static_cast<int>(height)));
+        CardSprite::setCardScaleAndSize();
+    }
+
+    void setHostPortrait(bool portrait) {
+        host_->answer("isScreenOriatationPortrait", portrait ? "true" : "false");
+    }
+
+    static void step(int frames) { engine::Director::share()->stepFrames(frames); }
+    // Frames that `seconds` of animation take at 60 frames a second, rounded up.
+    static int framesFor(float seconds) { return static_cast<int>(seconds * 60.0f + 0.999f); }
+
+    // A tap of the finger at a design point of the window.
+    static void tap(engine::Vec2 where) {
+        auto* touches = engine::Director::share()->getTouchDispatcher();
+        touches->touchBegan(0, where);
+        touches->touchEnded(0, where);
+    }
+    // The middle of a node in the window.
+    static engine::Vec2 worldCentre(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    std::vector<Message> takeMessages() { return std::exchange(messages_, {}); }
+    std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
+    std::vector<std::string> eventsSent() const {
+        std::vector<std::string> events;
+        for (const auto& call : host_->callsTo("onEvent")) events.push_back(call.args.at(0));
+        return events;
+    }
+
+    // Draws the running scene offscreen and writes it as a PNG in the build folder.
+    std::string savePicture(const std::string& name, int width, int height) {
+        renderer_ = engine::Renderer::create({"shell", width, height, false, false});
+        engine::Scene* scene = engine::Director::share()->getRunningScene();
+        if (!renderer_ || scene == nullptr) return {};
+        const std::string path = std::string(PYRAMID_BINARY_DIR) + "/" + name;
+        return renderer_->saveFrame(*scene, path) ? path : std::string();
+    }
+
+    [[nodiscard]] const std::string& dataDir() const { return dataDir_.path(); }
+    engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
+
+    engine::RefPtr<engine::Scene> scene_;
+    std::shared_ptr<RecordingHost> host_;
+    std::vector<Message> messages_;
+    std::vector<std::string> sounds_;
+
+private:
+    testing_support::TempDir dataDir_;
+    std::unique_ptr<engine::SettingsStore> previousStore_;
+    std::shared_ptr<HostBridge> previousHost_;
+    std::string savedRoot_;
+    std::vector<std::string> savedPaths_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
