@@ -216,6 +216,33 @@ TEST_F(HandAreaViewTest, DrawingThreeWithTwoLeftMovesBothThenRecycles) {
     EXPECT_TRUE(sounds_.empty());
 }
 
+TEST_F(HandAreaViewTest, RecyclingTurnsTheWasteOverOntoTheStock) {
+    auto area = makeArea(CardQueue(), CardQueue({card(4, Clubs), card(9, Hearts), card(11, Spades)}));
+    area->shuffleCard();
+    EXPECT_EQ(area->getOpenAreaSize(), 0);
+    EXPECT_TRUE(area->getOpenQue()->getQueData().isEmpty());
+    // The card at the bottom of the waste comes up first; it turns face up with the flip.
+    EXPECT_TRUE(sameCards(area->getClosedQue()->getQueData().cards,
+                          {card(11, Spades, false), card(9, Hearts, false), card(4, Clubs, true)}));
+    step(13);
+    EXPECT_TRUE(sameCards(shown(*area->getClosedQue()),
+                          {card(11, Spades, false), card(9, Hearts, false), card(4, Clubs, true)}));
+    EXPECT_EQ(UndoManager::share()->top().cardNum, 3);
+    EXPECT_EQ(touchEnables_.size(), 1u);
+}
+
+TEST_F(HandAreaViewTest, AFlightEndOfSomethingElseThanACarriedGroupIsIgnored) {
+    auto area = makeArea(stockOf({1}), CardQueue());
+    auto stranger = engine::Node::create();
+    area->addChild(stranger);
+    area->transportArrivedCallFunc(stranger.get());
+    area->transportArrivedCallFunc(nullptr);
+    EXPECT_EQ(area->getOpenAreaSize(), 0);
+    EXPECT_EQ(stranger->getParent(), area.get());
+    EXPECT_EQ(UndoManager::share()->getCount(), 0);
+    EXPECT_TRUE(touchEnables_.empty());
+}
+
 TEST_F(HandAreaViewTest, TurningWithBothPilesEmptyDoesNothing) {
     auto area = makeArea(CardQueue(), CardQueue());
     area->flipCard();
