@@ -231,3 +231,28 @@ TEST_F(GameLayerFlowTest, TheDrawButtonCaptionAndHeadLabelsFollowTheLanguage) {
               STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("draw")));
     STLang::shared()->selectLanguage(STLang::kEnglish);
 }
+
+TEST_F(GameLayerFlowTest, ThePlayBoardWaitsForAnIdleTableAndIsRebuiltWithoutEffectWhenTheDeviceTurns) {
+    saveGame(middleGamePyramid(), middleGameHand());
+    std::vector<bool> made;  // withEffect of every board asked for
+    GameLayer::setPlayBoardFactory([&made](bool withEffect) {
+        made.push_back(withEffect);
+        return engine::Node::create();
+    });
+    GameLayer& layer = startTable();
+    step(1);
+    tap(cardAt(6, 2));  // 6♣ with 7♦ fly off
+    step(2);
+    post("msgShowPlayBoard");
+    EXPECT_TRUE(made.empty()) << "dropped while a card flies";
+    step(kSettle);
+    post("msgShowPlayBoard");
+    engine::Node* board = layer.getChildByTag(GameLayer::kPlayBoardTag);
+    ASSERT_NE(board, nullptr);
+    setHostPortrait(false);
+    post("msgSwitchScreen", 0);
+    step(13);
+    EXPECT_NE(layer.getChildByTag(GameLayer::kPlayBoardTag), nullptr);
+    EXPECT_EQ(made, (std::vector<bool>{true, false}));
+    GameLayer::setPlayBoardFactory(nullptr);
+}
