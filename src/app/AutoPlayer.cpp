@@ -8,6 +8,7 @@
 #include "game/PlaceCardArea.h"
 #include "game/TipManager.h"
 #include "host/HostEntryPoints.h"
+#include "shell/AppDelegate.h"
 #include "table/GameLayer.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
@@ -22,14 +23,7 @@ constexpr int kFramesAfterTap = 45;
 
 }  // namespace
 
-GameLayer* AutoPlayer::table() {
-    engine::Scene* scene = engine::Director::share()->getRunningScene();
-    if (scene == nullptr) return nullptr;
-    for (const auto& child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<GameLayer*>(child.get())) return layer;
-    }
-    return nullptr;
-}
+GameLayer* AutoPlayer::table() { return AppDelegate::runningTable(); }
 
 bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
     UIPlaceCardArea* pyramidView = table.getPlaceArea();

@@ -42,16 +42,6 @@ std::string resourceRoot(const std::string& asked) {
     return PYRAMID_DEFAULT_RESOURCE_DIR;
 }
 
-// The table's layer when the table scene is running.
-GameLayer* runningTable() {
-    engine::Scene* scene = engine::Director::share()->getRunningScene();
-    if (scene == nullptr) return nullptr;
-    for (const auto& child : scene->getChildren()) {
-        if (auto* table = dynamic_cast<GameLayer*>(child.get())) return table;
-    }
-    return nullptr;
-}
-
 void post(const char* name) { engine::MessageBus::share()->post(name); }
 
 }  // namespace
@@ -236,7 +226,7 @@ void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
         clickReturnButton();
         return;
     }
-    GameLayer* table = runningTable();
+    GameLayer* table = AppDelegate::runningTable();
     if (table == nullptr) return;
     const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
     if (code == SDLK_SPACE || code == SDLK_d) {

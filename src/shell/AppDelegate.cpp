@@ -11,9 +11,12 @@
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
 #include "shell/BottomMenuNode.h"
+#include "shell/PlayBoard.h"
 #include "shell/StartLayer.h"
 #include "table/GameLayer.h"
 #include "table/ScreenMetrics.h"
+#include "table/UIHandCardArea.h"
+#include "table/UIPlaceCardArea.h"
 
 namespace {
 
@@ -56,12 +59,29 @@ bool AppDelegate::applicationDidFinishLaunching() {
     audio->setBackgroundMusicVolume(kVolume);
     audio->setEffectsVolume(kVolume);
 
-    // The table builds its bottom menu through the shell each time it lays itself out.
+    // The table builds its bottom menu and its play board through the shell.
     GameLayer::setBottomMenuFactory(
         [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
+    GameLayer::setPlayBoardFactory([](bool withEffect) -> engine::RefPtr<engine::Node> {
+        const GameLayer* table = runningTable();
+        if (table == nullptr) return nullptr;
+        const bool hasCards = (table->getPlaceArea() != nullptr && !table->getPlaceArea()->isEmpty()) ||
+                              (table->getHandArea() != nullptr && !table->getHandArea()->isEmpty());
+        const float menuY = table->getBottomMenu() != nullptr ? table->getBottomMenu()->getPositionY() : 0;
+        return PlayBoard::createOnTable(hasCards, menuY, withEffect);
+    });
 
     director->runWithScene(StartLayer::createScene());
     return true;
+}
+
+GameLayer* AppDelegate::runningTable() {
+    engine::Scene* scene = engine::Director::share()->getRunningScene();
+    if (scene == nullptr) return nullptr;
+    for (const auto& child : scene->getChildren()) {
+        if (auto* table = dynamic_cast<GameLayer*>(child.get())) return table;
+    }
+    return nullptr;
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class GameLayer;
+
 // The application object the engine reports to: the drawing surface it wants, the launch that
 // configures the engine and shows the start screen, and the app going to the background and
 // coming back. The phone's host and the desktop program both drive the game through it.
@@ -35,6 +37,9 @@ public:
     [[nodiscard]] static const std::vector<std::string>& searchPaths();
     // The sound effects decoded at launch, in order.
     [[nodiscard]] static const std::vector<std::string>& soundEffects();
+
+    // The table's layer when the table scene is running; null otherwise.
+    [[nodiscard]] static GameLayer* runningTable();
 
     // The name of the view made when the engine has none.
     static constexpr const char* kViewName = "My Game";

@@ -188,32 +188,20 @@ void PlayBoard::menuStatisticsCallBack(engine::Ref*) {
 
 // --- on the table
 
-PlayBoard* PlayBoard::placeOnTable(engine::Node* table, bool tableHasCards, float menuY, bool animated) {
-    if (table == nullptr) return nullptr;
-    auto board = create(tableHasCards, animated);
+engine::RefPtr<PlayBoard> PlayBoard::createOnTable(bool tableHasCards, float menuY, bool withEffect) {
+    auto board = create(tableHasCards, withEffect);
     if (!board) return nullptr;
     const engine::Size size = board->getBgSize();
     const float lift = (ScreenCtrl::isPortrait() ? kPortraitLift : kLandscapeLift) * size.height;
-    const float x = CLDWinSize().width / 2 + (animated ? kAnimatedNudgeX : 0);
+    const float x = CLDWinSize().width / 2 + (withEffect ? kAnimatedNudgeX : 0);
     board->setPosition(x, menuY + lift);
     board->setTag(kTag);
-    board->appearEffect(animated);
-    table->addChild(board, kZ);
-    return board.get();
-}
-
-PlayBoard* PlayBoard::showOnTable(engine::Node* table, bool tableHasCards, float menuY) {
-    PlayBoard* board = placeOnTable(table, tableHasCards, menuY, true);
-    if (board == nullptr) return nullptr;
-    UMengSDKCtrl::reportEventParam("ClickPlayButton");
-    SoundCtrl::playSound(kSlideInSound);
+    board->appearEffect(withEffect);
+    if (withEffect) {
+        UMengSDKCtrl::reportEventParam("ClickPlayButton");
+        SoundCtrl::playSound(kSlideInSound);
+    }
     return board;
-}
-
-PlayBoard* PlayBoard::showOnTableWithOutEffect(engine::Node* table, bool tableHasCards, float menuY) {
-    if (table == nullptr) return nullptr;
-    table->removeChildByTag(kTag);
-    return placeOnTable(table, tableHasCards, menuY, false);
 }
 
 bool PlayBoard::closeOnTable(engine::Node* table) {

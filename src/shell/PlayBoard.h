@@ -45,19 +45,17 @@ public:
     void menuReplayCallBack(engine::Ref* sender);
     void menuStatisticsCallBack(engine::Ref* sender);
 
-    // The table's side. Opens the board over `table` with its pop-in, above the bottom menu whose
-    // y is `menuY`, and reports it; `tableHasCards` decides whether replay is wanted.
-    static PlayBoard* showOnTable(engine::Node* table, bool tableHasCards, float menuY);
-    // After an orientation change: the open board is replaced by one shown at once, with no sound
-    // and no report.
-    static PlayBoard* showOnTableWithOutEffect(engine::Node* table, bool tableHasCards, float menuY);
-    // Closes the board open on `table`; false when none is.
+    // The table's side. A board placed for the table (which adds it at kZ with kTag) above the
+    // bottom menu whose y is `menuY`; `tableHasCards` decides whether replay is wanted. With the
+    // effect it pops in and the opening is reported and heard; without (after an orientation
+    // change) it stands at once, with no sound and no report. Null when it cannot be made.
+    static engine::RefPtr<PlayBoard> createOnTable(bool tableHasCards, float menuY, bool withEffect);
+    // Closes the board open on `table` with its animation; false when none is.
     static bool closeOnTable(engine::Node* table);
 
 private:
     bool addItems(bool withEffect);
     void addMenuAppearEffect();
-    static PlayBoard* placeOnTable(engine::Node* table, bool tableHasCards, float menuY, bool animated);
 
     bool replayAllowed_ = false;
     bool closing_ = false;
