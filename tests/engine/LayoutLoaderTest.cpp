@@ -259,6 +259,7 @@ TEST_F(LayoutLoaderTest, MalformedFilesGiveNullAndOneLineWithTheReason) {
          "node \"R/B\": unknown property \"picture\""},
         {node + R"(, "children": [{"kind": "text", "name": "T", "alignment": "middle"}]}})", "\"left\", \"center\""},
         {node + R"(, "children": [{"kind": "slider", "name": "S", "percent": 101}]}})", "\"percent\""},
+        {node + R"(, "children": [{"kind": "text", "name": "T", "size": [10, 10]}]}})", "takes the size of its text"},
         {node + R"(, "children": [{"kind": "particle", "name": "P"}]}})", "needs a \"file\""},
         {node + "}, \"timeline\": []}", "the timeline must be a JSON object"},
         {node + "}, \"timeline\": {}}", "needs a \"duration\""},

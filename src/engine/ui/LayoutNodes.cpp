@@ -228,6 +228,10 @@ RefPtr<Node> readNode(const rapidjson::Value& object, const std::string& parentP
     }
     std::optional<Size> size;
     if (Size s; f.size("size", s)) size = s;
+    if (size && kindName == "text") {
+        f.fail("a text takes the size of its text; leave \"size\" out");
+        return nullptr;
+    }
 
     RefPtr<Node> node = kind->build(f);
     if (!node || !f.ok()) return nullptr;
