@@ -5,13 +5,15 @@
 namespace solver_internal {
 
 bool SearchBudget::spend() {
-    // Once spent, the count stays at the budget: the caller reports what was really done.
-    if (states >= maxStates) return true;
+    // Once spent, the budget stays spent and the count stays where it stopped: every search
+    // sharing it stops, and the caller reports what was really done.
+    if (spent || states >= maxStates) return spent = true;
     ++states;
     // The clock is read only now and then: it costs more than a state.
     if (deadlineNanos == 0 || (states & 1023) != 0) return false;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() > deadlineNanos;
+    spent = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() > deadlineNanos;
+    return spent;
 }
 
 void SolverSearch::push(const SolverLayout& layout, const State& state) {

@@ -14,8 +14,9 @@ struct SearchBudget {
     int64_t states = 0;
     int64_t maxStates = 0;
     int64_t deadlineNanos = 0;  // 0: no clock
+    bool spent = false;
 
-    // Counts one state entered; true once the budget is spent.
+    // Counts one state entered; true once the budget is spent, and from then on.
     bool spend();
 };
 

@@ -258,25 +258,34 @@ TEST(PyramidSolverTest, DrawOneWithoutLimitDoesNotDependOnTheStockOrder) {
 }
 
 TEST(PyramidSolverTest, WorkBudgetAnswersUnknownAndMemoryIsReported) {
-    // Find a deal that takes the search more than a handful of states, then starve it.
+    // Find a deal that takes the search a few thousand states, then starve it.
     PyramidSolver full(SolverRules{3, SolverRules::kUnlimited});
     uint64_t seed = 1;
     SolverResult measured;
-    for (; seed < 200; ++seed) {
+    for (; seed < 1000; ++seed) {
         measured = full.solve(randomDeal(seed));
-        if (measured.states > 100) break;
+        if (measured.states > 5000) break;
     }
-    ASSERT_GT(measured.states, 100);
-    EXPECT_GE(measured.memoryBytes, (size_t{1} << 20) * 8) << "the table alone";
+    ASSERT_GT(measured.states, 5000);
+    EXPECT_NE(measured.verdict, SolverVerdict::Unknown);
+    EXPECT_GE(measured.memoryBytes, (size_t{1} << 20) * 10) << "the table alone";
 
-    SolverLimits tight;
-    tight.maxStates = 50;
-    tight.tableBits = 12;
-    PyramidSolver starved(SolverRules{3, SolverRules::kUnlimited}, tight);
-    const SolverResult result = starved.solve(randomDeal(seed));
-    EXPECT_EQ(result.verdict, SolverVerdict::Unknown);
-    EXPECT_LE(result.states, tight.maxStates);
-    EXPECT_LT(result.memoryBytes, measured.memoryBytes);
+    struct Case {
+        const char* what;
+        SolverLimits limits;
+    };
+    const std::vector<Case> cases = {
+        {"50 states", SolverLimits{50, 0, 12}},
+        // The clock is read every 1,024 states, and a nanosecond has gone by then.
+        {"a nanosecond", SolverLimits{100'000'000, 1e-9, 12}},
+    };
+    for (const auto& c : cases) {
+        PyramidSolver starved(SolverRules{3, SolverRules::kUnlimited}, c.limits);
+        const SolverResult result = starved.solve(randomDeal(seed));
+        EXPECT_EQ(result.verdict, SolverVerdict::Unknown) << c.what;
+        EXPECT_LE(result.states, std::min<int64_t>(c.limits.maxStates, 1024)) << c.what;
+        EXPECT_LT(result.memoryBytes, measured.memoryBytes) << c.what;
+    }
 }
 
 TEST(PyramidSolverTest, DeckTextNamesTheLineOfAnError) {
