@@ -212,6 +212,7 @@ void GameLayer::resetGame() {
     scoring_.reset();
     clock_.reset();
     autoTip_.reset();
+    won_ = false;
 }
 
 bool GameLayer::isWin() const { return placeArea_ != nullptr && placeArea_->isEmpty(); }

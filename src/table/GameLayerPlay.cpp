@@ -197,11 +197,8 @@ void GameLayer::removeDrawButtonTip() {
 
 void GameLayer::removeTip() {
     removeDrawButtonTip();
-    // A manual hint in flight keeps its frame until it lands.
-    if (tipTarget_ != nullptr && !manualTipPlaying_) {
-        tipTarget_->removeFromParent();
-        tipTarget_ = nullptr;
-    }
+    if (tipTarget_ != nullptr) tipTarget_->removeFromParent();
+    tipTarget_ = nullptr;
     if (handArea_ != nullptr) {
         handArea_->removeClosedAreaTip();
         handArea_->removeOpenAreaTip();

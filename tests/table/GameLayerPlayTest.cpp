@@ -374,6 +374,28 @@ TEST_F(GameLayerPlayTest, TwoPairsFlyingOffAtTheEndWinOnceWithBothCounted) {
     EXPECT_EQ(UndoManager::share()->getCount(), 0) << "no record is left from the last pair";
 }
 
+TEST_F(GameLayerPlayTest, TheNextGameOfTheSameRunCanBeWonToo) {
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(13, Diamonds, 0)}}), HandCardArea());
+    // The deal a replay brings back: a King under a pair.
+    const PlaceCardArea replay = pyramidOf({{at(13, Clubs, 0)}, {at(6, Hearts, 0), at(7, Spades, 1)}});
+    ASSERT_TRUE(IOManager::share()->write("{\n" + HandCardArea().bakAllCards() + replay.bakAllCards() + "\n}",
+                                          CardDataManager::kReplayFile, "w"));
+    GameLayer& layer = startTable();
+    step(1);
+    tap(cardAt(6, 0));
+    step(kSettle);
+    ASSERT_EQ(store().getInt(keys::kTotalWinNum, 0), 1);
+    post("msgReplayGame");
+    step(kDealFrames);
+    tap(cardAt(1, 0));
+    step(kSettle);
+    tap(cardAt(0, 0));
+    step(kSettle);
+    EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 2);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 2);
+    EXPECT_EQ(layer.getWinBoardData().moves, 2);
+}
+
 TEST_F(GameLayerPlayTest, AWonChallengeRaisesTheMonthsBestWithItsDay) {
     saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(13, Diamonds, 0)}}), HandCardArea(), 70, 9, 30);
     store().setBool(keys::kCurrentGameIsChallenge, true);
