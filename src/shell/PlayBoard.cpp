@@ -156,8 +156,11 @@ void PlayBoard::disappearEffect() {
     if (closing_) return;
     closing_ = true;
     stopAllActions();
-    runAction(engine::Sequence::create(engine::ScaleTo::create(kCloseTime, 0), engine::RemoveSelf::create()));
-    runAction(engine::MoveBy::create(kCloseTime, {0, -kDropShare * getBgSize().height}));
+    // One action for both, so the drop ends before the board leaves the table.
+    runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::ScaleTo::create(kCloseTime, 0),
+                              engine::MoveBy::create(kCloseTime, {0, -kDropShare * getBgSize().height})),
+        engine::RemoveSelf::create()));
     SoundCtrl::playSound(kSlideOutSound);
 }
 

@@ -1,0 +1,281 @@
+// The play board: its items and the grey replay, the pop-in times, the opening and closing on the
+// table, and the table's own path from the play button to the board.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "engine/render/Menu.h"
+#include "engine/render/MenuItemSprite.h"
+#include "engine/render/NineSliceSprite.h"
+#include "game/SettingsKeys.h"
+#include "options/STLabelBMFont.h"
+#include "shell/AppDelegate.h"
+#include "shell/BottomMenuNode.h"
+#include "shell/PlayBoard.h"
+#include "table/GameLayer.h"
+
+namespace {
+
+engine::MenuItemSprite* itemOf(const PlayBoard& board, int i) {
+    engine::Node* menu = board.getChildByTag(PlayBoard::kMenuTagBase + i);
+    if (menu == nullptr || menu->getChildren().empty()) return nullptr;
+    return dynamic_cast<engine::MenuItemSprite*>(menu->getChildren().front().get());
+}
+
+std::string pictureOf(const engine::Node* node) {
+    const auto* slice = dynamic_cast<const engine::NineSliceSprite*>(node);
+    return slice && slice->getTexture() ? slice->getTexture()->key() : std::string();
+}
+
+}  // namespace
+
+class PlayBoardTest : public ShellTest {
+protected:
+    PlayBoard* open(bool replayWanted, bool withEffect) {
+        auto board = PlayBoard::create(replayWanted, withEffect);
+        if (!board) return nullptr;
+        board->setPosition(360, 640);
+        scene_->addChild(board, PlayBoard::kZ, PlayBoard::kTag);
+        return board.get();
+    }
+    // The board's item i, tapped in the middle.
+    void tapItem(const PlayBoard& board, int i) {
+        const engine::MenuItemSprite* item = itemOf(board, i);
+        ASSERT_NE(item, nullptr) << i;
+        tap(worldCentre(*item));
+    }
+};
+
+TEST_F(PlayBoardTest, ReplayIsAllowedOnlyOnATableWithCardsAfterAGameWasPlayed) {
+    struct Case {
+        bool wanted;
+        int played;
+        bool allowed;
+    };
+    for (const Case& c : {Case{true, 0, false}, Case{false, 3, false}, Case{true, 1, true}}) {
+        store().setInt(SettingsKeys::kTotalPlayNum, c.played);
+        auto board = PlayBoard::create(c.wanted, false);
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->isReplayAllowed(), c.allowed) << c.wanted << " " << c.played;
+        const engine::MenuItemSprite* replay = itemOf(*board, 2);
+        ASSERT_NE(replay, nullptr);
+        EXPECT_EQ(replay->hasCallback(), c.allowed);
+        EXPECT_EQ(pictureOf(replay->getNormalImage()) == "Pic/UI-Button-Grey-Press.png", !c.allowed);
+    }
+}
+
+TEST_F(PlayBoardTest, TheGreyReplayDoesNothingWhileTheOtherItemsCloseTheBoardAndAct) {
+    store().setInt(SettingsKeys::kTotalPlayNum, 0);
+    struct Case {
+        int item;
+        std::vector<Message> messages;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {0, {{"msgNewGame", 0}}, {"ClickPlayBoardNewGameButton"}},
+        {1, {{"msgWinDealGame", 0}}, {"ClickPlayBoardWinDealButton"}},
+        {2, {}, {}},
+        {3, {{"msgShowOptionBoard", 4}}, {"ClickStatisticsButton"}},
+    };
+    for (const Case& c : cases) {
+        PlayBoard* board = open(true, false);
+        ASSERT_NE(board, nullptr);
+        step(1);
+        takeMessages();
+        takeSounds();
+        host_->clearCalls();
+        tapItem(*board, c.item);
+        EXPECT_EQ(takeMessages(), c.messages) << "item " << c.item;
+        EXPECT_EQ(eventsSent(), c.events) << "item " << c.item;
+        EXPECT_EQ(board->isClosing(), c.item != 2) << "item " << c.item;
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PlayBoardTest, ItemsPopInOneAfterAnotherAndEndWithCaptionsAtSevenTenths) {
+    PlayBoard* board = open(true, true);
+    ASSERT_NE(board, nullptr);
+    const auto menu = [&](int k) { return board->getChildByTag(PlayBoard::kMenuTagBase + k); };
+    const auto caption = [&](int k) { return board->getChildByTag(PlayBoard::kCaptionTagBase + k); };
+    for (int k = 0; k < PlayBoard::kItemCount; ++k) {
+        EXPECT_FALSE(menu(k)->isVisible()) << k;
+        EXPECT_FLOAT_EQ(caption(k)->getScale(), 0.05f) << k;
+        EXPECT_EQ(caption(k)->getPosition(), menu(k)->getPosition()) << k;
+        EXPECT_FLOAT_EQ(menu(k)->getPositionY(), 180 - 110 * k) << k;
+    }
+    int stepped = 0;
+    for (int k = 0; k < PlayBoard::kItemCount; ++k) {
+        const int due = framesFor(PlayBoard::itemDelay(k));
+        step(due - 1 - stepped);
+        EXPECT_FALSE(menu(k)->isVisible()) << "item " << k << " came before " << PlayBoard::itemDelay(k) << " s";
+        step(2);
+        stepped = due + 1;
+        EXPECT_TRUE(menu(k)->isVisible()) << k;
+        EXPECT_TRUE(caption(k)->isVisible()) << k;
+        if (k + 1 < PlayBoard::kItemCount) {
+            EXPECT_FALSE(menu(k + 1)->isVisible()) << k + 1;
+        }
+    }
+    step(framesFor(0.2f) + 1);
+    for (int k = 0; k < PlayBoard::kItemCount; ++k) EXPECT_NEAR(caption(k)->getScale(), 0.7f, 1e-3) << k;
+}
+
+TEST_F(PlayBoardTest, CaptionsAreTheItemsTextsInCapitalsFittedToTheItem) {
+    PlayBoard* board = open(true, false);
+    ASSERT_NE(board, nullptr);
+    const char* texts[] = {"NEW GAME", "WINNING DEAL", "REPLAY", "STATISTICS"};
+    for (int k = 0; k < PlayBoard::kItemCount; ++k) {
+        auto* label = dynamic_cast<STLabelBMFont*>(board->getChildByTag(PlayBoard::kCaptionTagBase + k));
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_EQ(label->getString(), texts[k]);
+        EXPECT_LE(label->getScale(), 0.7f);
+        EXPECT_LE(label->getContentSize().width * label->getScale(), 0.95f * 450 + 0.5f) << texts[k];
+    }
+}
+
+TEST_F(PlayBoardTest, OpensAboveTheMenuGrowingAndRisingAndIsHeardAndReported) {
+    auto board = PlayBoard::createOnTable(true, 0, true);
+    ASSERT_TRUE(board);
+    scene_->addChild(board, PlayBoard::kZ);
+    EXPECT_EQ(board->getTag(), PlayBoard::kTag);
+    EXPECT_EQ(board->getBgSize(), (engine::Size{530, 550}));
+    EXPECT_FLOAT_EQ(board->getPositionX(), 365);
+    EXPECT_FLOAT_EQ(board->getPositionY(), 0.33f * 550);
+    EXPECT_FLOAT_EQ(board->getScale(), 0);
+    EXPECT_EQ(eventsSent(), (std::vector<std::string>{"ClickPlayButton"}));
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"sound/main_menu_slide_in-wav.wav"}));
+    EXPECT_EQ(host_->countOf("tryToHideMoreGameIcon"), 1);
+    step(framesFor(0.1f) + 1);
+    EXPECT_FLOAT_EQ(board->getPositionY(), 0.73f * 550);
+    step(framesFor(0.4f) + 1);
+    EXPECT_NEAR(board->getScale(), 1, 1e-3);
+}
+
+TEST_F(PlayBoardTest, AfterATurnItStandsAtOnceInTheMiddleWithoutSoundOrReport) {
+    useWindow(1280, 720, false);
+    auto board = PlayBoard::createOnTable(true, 0, false);
+    ASSERT_TRUE(board);
+    EXPECT_FLOAT_EQ(board->getPositionX(), 640);
+    EXPECT_FLOAT_EQ(board->getPositionY(), (0.4f + 0.4f) * 550);
+    EXPECT_FLOAT_EQ(board->getScale(), 1);
+    EXPECT_TRUE(eventsSent().empty());
+    EXPECT_TRUE(takeSounds().empty());
+    for (int k = 0; k < PlayBoard::kItemCount; ++k) {
+        EXPECT_TRUE(board->getChildByTag(PlayBoard::kMenuTagBase + k)->isVisible()) << k;
+    }
+}
+
+TEST_F(PlayBoardTest, ATapOutsideTheItemsShrinksItAndDropsItHalfItsHeightIn0_2s) {
+    PlayBoard* board = open(true, false);
+    ASSERT_NE(board, nullptr);
+    step(1);
+    takeSounds();
+    engine::RefPtr<PlayBoard> keep(board);
+    const float y = board->getPositionY();
+    tap({40, 40});
+    EXPECT_TRUE(board->isClosing());
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"sound/main_menu_slide_out-wav.wav"}));
+    step(framesFor(0.1f));
+    EXPECT_NEAR(board->getPositionY(), y - 137.5f, 1.0f);
+    EXPECT_NEAR(board->getScale(), 0.5f, 0.02f);
+    // A second tap while it leaves changes nothing.
+    tap({40, 40});
+    EXPECT_TRUE(takeSounds().empty());
+    step(framesFor(0.1f) + 1);
+    EXPECT_EQ(board->getParent(), nullptr);
+    EXPECT_NEAR(board->getPositionY(), y - 275, 1e-3);
+    EXPECT_EQ(scene_->getChildByTag(PlayBoard::kTag), nullptr);
+}
+
+TEST_F(PlayBoardTest, CloseOnTableClosesTheOpenBoardAndReportsWhetherThereWasOne) {
+    EXPECT_FALSE(PlayBoard::closeOnTable(scene_.get()));
+    PlayBoard* board = open(true, false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(PlayBoard::closeOnTable(scene_.get()));
+    EXPECT_TRUE(board->isClosing());
+    step(framesFor(0.2f) + 1);
+    EXPECT_EQ(scene_->getChildByTag(PlayBoard::kTag), nullptr);
+}
+
+// The table with the shell's menu and play board, as launch wires them.
+class PlayBoardOnTableTest : public PlayBoardTest {
+protected:
+    void SetUp() override {
+        PlayBoardTest::SetUp();
+        // Not the first launch, so no winning deal is started; nothing saved: an empty table.
+        store().setInt(SettingsKeys::kEnterGameNum, 3);
+    }
+    GameLayer* buildTable() {
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        auto scene = engine::Scene::create();
+        auto table = GameLayer::create();
+        if (!table) return nullptr;
+        scene->addChild(table);
+        engine::Director::share()->replaceScene(scene);
+        step(2);
+        return table.get();
+    }
+};
+
+TEST_F(PlayBoardOnTableTest, AnEmptyTableGlowsAndThePlayButtonOpensTheBoardWithReplayGrey) {
+    store().setInt(SettingsKeys::kTotalPlayNum, 4);
+    GameLayer* table = buildTable();
+    ASSERT_NE(table, nullptr);
+    auto* menu = dynamic_cast<BottomMenuNode*>(table->getBottomMenu());
+    ASSERT_NE(menu, nullptr);
+    engine::Node* glow = menu->getChild("ImgPlayEffect");
+    EXPECT_TRUE(glow->isVisible());
+    step(30);
+    EXPECT_EQ(savePicture("shell_table_empty_glow.png", 360, 640).empty(), false);
+
+    tap(worldCentre(*menu->getChild("ButtonPlay")));
+    EXPECT_FALSE(glow->isVisible());
+    auto* board = dynamic_cast<PlayBoard*>(table->getChildByTag(PlayBoard::kTag));
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->isReplayAllowed()) << "replay allowed on an empty table";
+    step(framesFor(0.7f));
+    EXPECT_EQ(savePicture("shell_table_play_board.png", 360, 640).empty(), false);
+    tap({20, 1200});
+    step(framesFor(0.2f) + 1);
+    EXPECT_EQ(table->getChildByTag(PlayBoard::kTag), nullptr);
+}
+
+TEST_F(PlayBoardOnTableTest, TheTableIgnoresThePlayButtonWhileItIsBusy) {
+    GameLayer* table = buildTable();
+    ASSERT_NE(table, nullptr);
+    engine::MessageBus::share()->post("msgSetGameLayerTouchEnable", 0);
+    engine::MessageBus::share()->post("msgShowPlayBoard");
+    EXPECT_EQ(table->getChildByTag(PlayBoard::kTag), nullptr);
+    engine::MessageBus::share()->post("msgSetGameLayerTouchEnable", 1);
+    engine::MessageBus::share()->post("msgShowPlayBoard");
+    EXPECT_NE(table->getChildByTag(PlayBoard::kTag), nullptr);
+}
+
+TEST_F(PlayBoardOnTableTest, TurningTheDeviceRebuildsTheMenuAndTheOpenBoardInTheMiddle) {
+    GameLayer* table = buildTable();
+    ASSERT_NE(table, nullptr);
+    engine::MessageBus::share()->post("msgShowPlayBoard");
+    step(framesFor(0.7f));
+    ASSERT_NE(table->getChildByTag(PlayBoard::kTag), nullptr);
+    takeSounds();
+    host_->clearCalls();
+
+    setHostPortrait(false);
+    host_->answer("getScreenWidth", "1280");
+    host_->answer("getScreenHeight", "720");
+    engine::MessageBus::share()->post("msgSwitchScreen", 0);
+    step(framesFor(0.2f) + 2);
+    auto* menu = dynamic_cast<BottomMenuNode*>(table->getBottomMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getChild("ButtonPlay")->getPositionX(), 640) << "the menu was not rebuilt for landscape";
+    auto* board = dynamic_cast<PlayBoard*>(table->getChildByTag(PlayBoard::kTag));
+    ASSERT_NE(board, nullptr);
+    EXPECT_FLOAT_EQ(board->getPositionX(), 640);
+    EXPECT_FLOAT_EQ(board->getPositionY(), 0.8f * 550);
+    EXPECT_TRUE(takeSounds().empty());
+    EXPECT_TRUE(eventsSent().empty());
+    EXPECT_EQ(savePicture("shell_table_play_board_land.png", 640, 360).empty(), false);
+}
