@@ -38,8 +38,8 @@ void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->
 
 // Runs fn on the layer after a delay, as an action, so that it happens between frames.
 void runAfter(engine::Node* node, float delay, std::function<void()> fn) {
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                             engine::CallFunc::create(std::move(fn))));
+    node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))));
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ void GameLayer::addObservers() {
         {"msgShowNewThemeBoardDaily", &GameLayer::msgShowNewThemeBoardCallBack},
     };
     for (const auto& [name, handler] : table) {
-        bus->addObserver(this, name, [this, handler = handler](intptr_t object) { (this->*handler)(object); });
+        bus->addObserver(this, name,
+                         [this, handler = handler](intptr_t object) { (this->*handler)(object); });
     }
 }
 
@@ -139,7 +140,8 @@ bool GameLayer::init() {
     initDrawButton();
     // The daily-challenge invitation and the reminders belong to the reminder service, which
     // is not part of the table.
-    engine::Log::debug("GameLayer, daily challenge invitation and reminders are left to the reminder service");
+    engine::Log::debug(
+        "GameLayer, daily challenge invitation and reminders are left to the reminder service");
     scheduleUpdate();
 
     if (SkinManager::share()->getFindNewTheme()) post("msgShowOptionBoard", kNewThemeBoardKind);
@@ -218,7 +220,8 @@ void GameLayer::resetGame() {
 bool GameLayer::isWin() const { return placeArea_ != nullptr && placeArea_->isEmpty(); }
 
 bool GameLayer::isGameUnfinished() const {
-    return (placeArea_ != nullptr && !placeArea_->isEmpty()) || (handArea_ != nullptr && !handArea_->isEmpty());
+    return (placeArea_ != nullptr && !placeArea_->isEmpty()) ||
+           (handArea_ != nullptr && !handArea_->isEmpty());
 }
 
 int GameLayer::challengeDayIndex() {

@@ -6,8 +6,8 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
-#include "engine/render/MenuItemSprite.h"
 #include "engine/render/Menu.h"
+#include "engine/render/MenuItemSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "host/AdsCtrl.h"
@@ -127,7 +127,8 @@ void GameLayer::initHeadLabel() {
     const engine::Vec2 anchors[3] = {{0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}};
     float common = kMaxLabelScale;
     for (int i = 0; i < 3; ++i) {
-        auto label = STLabelBMFont::createWithBMFont(font, texts[i], true, false, engine::TextHAlignment::Left);
+        auto label =
+            STLabelBMFont::createWithBMFont(font, texts[i], true, false, engine::TextHAlignment::Left);
         if (!label) {
             engine::Log::debug("GameLayer, head label %d cannot be made", i);
             break;
@@ -162,11 +163,13 @@ void GameLayer::removeHeadLabels() {
 }
 
 void GameLayer::updateScoreLabel() {
-    if (scoreLabel_ != nullptr) scoreLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(scoreText()));
+    if (scoreLabel_ != nullptr)
+        scoreLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(scoreText()));
 }
 
 void GameLayer::updateMovesLabel() {
-    if (movesLabel_ != nullptr) movesLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(movesText()));
+    if (movesLabel_ != nullptr)
+        movesLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(movesText()));
 }
 
 void GameLayer::updateTimeLabel() {
@@ -196,8 +199,9 @@ void GameLayer::initDrawButton() {
         drawButton_ = button.get();
         addChild(button, kFlightZ);
     }
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), STLang::shared()->getValue("draw"),
-                                                 true, false, engine::TextHAlignment::Center);
+    auto label =
+        STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), STLang::shared()->getValue("draw"),
+                                        true, false, engine::TextHAlignment::Center);
     if (label) {
         label->enableShadow(engine::Color4B{0, 0, 0, 255}, kDrawLabelShadow);
         label->setScale(kDrawLabelScale);
@@ -228,7 +232,8 @@ void GameLayer::initBottonMenu() {
     if (bottomMenu_ != nullptr) bottomMenu_->removeFromParent();
     bottomMenu_ = nullptr;
     if (!bottomMenuFactory()) return;
-    const bool empty = (placeArea_ == nullptr || placeArea_->isEmpty()) && (handArea_ == nullptr || handArea_->isEmpty());
+    const bool empty =
+        (placeArea_ == nullptr || placeArea_->isEmpty()) && (handArea_ == nullptr || handArea_->isEmpty());
     engine::RefPtr<engine::Node> menu = bottomMenuFactory()(empty);
     if (!menu) return;
     bottomMenu_ = menu.get();

@@ -107,7 +107,8 @@ void GameLayer::newTipWithManual(const TipInfo& tip) {
     if (card.isInvalidCard()) return;
     card.isOpen = true;
 
-    auto group = TransportCardQueue::create(CardQueue({card}), static_cast<CardArea>(tip.resArea), tip.resQueIndex);
+    auto group =
+        TransportCardQueue::create(CardQueue({card}), static_cast<CardArea>(tip.resArea), tip.resQueIndex);
     if (!group) return;
     group->setCanMove(true);
     group->setDestArea(static_cast<CardArea>(tip.destArea));
@@ -142,10 +143,9 @@ void GameLayer::newTipWithManual(const TipInfo& tip) {
     tipGroup_ = group.get();
     addChild(group, kFlightZ);
     manualTipPlaying_ = true;
-    group->runAction(engine::Sequence::create(engine::DelayTime::create(kTipWait),
-                                              engine::MoveTo::create(kTipFlight, target),
-                                              engine::DelayTime::create(kTipWait),
-                                              engine::CallFunc::create([this] { tipOverCallFunc(); })));
+    group->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kTipWait), engine::MoveTo::create(kTipFlight, target),
+        engine::DelayTime::create(kTipWait), engine::CallFunc::create([this] { tipOverCallFunc(); })));
 }
 
 void GameLayer::tipOverCallFunc() {
@@ -284,7 +284,8 @@ void GameLayer::flyBack(const UndoInfo& info) {
         to = handArea_->getOpenAreaLastCardPosition();
     }
 
-    auto group = TransportCardQueue::create(CardQueue(cards), static_cast<CardArea>(restore.area), restore.row);
+    auto group =
+        TransportCardQueue::create(CardQueue(cards), static_cast<CardArea>(restore.area), restore.row);
     if (!group) return;
     group->setPosition(convertToNodeSpace(from));
     addChild(group, kFlightZ);
@@ -331,7 +332,8 @@ PlaceCardArea GameLayer::scoringBoard(CardSprite* moved) const {
     }
     CardSprite* partner = moved->getDestCardSprite();
     const int row = moved->getDestQueIndex();
-    if (partner == nullptr || partner == moved || moved->getDestArea() != PLACE || board.row(row) == nullptr) {
+    if (partner == nullptr || partner == moved || moved->getDestArea() != PLACE ||
+        board.row(row) == nullptr) {
         return board;
     }
     // The partner has already left its row view; the rule judges the row with it in place.

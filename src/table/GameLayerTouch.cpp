@@ -113,7 +113,7 @@ bool GameLayer::onTouchBegan(engine::Touch& touch) {
     if (group) {
         touchEnabled_ = false;
         const engine::Vec2 at = group->getResArea() == HAND_CLOSED ? handArea_->getClosedAreaPosition()
-                                                                  : handArea_->getOpenAreaLastCardPosition();
+                                                                   : handArea_->getOpenAreaLastCardPosition();
         group->setPosition(convertToNodeSpace(at));
         group->setVisible(false);
         group->setCardIndex(-1);
@@ -153,8 +153,9 @@ void GameLayer::onTouchMoved(engine::Touch& touch) {
     engine::RefPtr<TransportCardQueue> under;
     if (picked_->getResArea() == PLACE) under = handArea_->search(touchPoint_);
     if (under) {
-        boxAt = convertToNodeSpace(under->getResArea() == HAND_CLOSED ? handArea_->getClosedAreaPosition()
-                                                                     : handArea_->getOpenAreaLastCardPosition());
+        boxAt =
+            convertToNodeSpace(under->getResArea() == HAND_CLOSED ? handArea_->getClosedAreaPosition()
+                                                                  : handArea_->getOpenAreaLastCardPosition());
     } else {
         const int touched = placeArea_->getTouchedIndex();
         under = placeArea_->search(touchPoint_);
@@ -312,7 +313,8 @@ void GameLayer::takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* m
             const int row = group->getDestQueIndex();
             int index = placeArea_->getDestCardIndex();
             // The moving card has already left; a partner to its right in the same row moved down.
-            if (group->getResArea() == PLACE && group->getResQueIndex() == row && group->getCardIndex() < index) {
+            if (group->getResArea() == PLACE && group->getResQueIndex() == row &&
+                group->getCardIndex() < index) {
                 --index;
             }
             placeArea_->removeCardsAfterIndex(row, index);
@@ -325,7 +327,8 @@ void GameLayer::takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* m
             handArea_->removeTheLastNumCardsOfClosedQueNotUI(1);
             break;
         default:
-            engine::Log::debug("GameLayer::transportMove, card %d has no partner area", moving->getCardInfo().number);
+            engine::Log::debug("GameLayer::transportMove, card %d has no partner area",
+                               moving->getCardInfo().number);
             break;
     }
 }
@@ -370,9 +373,9 @@ void GameLayer::transportArrivedDestination(CardSprite* card) {
         UndoManager::share()->pushBack(record);
     }
     countMove();
-    UndoInfo record =
-        UndoInfo::forMovedCard(card->getResArea(), card->getResQueIndex(), card->getDestArea(),
-                               card->getDestQueIndex(), card->getCardInfo(), changeScoreWhenMoveSuccess(card), pair);
+    UndoInfo record = UndoInfo::forMovedCard(card->getResArea(), card->getResQueIndex(), card->getDestArea(),
+                                             card->getDestQueIndex(), card->getCardInfo(),
+                                             changeScoreWhenMoveSuccess(card), pair);
     record.returnPoint = {home.x, home.y};
     record.flyOffPoint = {kLeftFlyOffEnd.x, kLeftFlyOffEnd.y};
     UndoManager::share()->pushBack(record);
@@ -389,10 +392,9 @@ void GameLayer::flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
     card->runAction(engine::Spawn::create(
         engine::EaseInOut::create(engine::BezierTo::create(kFlyOffDuration, arc), 1.0f),
         engine::RotateBy::create(kSpinDuration, kSpinDegrees),
-        engine::Sequence::create(engine::DelayTime::create(kFlyOffDuration),
-                                 engine::CallFunc::create([card, whenArcEnds = std::move(whenArcEnds)] {
-                                     whenArcEnds(card);
-                                 }))));
+        engine::Sequence::create(
+            engine::DelayTime::create(kFlyOffDuration),
+            engine::CallFunc::create([card, whenArcEnds = std::move(whenArcEnds)] { whenArcEnds(card); }))));
 }
 
 void GameLayer::removeTransportQueCallFunc(CardSprite* card) {
@@ -427,14 +429,16 @@ void GameLayer::flightEnded() {
 }
 
 GameLayer::Flight* GameLayer::flightOf(CardSprite* card) {
-    auto it = std::find_if(flights_.begin(), flights_.end(),
-                           [card](const Flight& f) { return f.moving.get() == card || f.partner.get() == card; });
+    auto it = std::find_if(flights_.begin(), flights_.end(), [card](const Flight& f) {
+        return f.moving.get() == card || f.partner.get() == card;
+    });
     return it == flights_.end() ? nullptr : &*it;
 }
 
 void GameLayer::arcEnded(CardSprite* card) {
-    auto it = std::find_if(flights_.begin(), flights_.end(),
-                           [card](const Flight& f) { return f.moving.get() == card || f.partner.get() == card; });
+    auto it = std::find_if(flights_.begin(), flights_.end(), [card](const Flight& f) {
+        return f.moving.get() == card || f.partner.get() == card;
+    });
     if (it != flights_.end() && --it->arcsLeft <= 0) flights_.erase(it);
 }
 
@@ -448,7 +452,8 @@ void GameLayer::winIfCleared() {
 // --- the row-cleared celebration
 
 void GameLayer::checkQueCardEmpty(int row) {
-    if (placeArea_ == nullptr || row < 0 || row >= PlaceCardArea::kRowCount || !placeArea_->isQueEmpty(row)) return;
+    if (placeArea_ == nullptr || row < 0 || row >= PlaceCardArea::kRowCount || !placeArea_->isQueEmpty(row))
+        return;
     if (getChildByTag(kRowClearTagBase + row) != nullptr) return;
     const engine::Size window = winSize();
     const engine::Vec2 centre{window.width / 2, window.height / 2};
@@ -461,7 +466,8 @@ void GameLayer::checkQueCardEmpty(int row) {
         picture->setPosition(centre.x, centre.y - kRowClearDrop);
         addChild(picture, kCelebrationZ, kRowClearTagBase + row);
         picture->runAction(engine::Sequence::create(
-            engine::MoveBy::create(kRowClearDuration, engine::Vec2{0, kRowClearRise}), engine::RemoveSelf::create()));
+            engine::MoveBy::create(kRowClearDuration, engine::Vec2{0, kRowClearRise}),
+            engine::RemoveSelf::create()));
     }
 }
 
@@ -502,10 +508,12 @@ void GameLayer::addDealCardEffect() {
         sprite->setTag(last ? kDealStockRow : spots[j].first);
         addChild(sprite, kDealCardZ);
         dealCards_.push_back(sprite);
-        const engine::Vec2 target = convertToNodeSpace(last ? handArea_->getClosedAreaPosition() : positions[j]);
+        const engine::Vec2 target =
+            convertToNodeSpace(last ? handArea_->getClosedAreaPosition() : positions[j]);
         CardSprite* dealt = sprite.get();
-        engine::FiniteActions steps{engine::DelayTime::create(kDealFirstDelay + kDealStagger * static_cast<float>(j)),
-                                    engine::MoveTo::create(kDealFlight, target)};
+        engine::FiniteActions steps{
+            engine::DelayTime::create(kDealFirstDelay + kDealStagger * static_cast<float>(j)),
+            engine::MoveTo::create(kDealFlight, target)};
         if (last) {
             steps.push_back(engine::DelayTime::create(kDealEndDelay));
             steps.push_back(engine::CallFunc::create([this] { dealCardOverCallFunc(); }));

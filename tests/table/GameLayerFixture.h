@@ -134,7 +134,9 @@ protected:
 
     static engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
 
-    void setHostPortrait(bool portrait) { host_->answer("isScreenOriatationPortrait", portrait ? "true" : "false"); }
+    void setHostPortrait(bool portrait) {
+        host_->answer("isScreenOriatationPortrait", portrait ? "true" : "false");
+    }
 
     // A fresh director with the portrait window (the table's window at creation is always the
     // portrait one turned to the host's orientation).
@@ -154,8 +156,10 @@ protected:
         store().setInt(SettingsKeys::kScoreOfLastGame, score);
         store().setInt(SettingsKeys::kMovesOfLastGame, moves);
         store().setInt(SettingsKeys::kTimeOfLastGame, time);
-        if (store().getInt(SettingsKeys::kEnterGameNum, 0) == 0) store().setInt(SettingsKeys::kEnterGameNum, 1);
-        store().setInt(SettingsKeys::kTotalPlayNum, std::max(1, store().getInt(SettingsKeys::kTotalPlayNum, 0)));
+        if (store().getInt(SettingsKeys::kEnterGameNum, 0) == 0)
+            store().setInt(SettingsKeys::kEnterGameNum, 1);
+        store().setInt(SettingsKeys::kTotalPlayNum,
+                       std::max(1, store().getInt(SettingsKeys::kTotalPlayNum, 0)));
         store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
     }
 
@@ -250,7 +254,9 @@ protected:
     std::vector<Card> savedPile(const std::string& key) const {
         return IOManager::share()->readCardByKey(CardDataManager::kCommonFile, key);
     }
-    std::string savedText() const { return testing_support::readWholeFile(dataDir_.file(CardDataManager::kCommonFile)); }
+    std::string savedText() const {
+        return testing_support::readWholeFile(dataDir_.file(CardDataManager::kCommonFile));
+    }
     int savedPyramidCount() const {
         int n = 0;
         for (int r = 1; r <= 7; ++r) n += static_cast<int>(savedPile("place_" + std::to_string(r)).size());

@@ -21,7 +21,12 @@ void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->
 //   row 5  9♠@1 K♦@4
 //   row 6  4♥@1 6♣@2 7♦@3 Q♠@5
 PlaceCardArea middleGamePyramid() {
-    return pyramidOf({{}, {}, {}, {}, {}, {at(9, Spades, 1), at(13, Diamonds, 4)},
+    return pyramidOf({{},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {at(9, Spades, 1), at(13, Diamonds, 4)},
                       {at(4, Hearts, 1), at(6, Clubs, 2), at(7, Diamonds, 3), at(12, Spades, 5)}});
 }
 HandCardArea middleGameHand() {
@@ -55,7 +60,8 @@ TEST_F(GameLayerFlowTest, FirstLaunchDealsAFirstGamesDealAndAsksForTheRulesOnce)
     for (int r = 0; r < 7; ++r) {
         for (int i = 0; i < layer.getPlaceArea()->getQueSize(r); ++i) {
             const Card c = layer.getPlaceArea()->getCardsAt(r, i);
-            EXPECT_NE(deal.find(std::to_string(c.color) + "-" + std::to_string(c.number) + " "), std::string::npos);
+            EXPECT_NE(deal.find(std::to_string(c.color) + "-" + std::to_string(c.number) + " "),
+                      std::string::npos);
             EXPECT_TRUE(layer.getPlaceArea()->getCardSpriteAt(r, i)->isVisible());
             ++dealt;
         }
@@ -154,7 +160,8 @@ TEST_F(GameLayerFlowTest, ReplayDealsTheLastFreshDealAgainAndIsIgnoredBeforeAnyG
     EXPECT_EQ(handArea().getOpenAreaSize(), 0);
     EXPECT_TRUE(layer.getDrawButton()->isVisible());
     EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), streak);
-    EXPECT_EQ(host_->callsTo("onEvent").back(), (RecordingHost::Call{"onEvent", {"ClickReplayButton", "ClickReplayButton"}}));
+    EXPECT_EQ(host_->callsTo("onEvent").back(),
+              (RecordingHost::Call{"onEvent", {"ClickReplayButton", "ClickReplayButton"}}));
 }
 
 TEST_F(GameLayerFlowTest, TheBackButtonPressedTwiceQuicklyIsHandledOnce) {
@@ -225,7 +232,8 @@ TEST_F(GameLayerFlowTest, TheDrawButtonCaptionAndHeadLabelsFollowTheLanguage) {
     EXPECT_EQ(layer.getDrawLabel()->getString(), "Draw");
     store().setBool(keys::kHasAlreadySelectLanguage, true);
     STLang::shared()->selectLanguage(3);  // announces "msgUpdateLanguage" itself
-    const std::string score = STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("score") + "  5");
+    const std::string score =
+        STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("score") + "  5");
     EXPECT_EQ(layer.getScoreLabel()->getString(), score);
     EXPECT_EQ(layer.getDrawLabel()->getString(),
               STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("draw")));

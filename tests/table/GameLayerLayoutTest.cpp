@@ -164,7 +164,12 @@ TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringADragPutsTheCardBackAndMovesNo
 
 TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringTwoFlyOffsLeavesInputOnAndIdleWhenTheNextEnds) {
     // Two free pairs in row 6: 5♦ + 8♣, Q♠ + A♥.
-    saveGame(pyramidOf({{}, {}, {}, {}, {}, {},
+    saveGame(pyramidOf({{},
+                        {},
+                        {},
+                        {},
+                        {},
+                        {},
                         {at(5, Diamonds, 0), at(8, Clubs, 1), at(12, Spades, 4), at(1, Hearts, 5)}}),
              handOf({hand(2, Clubs)}, {}));
     GameLayer& layer = startTable();
@@ -187,10 +192,12 @@ TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringTwoFlyOffsLeavesInputOnAndIdle
 }
 
 TEST_F(GameLayerLayoutTest, ATableCreatedInLandscapeSwitchesAfterAFifthOfASecond) {
-    saveGame(pyramidOf({{at(13, Spades, 0)}, {at(1, Hearts, 0), at(12, Clubs, 1)}}), handOf({hand(2, Clubs)}, {}));
+    saveGame(pyramidOf({{at(13, Spades, 0)}, {at(1, Hearts, 0), at(12, Clubs, 1)}}),
+             handOf({hand(2, Clubs)}, {}));
     setHostPortrait(false);
     GameLayer& layer = startTable();
-    EXPECT_EQ(CLDWinSize(), (engine::Size{1280, 720})) << "the portrait window turned to the host's orientation";
+    EXPECT_EQ(CLDWinSize(), (engine::Size{1280, 720}))
+        << "the portrait window turned to the host's orientation";
     press(cardAt(1, 0));
     EXPECT_EQ(layer.getPickedGroup(), nullptr) << "no touches before the switch";
     step(kSwitchFrames + 1);

@@ -24,10 +24,17 @@ void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->
 //   row 6  5♦@0 8♣@1 K♥@3 9♥@6
 // Stock 10♣ 3♦ 4♠ (4♠ on top), waste 2♥.
 PlaceCardArea playPyramid() {
-    return pyramidOf({{}, {}, {}, {}, {at(11, Diamonds, 2)}, {at(2, Spades, 0), at(4, Clubs, 4)},
+    return pyramidOf({{},
+                      {},
+                      {},
+                      {},
+                      {at(11, Diamonds, 2)},
+                      {at(2, Spades, 0), at(4, Clubs, 4)},
                       {at(5, Diamonds, 0), at(8, Clubs, 1), at(13, Hearts, 3), at(9, Hearts, 6)}});
 }
-HandCardArea playHand() { return handOf({hand(10, Clubs), hand(3, Diamonds), hand(4, Spades)}, {hand(2, Hearts)}); }
+HandCardArea playHand() {
+    return handOf({hand(10, Clubs), hand(3, Diamonds), hand(4, Spades)}, {hand(2, Hearts)});
+}
 
 // A row as (area_id, rank, suit), left to right.
 std::vector<std::tuple<int, int, int>> places(std::vector<Card> cards) {
@@ -163,17 +170,19 @@ TEST_P(GameLayerUndoTest, UndoTakesTheMoveBackWithItsScoreAndCountsAMove) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, GameLayerUndoTest,
-    ::testing::Values(UndoCase{"turn", false, 0, 1}, UndoCase{"turn three", true, 0, 1},
-                      UndoCase{"recycle", false, 0, 1}, UndoCase{"pair across rows", false, 10, 2},
-                      UndoCase{"pair in one row", false, 0, 2}, UndoCase{"king", false, 0, 1},
-                      UndoCase{"pair with the waste", false, 10, 2}, UndoCase{"pair with the stock", false, 10, 2}),
-    [](const ::testing::TestParamInfo<UndoCase>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryKind, GameLayerUndoTest,
+                         ::testing::Values(UndoCase{"turn", false, 0, 1}, UndoCase{"turn three", true, 0, 1},
+                                           UndoCase{"recycle", false, 0, 1},
+                                           UndoCase{"pair across rows", false, 10, 2},
+                                           UndoCase{"pair in one row", false, 0, 2},
+                                           UndoCase{"king", false, 0, 1},
+                                           UndoCase{"pair with the waste", false, 10, 2},
+                                           UndoCase{"pair with the stock", false, 10, 2}),
+                         [](const ::testing::TestParamInfo<UndoCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST_F(GameLayerPlayTest, UndoingATwoCardTurnTakesBackThatTurnOnly) {
     // Draw three with two cards left: the turn moves both (cardNum 2), but it is no pair.
@@ -287,7 +296,8 @@ TEST_F(GameLayerPlayTest, AManualHintFliesACopyOfTheCardOntoItsPartner) {
     EXPECT_EQ(pyramid().getQueSize(6), 4);
     EXPECT_EQ(layer.getMoves(), 0);
     int flying = 0;
-    for (const auto& child : layer.getChildren()) flying += dynamic_cast<TransportCardQueue*>(child.get()) ? 1 : 0;
+    for (const auto& child : layer.getChildren())
+        flying += dynamic_cast<TransportCardQueue*>(child.get()) ? 1 : 0;
     EXPECT_EQ(flying, 0);
 }
 
@@ -319,7 +329,8 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     takeMessages();
     drag(cardAt(6, 0), cardAt(6, 1));
     step(5);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 0) << "not before the fly-off ends";
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 0)
+        << "not before the fly-off ends";
     step(kSettle);
     engine::Clock::setFixedTime(std::nullopt);
 
@@ -359,7 +370,12 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
 }
 
 TEST_F(GameLayerPlayTest, TwoPairsFlyingOffAtTheEndWinOnceWithBothCounted) {
-    saveGame(pyramidOf({{}, {}, {}, {}, {}, {},
+    saveGame(pyramidOf({{},
+                        {},
+                        {},
+                        {},
+                        {},
+                        {},
                         {at(5, Diamonds, 0), at(8, Clubs, 1), at(12, Spades, 4), at(1, Hearts, 5)}}),
              HandCardArea());
     GameLayer& layer = startTable();
@@ -422,7 +438,8 @@ TEST_F(GameLayerPlayTest, AClearedRowCelebratesOnceThoughBothCardsWereInIt) {
     step(15);  // arrived: the moving card's row is empty
     auto celebrations = [&] {
         int n = 0;
-        for (const auto& child : layer.getChildren()) n += child->getTag() == GameLayer::kRowClearTagBase + 6 ? 1 : 0;
+        for (const auto& child : layer.getChildren())
+            n += child->getTag() == GameLayer::kRowClearTagBase + 6 ? 1 : 0;
         return n;
     };
     EXPECT_EQ(celebrations(), 1);
@@ -441,7 +458,8 @@ TEST_F(GameLayerPlayTest, TheDealFlies29CardsAndEndsAfter136Seconds) {
     post("msgNewGame");
     int dealt = 0;
     for (const auto& child : layer.getChildren()) {
-        if (dynamic_cast<CardSprite*>(child.get()) && child->getLocalZOrder() == GameLayer::kDealCardZ) ++dealt;
+        if (dynamic_cast<CardSprite*>(child.get()) && child->getLocalZOrder() == GameLayer::kDealCardZ)
+            ++dealt;
     }
     EXPECT_EQ(dealt, 29);
     EXPECT_FALSE(layer.isTouchEnabled());
@@ -461,7 +479,8 @@ TEST_F(GameLayerPlayTest, TheDealFlies29CardsAndEndsAfter136Seconds) {
     EXPECT_TRUE(layer.isTouchEnabled());
     EXPECT_TRUE(handArea().isVisible());
     for (const auto& child : layer.getChildren()) {
-        EXPECT_FALSE(dynamic_cast<CardSprite*>(child.get()) && child->getLocalZOrder() == GameLayer::kDealCardZ);
+        EXPECT_FALSE(dynamic_cast<CardSprite*>(child.get()) &&
+                     child->getLocalZOrder() == GameLayer::kDealCardZ);
     }
 }
 
@@ -475,7 +494,8 @@ TEST_F(GameLayerPlayTest, TheTouchBlockerTakesEveryTouchUntilRemoved) {
     tap(cardAt(6, 3));
     step(kSettle);
     EXPECT_NE(indexOf(6, 3), -1) << "the King was not taken";
-    EXPECT_GT(layer.getChildByTag(GameLayer::kHourglassTag)->getNumberOfRunningActions(), 0u) << "the glass turns";
+    EXPECT_GT(layer.getChildByTag(GameLayer::kHourglassTag)->getNumberOfRunningActions(), 0u)
+        << "the glass turns";
     layer.removeSeparateTouch();
     EXPECT_EQ(layer.getChildByTag(GameLayer::kSeparateMenuTag), nullptr);
     EXPECT_EQ(layer.getChildByTag(GameLayer::kHourglassTag), nullptr);

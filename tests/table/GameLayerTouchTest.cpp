@@ -21,10 +21,17 @@ namespace {
 //   row 6  5♦@0 8♣@1 K♥@3 9♥@6
 // Stock 10♣ 3♦ A♠ (A♠ on top), waste 2♥.
 PlaceCardArea touchPyramid() {
-    return pyramidOf({{}, {}, {}, {}, {at(11, Diamonds, 2)}, {at(2, Spades, 0), at(4, Clubs, 4)},
+    return pyramidOf({{},
+                      {},
+                      {},
+                      {},
+                      {at(11, Diamonds, 2)},
+                      {at(2, Spades, 0), at(4, Clubs, 4)},
                       {at(5, Diamonds, 0), at(8, Clubs, 1), at(13, Hearts, 3), at(9, Hearts, 6)}});
 }
-HandCardArea touchHand() { return handOf({hand(10, Clubs), hand(3, Diamonds), hand(1, Spades)}, {hand(2, Hearts)}); }
+HandCardArea touchHand() {
+    return handOf({hand(10, Clubs), hand(3, Diamonds), hand(1, Spades)}, {hand(2, Hearts)});
+}
 
 }  // namespace
 
@@ -207,8 +214,7 @@ TEST_P(GameLayerStockTest, TheDrawButtonTurnsTheStockThenRecyclesTheWaste) {
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, GameLayerStockTest,
                          ::testing::Values(StockCase{false, 3, {1, 2, 3, 0, 1}},
-                                           StockCase{true, 5, {3, 5, 0, 3}},
-                                           StockCase{true, 2, {2, 0, 2}}));
+                                           StockCase{true, 5, {3, 5, 0, 3}}, StockCase{true, 2, {2, 0, 2}}));
 
 TEST_F(GameLayerTouchTest, TheWasteComesBackInTheOrderItWasTurned) {
     store().setBool(keys::kIsDraw3, false);
@@ -308,4 +314,52 @@ TEST_F(GameLayerTouchTest, AWholeGameIsWonThroughTouchesAlone) {
     step(kSettle);
     EXPECT_TRUE(pyramid().isEmpty());
     EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+}
+
+TEST_F(GameLayerTouchTest, BothCardsSpinOffAlongTheirArcsLeftAndRight) {
+    GameLayer& layer = startTouchTable();
+    const engine::Vec2 partnerHome = cardAt(6, 1);
+    tap(cardAt(6, 0));  // 5♦ flies onto 8♣ in 0.3 s
+    auto flying = [&](const Card& card) -> CardSprite* {
+        for (const auto& child : layer.getChildren()) {
+            auto* sprite = dynamic_cast<CardSprite*>(child.get());
+            if (sprite != nullptr && sprite->getCardInfo() == card) return sprite;
+        }
+        return nullptr;
+    };
+    step(18);
+    CardSprite* moving = flying(at(5, Diamonds, 0));
+    CardSprite* partner = flying(at(8, Clubs, 1));
+    ASSERT_NE(moving, nullptr);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_NEAR(moving->getPositionX(), partnerHome.x, 1e-2) << "landed on its partner";
+    EXPECT_NEAR(moving->getPositionY(), partnerHome.y, 1e-2);
+
+    // A quarter of a second into the arcs: half way along each cubic curve, a quarter of the
+    // three turns done.
+    step(15);
+    auto bezier = [](engine::Vec2 p0, engine::Vec2 c1, engine::Vec2 c2, engine::Vec2 p3, float t) {
+        const float u = 1 - t;
+        return p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + p3 * (t * t * t);
+    };
+    const float x = partnerHome.x;
+    const float y = partnerHome.y;
+    const float W = 720;
+    const engine::Vec2 left = bezier({x, y}, {0.75f * x, y + 20 + 0.866f * 0.75f * x},
+                                     {0.5f * x, y + 20 + 0.866f * 0.5f * x}, {0, -100}, 0.5f);
+    const float r1 = x + 0.25f * (W - x);
+    const float r2 = x + 0.5f * (W - x);
+    const engine::Vec2 right =
+        bezier({x, y}, {r1, y + 20 + 0.866f * r1}, {r2, y + 20 + 0.866f * r2}, {W, -1000}, 0.5f);
+    EXPECT_NEAR(moving->getPositionX(), left.x, 0.5f);
+    EXPECT_NEAR(moving->getPositionY(), left.y, 0.5f);
+    EXPECT_NEAR(partner->getPositionX(), right.x, 0.5f);
+    EXPECT_NEAR(partner->getPositionY(), right.y, 0.5f);
+    EXPECT_NEAR(moving->getRotation(), 270, 1);
+    EXPECT_NEAR(partner->getRotation(), 270, 1);
+
+    // Both are gone when their arcs end, half way through the spin.
+    step(16);
+    EXPECT_EQ(flying(at(5, Diamonds, 0)), nullptr);
+    EXPECT_EQ(flying(at(8, Clubs, 1)), nullptr);
 }
