@@ -223,3 +223,69 @@ TEST_F(GameLayerLayoutTest, PicturesOfAGameInProgressInBothOrientations) {
     ASSERT_FALSE(landscape.empty());
     std::printf("pictures: %s %s\n", portrait.c_str(), landscape.c_str());
 }
+
+TEST_F(GameLayerLayoutTest, AThemeChangeReloadsTheBackground) {
+    GameLayer& layer = gameInProgress();
+    const std::string before = layer.getBackground()->getTexture()->key();
+    SkinManager::share()->selectGameBg(3);
+    post("msgUpdateGameLayer");
+    ASSERT_NE(layer.getBackground(), nullptr);
+    EXPECT_NE(layer.getBackground()->getTexture()->key(), before);
+    EXPECT_NE(
+        layer.getBackground()->getTexture()->key().find(SkinManager::share()->getGameBgFileNameByGameBgId(3)),
+        std::string::npos);
+    int backgrounds = 0;
+    for (const auto& child : layer.getChildren())
+        backgrounds += child->getLocalZOrder() == GameLayer::kBackgroundZ;
+    EXPECT_EQ(backgrounds, 1) << "the old one is replaced";
+    SkinManager::share()->selectGameBg(1);
+}
+
+namespace {
+
+// A bottom menu that records what the table asks of it.
+class RecordingMenu : public engine::Node, public TableBottomMenu {
+public:
+    void switchShowAndHide() override { ++toggles; }
+    void setHandType(bool left) override { leftHand = left; }
+    void addPlayEffect() override { playEffect = true; }
+    void stopPlayEffect() override { playEffect = false; }
+    int toggles = 0;
+    bool leftHand = false;
+    bool playEffect = false;
+};
+
+}  // namespace
+
+TEST_F(GameLayerLayoutTest, TheTableBuildsItsBottomMenuAndTogglesItFromTheFelt) {
+    std::vector<bool> asked;  // `empty` of every menu made
+    GameLayer::setBottomMenuFactory([&asked](bool empty) {
+        asked.push_back(empty);
+        return engine::RefPtr<engine::Node>(engine::makeRef<RecordingMenu>());
+    });
+    store().setBool(keys::kIsLeftHand, true);
+    saveGame(PlaceCardArea(), HandCardArea());
+    GameLayer& layer = startTable();
+    auto* menu = dynamic_cast<RecordingMenu*>(layer.getBottomMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(asked, (std::vector<bool>{true}));
+    EXPECT_TRUE(menu->leftHand);
+    EXPECT_TRUE(menu->playEffect) << "an empty table invites a game";
+    EXPECT_EQ(menu->getLocalZOrder(), GameLayer::kBottomMenuZ);
+    tap(engine::Vec2{360, 900});
+    EXPECT_EQ(menu->toggles, 1);
+
+    post("msgNewGame");
+    EXPECT_FALSE(menu->playEffect) << "stopped once the table has cards";
+    step(kDealFrames);
+    tap(engine::Vec2{40, 200});  // the felt, away from every card
+    EXPECT_EQ(menu->toggles, 2);
+    tap(cardAt(6, 0));
+    EXPECT_EQ(menu->toggles, 2) << "a card is no felt";
+
+    switchTo(false);
+    step(kSwitchFrames + 1);
+    EXPECT_EQ(asked, (std::vector<bool>{true, false})) << "rebuilt by the layout switch";
+    EXPECT_NE(layer.getBottomMenu(), nullptr);
+    GameLayer::setBottomMenuFactory(nullptr);
+}
