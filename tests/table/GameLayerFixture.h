@@ -111,6 +111,9 @@ protected:
     }
 
     void TearDown() override {
+        // A test that installed the shell's hooks may have stopped half way.
+        GameLayer::setBottomMenuFactory(nullptr);
+        GameLayer::setPlayBoardFactory(nullptr);
         engine::AudioEngine::share()->setPlayListener({});
         engine::MessageBus::share()->removeAllObservers(this);
         auto* director = engine::Director::share();

@@ -194,7 +194,6 @@ TEST_F(GameLayerFlowTest, TheBackButtonClosesAnOpenPlayBoardBeforeAskingToExit) 
     step(7);
     EXPECT_EQ(layer.getChildByTag(GameLayer::kPlayBoardTag), nullptr);
     EXPECT_EQ(host_->countOf("showExitBoard"), 0);
-    GameLayer::setPlayBoardFactory(nullptr);
 }
 
 TEST_F(GameLayerFlowTest, ExitEndsTheMainLoop) {
@@ -262,5 +261,4 @@ TEST_F(GameLayerFlowTest, ThePlayBoardWaitsForAnIdleTableAndIsRebuiltWithoutEffe
     step(13);
     EXPECT_NE(layer.getChildByTag(GameLayer::kPlayBoardTag), nullptr);
     EXPECT_EQ(made, (std::vector<bool>{true, false}));
-    GameLayer::setPlayBoardFactory(nullptr);
 }

@@ -287,5 +287,4 @@ TEST_F(GameLayerLayoutTest, TheTableBuildsItsBottomMenuAndTogglesItFromTheFelt) 
     step(kSwitchFrames + 1);
     EXPECT_EQ(asked, (std::vector<bool>{true, false})) << "rebuilt by the layout switch";
     EXPECT_NE(layer.getBottomMenu(), nullptr);
-    GameLayer::setBottomMenuFactory(nullptr);
 }
