@@ -252,7 +252,7 @@ TEST_F(LayoutLoaderTest, MalformedFilesGiveNullAndOneLineWithTheReason) {
         {node + R"(, "children": {}}})", "\"children\" must be a list"},
         {node + R"(, "children": [3]}})", "under \"R\": a node must be a JSON object"},
         {node + R"(, "children": [{"kind": "node", "name": "A", "children": [{"kind": "image", "picture": 5}]}]}})",
-         "node \"R/A/\": \"picture\" must be a text"},
+         "node \"R/A/(no name)\": \"picture\" must be a text"},
         {node + R"(, "children": [{"kind": "image", "name": "I", "capInsets": [0, 0, 1, 1]}]}})",
          "\"capInsets\" needs \"scale9\""},
         {node + R"(, "children": [{"kind": "button", "name": "B", "picture": "red.png"}]}})",

@@ -212,7 +212,8 @@ RefPtr<Node> readNode(const rapidjson::Value& object, const std::string& parentP
         peek.text("name", name);
         if (!peek.ok()) return nullptr;
     }
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    const std::string shownName = name.empty() ? "(no name)" : name;
+    const std::string path = parentPath.empty() ? shownName : parentPath + "/" + shownName;
     LayoutFields f(object, "node \"" + path + "\"", error);
     f.text("name", name);
     f.integer("z", z, INT32_MIN, INT32_MAX);  // the parent adds the node at it
