@@ -28,6 +28,9 @@ constexpr int kMouseTouchId = 0;
 constexpr int kMaxFramesBehind = 3;  // after a stall, start pacing afresh instead of racing
 // While the app is in the background the loop only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
+// A window being dragged to a new size sends a stream of sizes; the game hears of the last one,
+// this many frames after it.
+constexpr int kResizeSettleFrames = 6;
 
 // The resources folder: asked for, else beside the program, else where the build put it.
 std::string resourceRoot(const std::string& asked) {
@@ -122,6 +125,7 @@ int DesktopApp::run() {
         while (SDL_PollEvent(&event)) handleEvent(event);
         if (director->isEnded()) break;
         if (inBackground_) continue;
+        settleResize();
         if (autoPlayer_) autoPlayer_->step();
         director->mainLoop();
         ++frame;
@@ -161,16 +165,23 @@ engine::Vec2 DesktopApp::toDesign(int x, int y) const {
     return engine::Director::share()->convertToDesign({float(x), float(y)});
 }
 
+// The drawing follows the window at once; the layout follows when the size has settled.
 void DesktopApp::onResize() {
     int w = 0, h = 0;
     SDL_GetWindowSize(renderer_->window(), &w, &h);
     if (engine::View* view = engine::Director::share()->getView()) view->setFrameSize({float(w), float(h)});
     renderer_->invalidate();
-    const bool portrait = h >= w;
-    if (portrait != portrait_) {
-        portrait_ = portrait;
-        switchScreen(portrait);  // the game lays itself out for the new orientation
-    }
+    framesUntilResizeSettles_ = kResizeSettleFrames;
+}
+
+// A phone only changes shape by turning, so the game lays itself out through the host's turn:
+// across the square it turns; otherwise it is the same orientation with new proportions.
+void DesktopApp::settleResize() {
+    if (framesUntilResizeSettles_ < 0 || framesUntilResizeSettles_-- > 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(renderer_->window(), &w, &h);
+    portrait_ = h >= w;
+    switchScreen(portrait_);
 }
 
 void DesktopApp::enterBackground() {

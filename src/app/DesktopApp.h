@@ -16,7 +16,8 @@ class DesktopHost;
 
 // The desktop program's window and main loop, standing in for the phone: one resizable SDL
 // window (or an offscreen one), the mouse as the finger, the window's shape as the orientation
-// (taller than wide is portrait; a resize across the square turns the device), minimising as the
+// (taller than wide is portrait; a resize turns the device, or lays the table out again for the
+// new proportions), minimising as the
 // app going to the background, Esc or Backspace as the back button, and keys for the table's
 // commands. The director runs at 60 frames a second until the window closes or the game ends.
 class DesktopApp {
@@ -37,6 +38,8 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& key);
     void onResize();
+    // Tells the game about a resize once the window has kept its size for a moment.
+    void settleResize();
     void enterBackground();
     void enterForeground();
     void waitForNextFrame();
@@ -51,5 +54,6 @@ private:
     bool mouseDown_ = false;
     bool portrait_ = true;
     bool inBackground_ = false;
+    int framesUntilResizeSettles_ = -1;  // -1: no resize waiting
     uint64_t nextFrameAt_ = 0;
 };
