@@ -203,6 +203,16 @@ TEST_F(BottomMenuTest, LeftHandSwapsTheSideButtonsAndRightHandRestoresThemExactl
     for (const std::string& name : kMainButtons) EXPECT_EQ(placeOf(*menu, name), at(name.c_str())) << name;
 }
 
+TEST_F(BottomMenuTest, LeftHandMovesNothingWhenAMainButtonIsMissing) {
+    BottomMenuNode* menu = build();
+    ASSERT_NE(menu, nullptr);
+    menu->getChild("ButtonHint")->removeFromParent();
+    menu->setHandType(true);
+    for (const char* name : {"ButtonOptions", "ButtonDaily", "ButtonPlay", "ButtonUndo"}) {
+        EXPECT_EQ(placeOf(*menu, name), menu->getLayoutPosition(name)) << name;
+    }
+}
+
 TEST_F(BottomMenuTest, TheGlowBreathesUntilPlayIsPressed) {
     BottomMenuNode* menu = build();
     ASSERT_NE(menu, nullptr);
