@@ -24,13 +24,15 @@ void CSBHelper::setChildVisible(Node* root, const std::string& name, bool visibl
     if (Node* node = seekNodeByName(root, name)) node->setVisible(visible);
 }
 
-void CSBHelper::registerButton(Node* root, const std::string& name, engine::Widget::TouchEventHandler handler) {
+void CSBHelper::registerButton(Node* root, const std::string& name,
+                               engine::Widget::TouchEventHandler handler) {
     if (auto* button = dynamic_cast<engine::Button*>(seekNodeByName(root, name))) {
         button->addTouchEventListener(std::move(handler));
     }
 }
 
-void CSBHelper::registerCheckBox(Node* root, const std::string& name, engine::CheckBox::EventHandler handler) {
+void CSBHelper::registerCheckBox(Node* root, const std::string& name,
+                                 engine::CheckBox::EventHandler handler) {
     if (auto* box = dynamic_cast<engine::CheckBox*>(seekNodeByName(root, name))) {
         box->addEventListener(std::move(handler));
     }
@@ -44,15 +46,17 @@ void CSBHelper::loadImageViewTexture(Node* root, const std::string& name, const 
     if (auto* image = dynamic_cast<engine::ImageView*>(seekNodeByName(root, name))) image->loadTexture(file);
 }
 
-void CSBHelper::updateFntTextToLabel(Node* root, const std::string& name, const std::string& text, float maxWidth,
-                                     engine::TextHAlignment alignment, engine::Color3B textColor, float scale,
-                                     engine::Color4B shadowColor, float minScale, float maxScale) {
+void CSBHelper::updateFntTextToLabel(Node* root, const std::string& name, const std::string& text,
+                                     float maxWidth, engine::TextHAlignment alignment,
+                                     engine::Color3B textColor, float scale, engine::Color4B shadowColor,
+                                     float minScale, float maxScale) {
     auto* placeholder = dynamic_cast<engine::TextBMFont*>(seekNodeByName(root, name));
     if (!placeholder) return;
     Node* parent = placeholder->getParent();
     // The placeholder keeps the layout's values, so every call starts from them.
     const engine::Color3B color = textColor == kNoTextColor ? placeholder->getColor() : textColor;
-    const float startScale = scale >= 0 ? scale : std::min(placeholder->getScaleX(), placeholder->getScaleY());
+    const float startScale =
+        scale >= 0 ? scale : std::min(placeholder->getScaleX(), placeholder->getScaleY());
     placeholder->setVisible(false);
 
     const std::string labelName = name + kLabelSuffix;

@@ -50,8 +50,9 @@ public:
     // and both scale bounds the label is fitted into a square of that width and its scale kept
     // within the bounds; with a maximum width its lines wrap at that width.
     static void updateFntTextToLabel(engine::Node* root, const std::string& name, const std::string& text,
-                                     float maxWidth, engine::TextHAlignment alignment, engine::Color3B textColor,
-                                     float scale, engine::Color4B shadowColor, float minScale, float maxScale);
+                                     float maxWidth, engine::TextHAlignment alignment,
+                                     engine::Color3B textColor, float scale, engine::Color4B shadowColor,
+                                     float minScale, float maxScale);
 
     // The node and every descendant fade in from transparent / fade out from where they are.
     static void fadeInAll(engine::Node* root, float duration);

@@ -10,7 +10,9 @@
 
 namespace {
 
-engine::Size shortAcross(engine::Size s) { return {std::min(s.width, s.height), std::max(s.width, s.height)}; }
+engine::Size shortAcross(engine::Size s) {
+    return {std::min(s.width, s.height), std::max(s.width, s.height)};
+}
 engine::Size longAcross(engine::Size s) { return {std::max(s.width, s.height), std::min(s.width, s.height)}; }
 
 engine::View* view() {
@@ -52,25 +54,32 @@ void setFrameAndDesignSizeWhenPortrait() {
     engine::View* v = view();
     if (!v) return;
     const engine::Size screen = hostScreenSize();
-    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,fframeSize,w:%f, h:%f", screen.width, screen.height);
+    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,fframeSize,w:%f, h:%f", screen.width,
+                       screen.height);
     const engine::Size before = v->getFrameSize();
-    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,beforeframeSize,w:%f, h:%f", before.width, before.height);
+    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,beforeframeSize,w:%f, h:%f", before.width,
+                       before.height);
     v->setFrameSize(shortAcross(screen));
     const engine::Size after = v->getFrameSize();
-    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,afterframeSize,w:%f, h:%f", after.width, after.height);
+    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,afterframeSize,w:%f, h:%f", after.width,
+                       after.height);
     applyDesign(*v, kPortraitDesignSize);
     const engine::Size design = v->getDesignResolutionSize();
-    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,afterDesign,w:%f, h:%f", design.width, design.height);
+    engine::Log::debug("setFrameAndDesignSizeWhenPortrait,afterDesign,w:%f, h:%f", design.width,
+                       design.height);
 }
 
 void setFrameAndDesignSizeWhenLandscape() {
     engine::View* v = view();
     if (!v) return;
     const engine::Size screen = hostScreenSize();
-    engine::Log::debug("setFrameAndDesignSizeWhenLandscape,fframeSize,w:%f, h:%f", screen.width, screen.height);
+    engine::Log::debug("setFrameAndDesignSizeWhenLandscape,fframeSize,w:%f, h:%f", screen.width,
+                       screen.height);
     v->setFrameSize(longAcross(screen));
-    engine::Log::debug("designSize.height ================ %d", static_cast<int>(kLandscapeDesignSize.height));
+    engine::Log::debug("designSize.height ================ %d",
+                       static_cast<int>(kLandscapeDesignSize.height));
     applyDesign(*v, kLandscapeDesignSize);
     const engine::Size design = v->getDesignResolutionSize();
-    engine::Log::debug("setFrameAndDesignSizeWhenLandscape,afterDesign,w:%f, h:%f", design.width, design.height);
+    engine::Log::debug("setFrameAndDesignSizeWhenLandscape,afterDesign,w:%f, h:%f", design.width,
+                       design.height);
 }

@@ -62,8 +62,9 @@ TEST_F(LayoutShowcaseTest, EveryWidgetShowsInAFrame) {
 
 TEST_F(LayoutShowcaseTest, WidgetsOfTheLoadedLayoutAnswerTouches) {
     std::vector<engine::TouchEventType> okEvents;
-    find<engine::Button>("ButtonOK")->addTouchEventListener(
-        [&](engine::Ref*, engine::TouchEventType type) { okEvents.push_back(type); });
+    find<engine::Button>("ButtonOK")->addTouchEventListener([&](engine::Ref*, engine::TouchEventType type) {
+        okEvents.push_back(type);
+    });
     int lockedEvents = 0;
     find<engine::Button>("ButtonLocked")->addTouchEventListener([&](engine::Ref*, engine::TouchEventType) {
         ++lockedEvents;

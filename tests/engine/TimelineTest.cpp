@@ -46,17 +46,21 @@ protected:
 };
 
 TEST_F(TimelineTest, ValuesBetweenKeyFramesFollowTheKeys) {
-    const std::vector<TimelineKey<float>> keys = {
-        {10, 100, true, nullptr}, {20, 200, false, nullptr}, {30, 300, true, engine::easing::sineIn}, {40, 400}};
+    const std::vector<TimelineKey<float>> keys = {{10, 100, true, nullptr},
+                                                  {20, 200, false, nullptr},
+                                                  {30, 300, true, engine::easing::sineIn},
+                                                  {40, 400}};
     struct Case {
         double frame;
         float value;
     };
     const Case cases[] = {
-        {0, 100},   {10, 100}, {15, 150}, {19, 190},  // linear from the first key
-        {20, 200},  {25, 200}, {29.9, 200},           // tween off: held until the next key
-        {30, 300},  {35, 300 + 100 * engine::easing::sineIn(0.5f)},
-        {40, 400},  {90, 400},  // after the last key
+        {0, 100},    {10, 100},
+        {15, 150},   {19, 190},  // linear from the first key
+        {20, 200},   {25, 200},
+        {29.9, 200},  // tween off: held until the next key
+        {30, 300},   {35, 300 + 100 * engine::easing::sineIn(0.5f)},
+        {40, 400},   {90, 400},  // after the last key
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Timeline::valueAt(keys, c.frame), c.value) << c.frame;
 
@@ -126,7 +130,8 @@ TEST_F(TimelineTest, ALoopShowsTheEndFrameThenStartsOver) {
         step(1);
     }
     // 20, 21, ... 40, then 20 again: a cycle of 21 frames.
-    for (int i = 0; i < 44; ++i) EXPECT_FLOAT_EQ(seen[static_cast<size_t>(i)], static_cast<float>(20 + i % 21)) << i;
+    for (int i = 0; i < 44; ++i)
+        EXPECT_FLOAT_EQ(seen[static_cast<size_t>(i)], static_cast<float>(20 + i % 21)) << i;
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(timeline->isDone());
     EXPECT_EQ(root_->getNumberOfRunningActions(), 1u);
@@ -209,7 +214,8 @@ TEST_F(TimelineTest, HourglassTurnsInASeamlessLoop) {
     EXPECT_NEAR(cycle[100][0], cycle[0][0], 0.01);
     for (int frame = 0; frame <= 100; ++frame) {
         const auto now = state();
-        for (size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], cycle[static_cast<size_t>(frame)][i], 0.01) << frame;
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_NEAR(now[i], cycle[static_cast<size_t>(frame)][i], 0.01) << frame;
         step(1);
     }
     EXPECT_TRUE(timeline->isRunning());

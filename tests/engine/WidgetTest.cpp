@@ -43,7 +43,8 @@ protected:
         button_ = engine::Button::create(red_, green_);
         ASSERT_TRUE(button_);
         button_->setPosition(100, 100);
-        button_->addTouchEventListener([this](engine::Ref*, TouchEventType type) { events_.push_back(type); });
+        button_->addTouchEventListener(
+            [this](engine::Ref*, TouchEventType type) { events_.push_back(type); });
         scene_->addChild(button_);
     }
 

@@ -74,10 +74,10 @@ protected:
     }
 
     void update(const std::string& text, float width = -1, Color3B color = CSBHelper::kNoTextColor,
-                float scale = -1, Color4B shadow = CSBHelper::kNoShadow, float minScale = -1, float maxScale = -1,
-                TextHAlignment alignment = TextHAlignment::Left) {
-        CSBHelper::updateFntTextToLabel(root_.get(), "Title", text, width, alignment, color, scale, shadow, minScale,
-                                        maxScale);
+                float scale = -1, Color4B shadow = CSBHelper::kNoShadow, float minScale = -1,
+                float maxScale = -1, TextHAlignment alignment = TextHAlignment::Left) {
+        CSBHelper::updateFntTextToLabel(root_.get(), "Title", text, width, alignment, color, scale, shadow,
+                                        minScale, maxScale);
     }
 
     RefPtr<Node> root_;
@@ -95,16 +95,17 @@ TEST_F(CSBHelperTest, SeekFindsTheFirstMatchInPreOrder) {
         Node* expected;
     };
     const Case cases[] = {
-        {"Root", root_.get()},                 // the root itself
-        {"Target", firstTarget_.get()},        // a match deep in an earlier child beats a later direct child
-        {"Sound", soundButton_.get()},         // whatever its kind
+        {"Root", root_.get()},           // the root itself
+        {"Target", firstTarget_.get()},  // a match deep in an earlier child beats a later direct child
+        {"Sound", soundButton_.get()},   // whatever its kind
         {"Picture", picture_.get()},
-        {"Targe", nullptr},                    // whole names only
+        {"Targe", nullptr},  // whole names only
         {"Target ", nullptr},
-        {"target", nullptr},                   // case counts
+        {"target", nullptr},  // case counts
         {"", nullptr},
     };
-    for (const Case& c : cases) EXPECT_EQ(CSBHelper::seekNodeByName(root_.get(), c.name), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CSBHelper::seekNodeByName(root_.get(), c.name), c.expected) << c.name;
     EXPECT_EQ(CSBHelper::seekNodeByName(nullptr, "Root"), nullptr);
     EXPECT_EQ(CSBHelper::seekNodeByName(group_, "Target"), nullptr);  // only below the given root
 }
@@ -171,7 +172,8 @@ TEST_F(CSBHelperTest, ImageViewsTakeANewPicture) {
 }
 
 TEST_F(CSBHelperTest, TheLabelTakesThePlaceholdersPlace) {
-    update("hello world", -1, CSBHelper::kNoTextColor, -1, CSBHelper::kNoShadow, -1, -1, TextHAlignment::Center);
+    update("hello world", -1, CSBHelper::kNoTextColor, -1, CSBHelper::kNoShadow, -1, -1,
+           TextHAlignment::Center);
     STLabelBMFont* l = label();
     ASSERT_TRUE(l);
     EXPECT_FALSE(title_->isVisible());
@@ -231,7 +233,8 @@ TEST_F(CSBHelperTest, WidthWithoutBothScaleBoundsOnlyWraps) {
     };
     const Case cases[] = {{-1, -1}, {0.5f, -1}, {-1, 2}, {0, 2}};
     for (const Case& c : cases) {
-        update("aaaa bbbb cccc", 50, CSBHelper::kNoTextColor, -1, CSBHelper::kNoShadow, c.minScale, c.maxScale);
+        update("aaaa bbbb cccc", 50, CSBHelper::kNoTextColor, -1, CSBHelper::kNoShadow, c.minScale,
+               c.maxScale);
         ASSERT_TRUE(label());
         EXPECT_FLOAT_EQ(label()->getScaleX(), 0.8f) << c.minScale << " " << c.maxScale;
         EXPECT_FLOAT_EQ(label()->getMaxLineWidth(), 50 / 0.8f);
@@ -245,8 +248,8 @@ TEST_F(CSBHelperTest, FittedScaleIsKeptWithinTheBounds) {
         float scale;  // after clamping
     };
     const Case cases[] = {
-        {"abcde", 200, 0.5f, 10, 4},  // 50 x 20 into 200 x 200: the width limits at 4
-        {"abcde", 200, 0.5f, 3, 3},   // above the largest
+        {"abcde", 200, 0.5f, 10, 4},   // 50 x 20 into 200 x 200: the width limits at 4
+        {"abcde", 200, 0.5f, 3, 3},    // above the largest
         {"abcde", 20, 0.1f, 3, 0.4f},  // shrinks to fit
     };
     for (const Case& c : cases) {
@@ -269,12 +272,12 @@ TEST_F(CSBHelperTest, BelowTheSmallestScaleTheTextWrapsInstead) {
 }
 
 TEST_F(CSBHelperTest, NothingHappensWithoutATextPlaceholder) {
-    CSBHelper::updateFntTextToLabel(root_.get(), "Close", "x", -1, TextHAlignment::Left, CSBHelper::kNoTextColor, -1,
-                                    CSBHelper::kNoShadow, -1, -1);
+    CSBHelper::updateFntTextToLabel(root_.get(), "Close", "x", -1, TextHAlignment::Left,
+                                    CSBHelper::kNoTextColor, -1, CSBHelper::kNoShadow, -1, -1);
     CSBHelper::updateFntTextToLabel(root_.get(), "Nowhere", "x", -1, TextHAlignment::Left,
                                     CSBHelper::kNoTextColor, -1, CSBHelper::kNoShadow, -1, -1);
-    CSBHelper::updateFntTextToLabel(nullptr, "Title", "x", -1, TextHAlignment::Left, CSBHelper::kNoTextColor, -1,
-                                    CSBHelper::kNoShadow, -1, -1);
+    CSBHelper::updateFntTextToLabel(nullptr, "Title", "x", -1, TextHAlignment::Left, CSBHelper::kNoTextColor,
+                                    -1, CSBHelper::kNoShadow, -1, -1);
     EXPECT_TRUE(close_->isVisible());
     EXPECT_TRUE(title_->isVisible());
     EXPECT_EQ(group_->getChildByName("Close_in_game"), nullptr);
@@ -283,7 +286,8 @@ TEST_F(CSBHelperTest, NothingHappensWithoutATextPlaceholder) {
 
 TEST_F(CSBHelperTest, FadesAndCascadingReachEveryDescendant) {
     CSBHelper::setAllCascadeOpacityEnabled(root_.get(), true);
-    for (Node* n : {root_.get(), group_, static_cast<Node*>(title_.get()), static_cast<Node*>(firstTarget_.get())}) {
+    for (Node* n :
+         {root_.get(), group_, static_cast<Node*>(title_.get()), static_cast<Node*>(firstTarget_.get())}) {
         EXPECT_TRUE(n->isCascadeOpacityEnabled()) << n->getName();
     }
     CSBHelper::fadeOutAll(root_.get(), 0.5f);
@@ -293,7 +297,8 @@ TEST_F(CSBHelperTest, FadesAndCascadingReachEveryDescendant) {
     CSBHelper::fadeInAll(root_.get(), 0.5f);
     EXPECT_EQ(firstTarget_->getOpacity(), 0);
     step(30);
-    for (Node* n : {root_.get(), group_, static_cast<Node*>(close_.get()), static_cast<Node*>(firstTarget_.get())}) {
+    for (Node* n :
+         {root_.get(), group_, static_cast<Node*>(close_.get()), static_cast<Node*>(firstTarget_.get())}) {
         EXPECT_EQ(n->getOpacity(), 255);
     }
     CSBHelper::fadeInAll(nullptr, 1);

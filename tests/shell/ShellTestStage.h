@@ -35,7 +35,8 @@ protected:
         savedPaths_ = files->searchPaths();
         root_ = testsupport::makeTempDir("shell");
         std::filesystem::create_directories(root_ + "fonts");
-        testsupport::writeFile(root_ + "fonts/tarnquil_pictographic.fnt", testsupport::testFontText("game_0.png"));
+        testsupport::writeFile(root_ + "fonts/tarnquil_pictographic.fnt",
+                               testsupport::testFontText("game_0.png"));
         ASSERT_TRUE(testsupport::writePicture(root_ + "fonts/game_0.png", 64, 64, {255, 255, 255, 255}));
         ASSERT_TRUE(testsupport::writePicture(root_ + "red.png", 60, 40, {255, 0, 0, 255}));
         ASSERT_TRUE(testsupport::writePicture(root_ + "green.png", 20, 20, {0, 255, 0, 255}));

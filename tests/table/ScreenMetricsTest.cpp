@@ -58,16 +58,22 @@ TEST_F(ScreenMetricsTest, WindowSidesFollowTheHostsOrientation) {
         Size window;
     };
     const Case cases[] = {
-        {{1080, 1920}, true, {720, 1280}},   {{1080, 1920}, false, {1280, 720}},
-        {{1080, 2400}, true, {720, 1600}},   {{1080, 2400}, false, {1600, 720}},
-        {{1000, 1000}, true, {720, 720}},    {{1000, 1000}, false, {720, 720}},
-        {{1920, 1080}, true, {405, 720}},    {{1920, 1080}, false, {720, 405}},  // a wide frame, portrait design
+        {{1080, 1920}, true, {720, 1280}},
+        {{1080, 1920}, false, {1280, 720}},
+        {{1080, 2400}, true, {720, 1600}},
+        {{1080, 2400}, false, {1600, 720}},
+        {{1000, 1000}, true, {720, 720}},
+        {{1000, 1000}, false, {720, 720}},
+        {{1920, 1080}, true, {405, 720}},
+        {{1920, 1080}, false, {720, 405}},  // a wide frame, portrait design
     };
     for (const Case& c : cases) {
         useFrame(c.frame, c.portrait);
         const Size w = CLDWinSize();
-        EXPECT_FLOAT_EQ(w.width, c.window.width) << c.frame.width << "x" << c.frame.height << " " << c.portrait;
-        EXPECT_FLOAT_EQ(w.height, c.window.height) << c.frame.width << "x" << c.frame.height << " " << c.portrait;
+        EXPECT_FLOAT_EQ(w.width, c.window.width)
+            << c.frame.width << "x" << c.frame.height << " " << c.portrait;
+        EXPECT_FLOAT_EQ(w.height, c.window.height)
+            << c.frame.width << "x" << c.frame.height << " " << c.portrait;
         EXPECT_EQ(CLDWinCenter(), (Vec2{w.width / 2, w.height / 2}));
         EXPECT_EQ(CLDWinPos(0.25f, 1), (Vec2{w.width / 4, w.height}));
     }
@@ -115,12 +121,9 @@ TEST_F(ScreenMetricsTest, TheTableSetsEachOrientationFromTheHostsScreen) {
         Size window;  // fixed width: 720 x long / short, 1280 x short / long
     };
     const Case cases[] = {
-        {1080, 1920, false, {1080, 1920}, {720, 1280}},
-        {1920, 1080, false, {1080, 1920}, {720, 1280}},
-        {2400, 1080, false, {1080, 2400}, {720, 1600}},
-        {1080, 1920, true, {1920, 1080}, {1280, 720}},
-        {1080, 2400, true, {2400, 1080}, {1280, 576}},
-        {1536, 2048, true, {2048, 1536}, {1280, 960}},
+        {1080, 1920, false, {1080, 1920}, {720, 1280}}, {1920, 1080, false, {1080, 1920}, {720, 1280}},
+        {2400, 1080, false, {1080, 2400}, {720, 1600}}, {1080, 1920, true, {1920, 1080}, {1280, 720}},
+        {1080, 2400, true, {2400, 1080}, {1280, 576}},  {1536, 2048, true, {2048, 1536}, {1280, 960}},
     };
     for (const Case& c : cases) {
         useFrame({1080, 1920}, !c.landscape);
@@ -134,7 +137,8 @@ TEST_F(ScreenMetricsTest, TheTableSetsEachOrientationFromTheHostsScreen) {
         EXPECT_EQ(view().getFrameSize(), c.frame) << c.width << "x" << c.height;
         EXPECT_EQ(view().getDesignResolutionSize(), c.window) << c.width << "x" << c.height;
         EXPECT_EQ(CLDWinSize(), c.window);
-        const std::string prefix = c.landscape ? "setFrameAndDesignSizeWhenLandscape," : "setFrameAndDesignSizeWhenPortrait,";
+        const std::string prefix =
+            c.landscape ? "setFrameAndDesignSizeWhenLandscape," : "setFrameAndDesignSizeWhenPortrait,";
         EXPECT_EQ(log.count(prefix + "fframeSize,w:" + std::to_string(c.width) + ".000000, h:"), 1);
         EXPECT_EQ(log.count(prefix + "afterDesign,w:"), 1);
         EXPECT_EQ(log.count("designSize.height ================ 720"), c.landscape ? 1 : 0);

@@ -22,7 +22,8 @@ RefPtr<Button> Button::create() {
     return button;
 }
 
-RefPtr<Button> Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+RefPtr<Button> Button::create(const std::string& normal, const std::string& pressed,
+                              const std::string& disabled) {
     auto button = create();
     if (!button->loadTextureNormal(normal)) return nullptr;
     button->loadTexturePressed(pressed);
@@ -32,7 +33,8 @@ RefPtr<Button> Button::create(const std::string& normal, const std::string& pres
 
 Button::Button() = default;
 
-bool Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+bool Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     const bool a = loadTextureNormal(normal);
     const bool b = loadTexturePressed(pressed);
     const bool c = loadTextureDisabled(disabled);

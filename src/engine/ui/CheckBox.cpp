@@ -23,7 +23,9 @@ bool CheckBox::loadTextureBackGround(const std::string& file) {
     return ok;
 }
 
-bool CheckBox::loadTextureBackGroundSelected(const std::string& file) { return backgroundSelected_.load(file); }
+bool CheckBox::loadTextureBackGroundSelected(const std::string& file) {
+    return backgroundSelected_.load(file);
+}
 
 bool CheckBox::loadTextureFrontCross(const std::string& file) {
     const bool ok = cross_.load(file);
@@ -31,7 +33,9 @@ bool CheckBox::loadTextureFrontCross(const std::string& file) {
     return ok;
 }
 
-bool CheckBox::loadTextureBackGroundDisabled(const std::string& file) { return backgroundDisabled_.load(file); }
+bool CheckBox::loadTextureBackGroundDisabled(const std::string& file) {
+    return backgroundDisabled_.load(file);
+}
 
 bool CheckBox::loadTextureFrontCrossDisabled(const std::string& file) { return crossDisabled_.load(file); }
 

@@ -79,8 +79,8 @@ bool LayoutFields::integer(const char* key, int& out, int min, int max) {
     const rapidjson::Value* v = take(key);
     if (!v) return false;
     if (!v->IsInt() || v->GetInt() < min || v->GetInt() > max) {
-        return fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(min) + " to " +
-                    std::to_string(max));
+        return fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(min) +
+                    " to " + std::to_string(max));
     }
     out = v->GetInt();
     return true;

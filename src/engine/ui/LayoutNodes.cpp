@@ -137,9 +137,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"node", buildNode, false},     {"panel", buildPanel, true},       {"button", buildButton, true},
+    {"node", buildNode, false},        {"panel", buildPanel, true},    {"button", buildButton, true},
     {"checkbox", buildCheckBox, true}, {"image", buildImage, true},    {"text", buildText, true},
-    {"slider", buildSlider, true},  {"sprite", buildSprite, false},    {"particle", buildParticle, false},
+    {"slider", buildSlider, true},     {"sprite", buildSprite, false}, {"particle", buildParticle, false},
 };
 
 const Kind* findKind(const std::string& name) {
@@ -195,9 +195,10 @@ bool readChildren(LayoutFields& f, Node& parent, const std::string& path, int de
 
 }  // namespace
 
-RefPtr<Node> readNode(const rapidjson::Value& object, const std::string& parentPath, int depth, std::string& error,
-                      int& z) {
-    const std::string where = "node under \"" + (parentPath.empty() ? std::string("(file)") : parentPath) + "\"";
+RefPtr<Node> readNode(const rapidjson::Value& object, const std::string& parentPath, int depth,
+                      std::string& error, int& z) {
+    const std::string where =
+        "node under \"" + (parentPath.empty() ? std::string("(file)") : parentPath) + "\"";
     if (!object.IsObject()) {
         error = where + ": a node must be a JSON object";
         return nullptr;

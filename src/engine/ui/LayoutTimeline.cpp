@@ -17,8 +17,12 @@ struct Ease {
 };
 
 constexpr Ease kEases[] = {
-    {"linear", nullptr},           {"sineIn", easing::sineIn},   {"sineOut", easing::sineOut},
-    {"sineInOut", easing::sineInOut}, {"backIn", easing::backIn}, {"backOut", easing::backOut},
+    {"linear", nullptr},
+    {"sineIn", easing::sineIn},
+    {"sineOut", easing::sineOut},
+    {"sineInOut", easing::sineInOut},
+    {"backIn", easing::backIn},
+    {"backOut", easing::backOut},
     {"bounceOut", easing::bounceOut},
 };
 
@@ -39,21 +43,26 @@ bool readKeys(LayoutFields& track, const char* property, int duration, std::vect
         return track.fail(std::string("\"") + property + "\" must be a list of key frames");
     }
     for (const auto& value : list->GetArray()) {
-        if (!value.IsObject()) return track.fail(std::string("a key frame of \"") + property + "\" must be an object");
+        if (!value.IsObject())
+            return track.fail(std::string("a key frame of \"") + property + "\" must be an object");
         LayoutFields f(value, track.where() + ", \"" + property + "\"", error);
         TimelineKey<T> key;
         if (!f.integer("frame", key.frame, 0, duration)) {
-            return f.fail("every key frame needs a \"frame\" from 0 to the duration " + std::to_string(duration));
+            return f.fail("every key frame needs a \"frame\" from 0 to the duration " +
+                          std::to_string(duration));
         }
         if (!keys.empty() && key.frame <= keys.back().frame) {
-            return f.fail("key frames must be in rising frame order (frame " + std::to_string(key.frame) + ")");
+            return f.fail("key frames must be in rising frame order (frame " + std::to_string(key.frame) +
+                          ")");
         }
-        if (!f.has("value")) return f.fail("the key frame at frame " + std::to_string(key.frame) + " has no \"value\"");
+        if (!f.has("value"))
+            return f.fail("the key frame at frame " + std::to_string(key.frame) + " has no \"value\"");
         if (!readValue(f, key.value)) return false;
         f.boolean("tween", key.tween);
         int ease = 0;
         if (f.has("ease")) {
-            if (!f.choice("ease", {"linear", "sineIn", "sineOut", "sineInOut", "backIn", "backOut", "bounceOut"},
+            if (!f.choice("ease",
+                          {"linear", "sineIn", "sineOut", "sineInOut", "backIn", "backOut", "bounceOut"},
                           ease)) {
                 return false;
             }
@@ -79,7 +88,8 @@ bool readTrack(const rapidjson::Value& object, int index, int duration, Node& ro
     LayoutFields named(object, where + " (node \"" + track.node + "\")", error);
     named.text("node", track.node);
     // No name drives the root itself.
-    if (named.ok() && !track.node.empty() && !hasNamed(root, track.node)) return named.fail("no node has that name");
+    if (named.ok() && !track.node.empty() && !hasNamed(root, track.node))
+        return named.fail("no node has that name");
     const std::function<bool(LayoutFields&, Vec2&)> point = [](LayoutFields& k, Vec2& v) {
         return k.vec2("value", v);
     };
@@ -116,8 +126,8 @@ bool readAnimations(LayoutFields& f, int duration, Timeline& timeline) {
                           range[0].GetInt() >= 0 && range[0].GetInt() <= range[1].GetInt() &&
                           range[1].GetInt() <= duration;
         if (!good) {
-            return f.fail("animation \"" + name + "\" must be [start, end] with 0 <= start <= end <= " +
-                          std::to_string(duration));
+            return f.fail("animation \"" + name +
+                          "\" must be [start, end] with 0 <= start <= end <= " + std::to_string(duration));
         }
         timeline.addAnimation(name, range[0].GetInt(), range[1].GetInt());
     }

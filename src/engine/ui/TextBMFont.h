@@ -25,7 +25,9 @@ public:
     void setString(const std::string& text);
     [[nodiscard]] const std::string& getString() const { return text_; }
     void setTextHorizontalAlignment(TextHAlignment alignment);
-    [[nodiscard]] TextHAlignment getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
+    [[nodiscard]] TextHAlignment getTextHorizontalAlignment() const {
+        return label_->getHorizontalAlignment();
+    }
 
     void draw(DrawContext& context, const DrawState& state) override;
 

@@ -26,7 +26,8 @@ Node* findInPreOrder(Node* node, const std::string& name) {
 
 template <class T>
 void sortKeys(std::vector<TimelineKey<T>>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ void Timeline::resolveNodes() {
         Driven d;
         d.node = track.node.empty() ? target_ : findInPreOrder(target_, track.node);
         if (!d.node) {
-            Log::debug("[timeline] no node \"%s\" below \"%s\"", track.node.c_str(), target_->getName().c_str());
+            Log::debug("[timeline] no node \"%s\" below \"%s\"", track.node.c_str(),
+                       target_->getName().c_str());
         } else if (d.node != target_) {
             d.keep = d.node;
         }

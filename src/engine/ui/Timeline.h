@@ -27,7 +27,7 @@ struct TimelineKey {
 struct TimelineTrack {
     std::string node;
     std::vector<TimelineKey<Vec2>> position;
-    std::vector<TimelineKey<Vec2>> scale;     // x and y
+    std::vector<TimelineKey<Vec2>> scale;      // x and y
     std::vector<TimelineKey<float>> rotation;  // degrees, clockwise
     std::vector<TimelineKey<float>> opacity;   // 0..255
     std::vector<TimelineKey<bool>> visible;    // held, never blended

@@ -44,7 +44,8 @@ void WidgetPicture::applyInsets() {
 void WidgetPicture::draw(DrawContext& context, const DrawState& state, const Rect& dest) const {
     if (!texture_ || dest.size.isEmpty()) return;
     if (!scale9_) {
-        const TextureRect src{0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+        const TextureRect src{0, 0, static_cast<float>(texture_->width()),
+                              static_cast<float>(texture_->height())};
         context.drawTexture(*texture_, src, dest, state);
         return;
     }
