@@ -52,6 +52,12 @@ void Texture::forgetRenderer(SDL_Renderer* renderer) {
     }
 }
 
+void Texture::releasePixels() {
+    if (path_.empty() || !surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
 bool Texture::ensurePixels() {
     if (surface_) return true;
     if (path_.empty()) return false;

@@ -30,6 +30,11 @@ public:
     // The renderer's copy, made on first use. Null when it cannot be made (logged once).
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
 
+    // Frees the decoded pixels of a picture read from a file until it is first drawn (it is read
+    // again then). Pictures that are loaded early and shown late, like backdrops, cost no memory
+    // meanwhile. Nothing happens for pictures built in memory.
+    void releasePixels();
+
     // Drops every copy made for a renderer that is about to be destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
 

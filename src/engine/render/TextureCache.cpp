@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
+
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
@@ -16,6 +18,14 @@ void initImageLoaders() {
         return true;
     }();
     (void)done;
+}
+
+bool isPhoto(const std::string& name) {
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "jpg" || ext == "jpeg";
 }
 
 }  // namespace
@@ -39,6 +49,9 @@ TexturePtr TextureCache::addImage(const std::string& name) {
     }
     reported_.erase(name);
     TexturePtr texture = Texture::fromSurface(surface, name, path);
+    // Photos (the backdrops, all preloaded at the start) are big and shown one at a time: keep
+    // only their size until one is drawn.
+    if (isPhoto(name)) texture->releasePixels();
     textures_[name] = texture;
     return texture;
 }
