@@ -181,8 +181,9 @@ void GameLayer::msgUpdateLanguageCallBack(intptr_t) {
     updateTimeLabel();
     updateMovesLabel();
     if (drawLabel_ != nullptr) {
-        drawLabel_->setString(STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("draw")));
+        drawLabel_->setString(STLabelBMFont::convertAllLetterToCapital(STLang::shared()->getValue("draw")));
     }
+    if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->updateLanguage();
 }
 
 // --- draw button
@@ -199,9 +200,10 @@ void GameLayer::initDrawButton() {
         drawButton_ = button.get();
         addChild(button, kFlightZ);
     }
+    // The caption is in capitals like the bottom menu's, and stays so after a language change.
     auto label =
         STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), STLang::shared()->getValue("draw"),
-                                        true, false, engine::TextHAlignment::Center);
+                                        false, true, engine::TextHAlignment::Center);
     if (label) {
         label->enableShadow(engine::Color4B{0, 0, 0, 255}, kDrawLabelShadow);
         label->setScale(kDrawLabelScale);

@@ -14,4 +14,6 @@ public:
     // The pulsing play button on an empty table, and its end when a game is built.
     virtual void addPlayEffect() = 0;
     virtual void stopPlayEffect() = 0;
+    // The captions again, in the language just chosen. A menu without captions keeps this empty.
+    virtual void updateLanguage() {}
 };

@@ -228,15 +228,17 @@ TEST_F(GameLayerFlowTest, TheTouchMessageSetsInputAndSavesTheGame) {
 TEST_F(GameLayerFlowTest, TheDrawButtonCaptionAndHeadLabelsFollowTheLanguage) {
     saveGame(middleGamePyramid(), middleGameHand(), 5, 1, 0);
     GameLayer& layer = startTable();
-    EXPECT_EQ(layer.getDrawLabel()->getString(), "Draw");
+    EXPECT_EQ(layer.getDrawLabel()->getString(), "DRAW") << "in capitals like the bottom menu";
     store().setBool(keys::kHasAlreadySelectLanguage, true);
     STLang::shared()->selectLanguage(3);  // announces "msgUpdateLanguage" itself
     const std::string score =
         STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("score") + "  5");
     EXPECT_EQ(layer.getScoreLabel()->getString(), score);
-    EXPECT_EQ(layer.getDrawLabel()->getString(),
-              STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("draw")));
+    const std::string draw = STLang::shared()->getValue("draw");
+    ASSERT_NE(draw, STLabelBMFont::convertAllLetterToCapital(draw)) << "a caption with small letters";
+    EXPECT_EQ(layer.getDrawLabel()->getString(), STLabelBMFont::convertAllLetterToCapital(draw));
     STLang::shared()->selectLanguage(STLang::kEnglish);
+    EXPECT_EQ(layer.getDrawLabel()->getString(), "DRAW");
 }
 
 TEST_F(GameLayerFlowTest, ThePlayBoardWaitsForAnIdleTableAndIsRebuiltWithoutEffectWhenTheDeviceTurns) {

@@ -250,7 +250,9 @@ public:
     void setHandType(bool left) override { leftHand = left; }
     void addPlayEffect() override { playEffect = true; }
     void stopPlayEffect() override { playEffect = false; }
+    void updateLanguage() override { ++languageUpdates; }
     int toggles = 0;
+    int languageUpdates = 0;
     bool leftHand = false;
     bool playEffect = false;
 };
@@ -287,4 +289,16 @@ TEST_F(GameLayerLayoutTest, TheTableBuildsItsBottomMenuAndTogglesItFromTheFelt) 
     step(kSwitchFrames + 1);
     EXPECT_EQ(asked, (std::vector<bool>{true, false})) << "rebuilt by the layout switch";
     EXPECT_NE(layer.getBottomMenu(), nullptr);
+}
+
+TEST_F(GameLayerLayoutTest, ALanguageChangeReCaptionsTheBottomMenu) {
+    GameLayer::setBottomMenuFactory(
+        [](bool) { return engine::RefPtr<engine::Node>(engine::makeRef<RecordingMenu>()); });
+    saveGame(PlaceCardArea(), HandCardArea());
+    GameLayer& layer = startTable();
+    auto* menu = dynamic_cast<RecordingMenu*>(layer.getBottomMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->languageUpdates, 0);
+    post("msgUpdateLanguage");
+    EXPECT_EQ(menu->languageUpdates, 1);
 }
