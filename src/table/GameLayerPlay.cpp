@@ -378,12 +378,14 @@ void GameLayer::win() {
 
     // The recorder clears the undo stack, counts the day's win, runs the attribution check,
     // fills the win board, stores the statistics and the challenge month's best, in that order.
-    winRecorder_.setAttributionCheck(
-        [this](int wins) { judgeAdjustEvent(wins, AdjustFacts::onDeviceClock(enterCount_)); });
-    winRecorder_.setShowWinBoard([this, score](const WinBoardData& data) {
+    // The fanfare follows the attribution check, before the day's best can change.
+    winRecorder_.setAttributionCheck([this, score](int wins) {
+        judgeAdjustEvent(wins, AdjustFacts::onDeviceClock(enterCount_));
         // The best score is still the one before this win here.
         const int best = engine::SettingsStore::share()->getInt(SettingsKeys::kBestScoreOfWin, 0);
         SoundCtrl::playSound(score > best ? WinRecorder::kNewRecordSound : WinRecorder::kVictorySound);
+    });
+    winRecorder_.setShowWinBoard([this](const WinBoardData& data) {
         winBoardData_ = data;
         engine::MessageBus::share()->post("msgShowOptionBoard", kWinBoardKind);
     });

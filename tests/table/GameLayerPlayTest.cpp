@@ -369,6 +369,27 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
 }
 
+TEST_F(GameLayerPlayTest, TheFanfarePlaysBeforeTheDaysBestTakesTheNewScore) {
+    engine::Clock::setFixedTime(middayOf2031March15());
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(13, Diamonds, 0)}}), HandCardArea(), 40, 3, 20);
+    store().setInt("Best_Score_2031_3_15", 25);
+    store().setInt(keys::kBestScoreOfWin, 30);
+    std::vector<std::pair<std::string, int>> heardWithDaysBest;
+    engine::AudioEngine::share()->setPlayListener([&heardWithDaysBest](const std::string& file, bool) {
+        heardWithDaysBest.emplace_back(file, store().getInt("Best_Score_2031_3_15", 0));
+    });
+    startTable();
+    step(1);
+    tap(cardAt(6, 0));
+    step(kSettle);
+    engine::Clock::setFixedTime(std::nullopt);
+    const auto fanfare = std::find_if(heardWithDaysBest.begin(), heardWithDaysBest.end(),
+                                      [](const auto& h) { return h.first == "sound/new_record.mp3"; });
+    ASSERT_NE(fanfare, heardWithDaysBest.end()) << "40 beats the best winning score of 30";
+    EXPECT_EQ(fanfare->second, 25) << "the day's best is raised only after the fanfare";
+    EXPECT_EQ(store().getInt("Best_Score_2031_3_15", 0), 40);
+}
+
 TEST_F(GameLayerPlayTest, TwoPairsFlyingOffAtTheEndWinOnceWithBothCounted) {
     saveGame(pyramidOf({{},
                         {},
