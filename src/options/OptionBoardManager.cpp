@@ -9,7 +9,12 @@
 #include "host/AdsCtrl.h"
 #include "host/ClientCtrl.h"
 #include "host/ScreenCtrl.h"
+#include "options/ExitGameBoard.h"
+#include "options/HowToPlayBoard.h"
+#include "options/LanguageSelectBoard.h"
+#include "options/NetworkFailBoard.h"
 #include "options/OptionBaseBoard.h"
+#include "options/RootOptionBoard.h"
 #include "options/SoundCtrl.h"
 #include "table/ScreenMetrics.h"
 
@@ -122,10 +127,31 @@ void OptionBoardManager::setBoardFactory(OptionBoardType type, BoardFactory fact
     if (index >= 0 && index < kOptionBoardTypeCount) factories_[index] = std::move(factory);
 }
 
+namespace {
+
+// A board made by its own argument-less initialisation; null when that fails.
+template <class Board>
+engine::RefPtr<OptionBaseBoard> initialised() {
+    auto board = engine::makeRef<Board>();
+    if (!board->init()) return nullptr;
+    return board;
+}
+
+}  // namespace
+
 engine::RefPtr<OptionBaseBoard> OptionBoardManager::createBuiltInBoard(OptionBoardType type,
                                                                        bool withEffect) {
-    (void)withEffect;
     switch (type) {
+        case ROOT_OPTION:
+            return RootOptionBoard::create(withEffect);
+        case NETWORK_FAIL:
+            return NetworkFailBoard::create(true);
+        case LANGUAGE_SELECT:
+            return LanguageSelectBoard::create(true);
+        case EXIT_GAME:
+            return ExitGameBoard::create();
+        case HOW_TO_PLAY:
+            return initialised<HowToPlayBoard>();
         default:
             engine::Log::debug("[boards] no board of kind %d in the game yet", static_cast<int>(type));
             return nullptr;

@@ -191,6 +191,7 @@ protected:
     }
 
     static engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
+    static OptionBoardManager& manager() { return *OptionBoardManager::share(); }
 
     engine::RefPtr<engine::Scene> scene_;
     engine::RefPtr<engine::Node> table_;

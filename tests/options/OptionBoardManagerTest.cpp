@@ -42,7 +42,6 @@ protected:
                                                          [kind](bool) { return PlainBoard::create(kind); });
         }
     }
-    static OptionBoardManager& manager() { return *OptionBoardManager::share(); }
 };
 
 TEST_F(OptionBoardManagerTest, OpeningSlidesTheBoardFromTheTopEdgeToTheMiddleWithItsSound) {

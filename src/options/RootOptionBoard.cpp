@@ -1,0 +1,286 @@
+#include "options/RootOptionBoard.h"
+
+#include <cstdio>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/SettingsKeys.h"
+#include "host/ClientCtrl.h"
+#include "host/UMengSDKCtrl.h"
+#include "options/STLang.h"
+#include "options/SkinManager.h"
+#include "options/SoundCtrl.h"
+#include "shell/CSBHelper.h"
+#include "table/ScreenDirectionManager.h"
+
+namespace {
+
+using Button = void (RootOptionBoard::*)(engine::Ref*, engine::TouchEventType);
+using Box = void (RootOptionBoard::*)(engine::Ref*, engine::CheckBoxEventType);
+
+struct ButtonWiring {
+    const char* name;
+    Button handler;
+};
+
+constexpr ButtonWiring kButtons[] = {
+    {"BtnBackDrop", &RootOptionBoard::btnBackDropCallBack},
+    {"BtnFrontStyle", &RootOptionBoard::btnFrontStyleCallBack},
+    {"BtnBackStyle", &RootOptionBoard::btnBackStyleCallBack},
+    {"BtnLanguage", &RootOptionBoard::btnLanguageCallBack},
+    {"BtnContactUs", &RootOptionBoard::btnContactUsCallBack},
+    {"BtnInvite", &RootOptionBoard::btnInviteCallBack},
+    {"BtnHowToPlay", &RootOptionBoard::btnHowToPlayCallBack},
+    {"BtnAuto", &RootOptionBoard::btnAutoCallBack},
+    {"BtnPortrait", &RootOptionBoard::btnPortraitCallBack},
+    {"BtnLandscape", &RootOptionBoard::btnLandscapeCallBack},
+    {"ButtonClose", &RootOptionBoard::btnCloseCallBack},
+};
+
+struct BoxWiring {
+    const char* name;
+    Box handler;
+};
+
+constexpr BoxWiring kBoxes[] = {
+    {"CheckBoxHint", &RootOptionBoard::checkBoxHintCallBack},
+    {"CheckBoxSound", &RootOptionBoard::checkBoxSoundCallBack},
+    {"CheckBoxDraw3", &RootOptionBoard::checkBoxDraw3CallBack},
+    {"CheckBoxLeftHand", &RootOptionBoard::checkBoxLeftHandCallBack},
+};
+
+struct TextWiring {
+    const char* key;
+    const char* placeholder;
+};
+
+constexpr TextWiring kTexts[] = {
+    {"hint", "TextHint"},
+    {"sound", "TextSound"},
+    {"How To Play", "TextHow"},
+    {"backdrop", "TextBackDrop"},
+    {"front style", "TextFrontStyle"},
+    {"back style", "TextBackStyle"},
+    {"selectLanguage", "TextLanguage"},
+    {"ContactUs", "TextContactUs"},
+    {"Orientation", "TextScreen"},
+    {"Invite Friends", "TextInvite"},
+    {"auto", "TextAuto"},
+    {"Portrait", "TextPortrait"},
+    {"Landscape", "TextLandscape"},
+    {"options", "TextTitle"},
+};
+
+// The orientation preference's values and their signs.
+constexpr int kDirectionAuto = 0;
+constexpr int kDirectionPortrait = 1;
+constexpr int kDirectionLandscape = -1;
+
+constexpr const char* kInviteSource = "RootOptionBoard";
+
+bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::Ended; }
+
+void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
+
+engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
+
+// Toggles a stored switch from its stored value and returns the new value.
+bool toggle(const char* key, bool fallback) {
+    const bool value = !store().getBool(key, fallback);
+    store().setBool(key, value);
+    return value;
+}
+
+}  // namespace
+
+engine::RefPtr<RootOptionBoard> RootOptionBoard::create(bool withEffect) {
+    auto board = engine::makeRef<RootOptionBoard>();
+    if (!board->init(withEffect)) return nullptr;
+    return board;
+}
+
+RootOptionBoard::RootOptionBoard() {
+    auto* bus = engine::MessageBus::share();
+    bus->addObserver(this, "msgUpdateGameLayer", [this](intptr_t object) { msgUpdateUICallBack(object); });
+    bus->addObserver(this, "msgUpdateLanguage",
+                     [this](intptr_t object) { msgUpdateLanguageCallBack(object); });
+}
+
+RootOptionBoard::~RootOptionBoard() { engine::MessageBus::share()->removeAllObservers(this); }
+
+bool RootOptionBoard::init(bool withEffect) {
+    if (!OptionBaseBoard::init(ROOT_OPTION)) return false;
+    initRootCSBNode();
+    handleButton();
+    updateCheckBoxState();
+    updateTheme();
+    updateScreenSignPosition();
+    updateTexts();
+    if (withEffect) appearEffect();
+    hideBaseHead();
+    return true;
+}
+
+void RootOptionBoard::initRootCSBNode() { loadLayout(kLayoutName); }
+
+void RootOptionBoard::handleButton() {
+    for (const ButtonWiring& button : kButtons) {
+        CSBHelper::registerButton(
+            root_, button.name,
+            [this, handler = button.handler](engine::Ref* sender, engine::TouchEventType type) {
+                (this->*handler)(sender, type);
+            });
+    }
+    for (const BoxWiring& box : kBoxes) CSBHelper::registerCheckBox(root_, box.name, this, box.handler);
+}
+
+void RootOptionBoard::updateCheckBoxState() {
+    CSBHelper::setCheckBoxSelected(
+        root_, "CheckBoxHint", store().getBool(SettingsKeys::kIsAutoHint, SettingsKeys::kDefaultIsAutoHint));
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxSound", SoundCtrl::isSoundOn());
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", store().getBool(SettingsKeys::kIsDraw3, false));
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand",
+                                   store().getBool(SettingsKeys::kIsLeftHand, false));
+}
+
+void RootOptionBoard::updateTheme() {
+    const SkinManager* skins = SkinManager::share();
+    CSBHelper::loadImageViewTexture(root_, "GameBgShow",
+                                    skins->getGameBgFileNameByGameBgId(skins->getGameBgID()));
+    CSBHelper::loadImageViewTexture(root_, "CardBackShow",
+                                    skins->getCardBgFileNameByCardBgId(skins->getCardBackID()));
+    char front[64];
+    std::snprintf(front, sizeof front, "Pic/Card-Style-%02d.png", skins->getCardFaceID());
+    CSBHelper::loadImageViewTexture(root_, "CardFrontShow", front);
+}
+
+void RootOptionBoard::updateScreenSignPosition() {
+    engine::Node* signs[] = {CSBHelper::seekNodeByName(root_, "ScreenSignAuto"),
+                             CSBHelper::seekNodeByName(root_, "ScreenSignPort"),
+                             CSBHelper::seekNodeByName(root_, "ScreenSignLand")};
+    for (engine::Node* sign : signs) {
+        if (!sign) return;
+    }
+    for (engine::Node* sign : signs) sign->setVisible(false);
+    switch (ScreenDirectionManager::share()->getSelectDic()) {
+        case kDirectionAuto:
+            signs[0]->setVisible(true);
+            break;
+        case kDirectionPortrait:
+            signs[1]->setVisible(true);
+            break;
+        case kDirectionLandscape:
+            signs[2]->setVisible(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void RootOptionBoard::updateTexts() {
+    STLang* lang = STLang::shared();
+    for (const TextWiring& text : kTexts) {
+        CSBHelper::updateFntTextToLabel(root_, text.placeholder, lang->getValue(text.key),
+                                        CSBHelper::kNoValue, engine::TextHAlignment::Left,
+                                        CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
+                                        CSBHelper::kNoValue, CSBHelper::kNoValue);
+    }
+}
+
+void RootOptionBoard::appearEffect() { slideLayoutIn(); }
+
+void RootOptionBoard::closeEffect() { slideDownAndRemove(); }
+
+// --- buttons
+
+void RootOptionBoard::btnBackDropCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (!ended(type)) return;
+    post("msgShowOptionBoard", BACK_DROP);
+    UMengSDKCtrl::reportEventParam("ClickBackDropButton");
+}
+
+void RootOptionBoard::btnFrontStyleCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (!ended(type)) return;
+    post("msgShowOptionBoard", FRONT_STYLE);
+    UMengSDKCtrl::reportEventParam("ClickCardFrontButton");
+}
+
+void RootOptionBoard::btnBackStyleCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (!ended(type)) return;
+    post("msgShowOptionBoard", BACK_STYLE);
+    UMengSDKCtrl::reportEventParam("ClickCardBackButton");
+}
+
+void RootOptionBoard::btnLanguageCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (ended(type)) post("msgShowOptionBoard", LANGUAGE_SELECT);
+}
+
+void RootOptionBoard::btnContactUsCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (ended(type)) ClientCtrl::share()->contactUs();
+}
+
+void RootOptionBoard::btnInviteCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (!ended(type)) return;
+    // The invitation board is told where an invitation started once it is part of the game;
+    // until then the start is only logged.
+    engine::Log::debug("RootOptionBoard, invitation started from %s", kInviteSource);
+    post("msgShowOptionBoard", INVITE_FRIEND);
+}
+
+void RootOptionBoard::btnHowToPlayCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (ended(type)) post("msgShowOptionBoard", HOW_TO_PLAY);
+}
+
+void RootOptionBoard::btnAutoCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (ended(type)) selectDirection(kDirectionAuto);
+}
+
+void RootOptionBoard::btnPortraitCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (ended(type)) selectDirection(kDirectionPortrait);
+}
+
+void RootOptionBoard::btnLandscapeCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (ended(type)) selectDirection(kDirectionLandscape);
+}
+
+void RootOptionBoard::btnCloseCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (ended(type)) closeEffect();
+}
+
+void RootOptionBoard::selectDirection(int direction) {
+    ScreenDirectionManager::share()->setSelectDic(direction);
+    updateScreenSignPosition();
+}
+
+// --- check boxes
+
+void RootOptionBoard::checkBoxHintCallBack(engine::Ref*, engine::CheckBoxEventType) {
+    const bool on = toggle(SettingsKeys::kIsAutoHint, SettingsKeys::kDefaultIsAutoHint);
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxHint", on);
+    UMengSDKCtrl::reportEventParam(on ? "ClickAutoButton" : "ClickManualButton");
+}
+
+void RootOptionBoard::checkBoxSoundCallBack(engine::Ref*, engine::CheckBoxEventType) {
+    const bool wasOn = SoundCtrl::isSoundOn();
+    SoundCtrl::soundSwitch();
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxSound", SoundCtrl::isSoundOn());
+    if (wasOn && !SoundCtrl::isSoundOn()) UMengSDKCtrl::reportEventParam("SoundOff");
+}
+
+void RootOptionBoard::checkBoxDraw3CallBack(engine::Ref*, engine::CheckBoxEventType) {
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", toggle(SettingsKeys::kIsDraw3, false));
+}
+
+void RootOptionBoard::checkBoxLeftHandCallBack(engine::Ref*, engine::CheckBoxEventType) {
+    const bool left = toggle(SettingsKeys::kIsLeftHand, false);
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand", left);
+    post("msgSwitchHandTpye", left ? 1 : 0);
+    if (left) UMengSDKCtrl::reportEventParam("LeftHandOn");
+}
+
+// --- messages
+
+void RootOptionBoard::msgUpdateUICallBack(intptr_t) { updateTheme(); }
+
+void RootOptionBoard::msgUpdateLanguageCallBack(intptr_t) { updateTexts(); }

@@ -1,0 +1,188 @@
+// The layout boards over the real game table in both orientations: every named child the code
+// looks for is in the layout, everything drawn lies inside the window and every text inside its
+// panel, in every language; and a picture of each board for a person to look at.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BoardFixture.h"
+#include "engine/core/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextBMFont.h"
+#include "shell/BottomMenuNode.h"
+#include "table/GameLayer.h"
+#include "table/ScreenMetrics.h"
+
+namespace {
+
+struct BoardCase {
+    OptionBoardType kind;
+    const char* picture;
+    std::vector<std::string> children;  // the names the board's code looks for
+};
+
+std::vector<std::string> numbered(const char* prefix, int count) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= count; ++n) names.push_back(prefix + std::to_string(n));
+    return names;
+}
+
+std::vector<std::string> languageChildren() {
+    std::vector<std::string> names = {"ButtonClose", "ImgSelectedSign", "ImgTitleBg", "TextTitle"};
+    for (const std::string& name : numbered("BtnSelect", 11)) names.push_back(name);
+    for (const std::string& name : numbered("Text", 11)) names.push_back(name);
+    return names;
+}
+
+const std::vector<BoardCase>& boardCases() {
+    static const std::vector<BoardCase> cases = {
+        {HOW_TO_PLAY,
+         "help",
+         {"ButtonClose", "TextTitle", "TextFaceCardRanks", "TextMake13", "TextWelcome", "TextMake13_0",
+          "TextMake13_0_0"}},
+        {NETWORK_FAIL, "network-fail", {"ButtonClose", "TextClose", "TextInfo"}},
+        {ROOT_OPTION,
+         "options",
+         {"ButtonClose",      "TextTitle",      "BtnBackDrop",   "BtnFrontStyle", "BtnBackStyle",
+          "BtnLanguage",      "BtnContactUs",   "BtnInvite",     "BtnHowToPlay",  "BtnAuto",
+          "BtnPortrait",      "BtnLandscape",   "CheckBoxHint",  "CheckBoxSound", "CheckBoxDraw3",
+          "CheckBoxLeftHand", "GameBgShow",     "CardBackShow",  "CardFrontShow", "ScreenSignAuto",
+          "ScreenSignPort",   "ScreenSignLand", "TextHint",      "TextSound",     "TextHow",
+          "TextBackDrop",     "TextFrontStyle", "TextBackStyle", "TextLanguage",  "TextContactUs",
+          "TextScreen",       "TextInvite",     "TextAuto",      "TextPortrait",  "TextLandscape"}},
+        {LANGUAGE_SELECT, "language", languageChildren()},
+    };
+    return cases;
+}
+
+// The rectangle a node covers in the window.
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 corners[] = {
+        node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+        node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const engine::Vec2& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
+    return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
+}
+
+// Every visible node below `node` that draws something: lies inside the window, and a label
+// inside the panel that holds it.
+void expectInside(const engine::Node& node, const engine::Rect& window, const std::string& where) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Size size = child->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            const engine::Rect box = worldBox(*child);
+            EXPECT_TRUE(inside(box, window))
+                << where << ": " << child->getName() << " at " << box.origin.x << "," << box.origin.y
+                << " size " << box.size.width << "x" << box.size.height;
+            const auto* panel = dynamic_cast<const engine::Panel*>(&node);
+            if (panel && dynamic_cast<const engine::Label*>(child.get())) {
+                EXPECT_TRUE(inside(box, worldBox(*panel)))
+                    << where << ": " << child->getName() << " leaves " << panel->getName();
+            }
+        }
+        expectInside(*child, window, where);
+    }
+}
+
+}  // namespace
+
+class BoardLayoutTest : public BoardTest {
+protected:
+    void TearDown() override {
+        GameLayer::setBottomMenuFactory(nullptr);
+        BoardTest::TearDown();
+    }
+
+    // The real table with a winning first deal dealt, in the host's orientation, the table's
+    // layer standing in as the table the boards open on.
+    GameLayer& startTable(bool portrait) {
+        useWindow(720, 1280, true);
+        setHostPortrait(portrait);
+        store().setInt(SettingsKeys::kEnterGameNum, 0);
+        store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
+        GameLayer::setBottomMenuFactory(
+            [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
+        scene_ = GameLayer::createScene();
+        engine::Director::share()->runWithScene(scene_);
+        GameLayer* layer = nullptr;
+        for (const auto& child : scene_->getChildren()) {
+            if (auto* found = dynamic_cast<GameLayer*>(child.get())) layer = found;
+        }
+        EXPECT_NE(layer, nullptr);
+        table_ = layer;
+        step(150);  // the deal and, in landscape, the switch of layout
+        return *layer;
+    }
+
+    std::string pictureOfTheWindow(const std::string& name) {
+        const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
+        return savePicture(name, static_cast<int>(frame.width), static_cast<int>(frame.height));
+    }
+};
+
+TEST_F(BoardLayoutTest, EveryBoardHasTheChildrenItsCodeLooksForInBothOrientations) {
+    for (bool portrait : {true, false}) {
+        setHostPortrait(portrait);
+        for (const BoardCase& c : boardCases()) {
+            OptionBaseBoard* board = open(c.kind, false);
+            ASSERT_NE(board, nullptr) << c.picture;
+            ASSERT_NE(board->getRootNode(), nullptr) << c.picture << (portrait ? " portrait" : " landscape");
+            for (const std::string& name : c.children) {
+                EXPECT_NE(CSBHelper::seekNodeByName(board->getRootNode(), name), nullptr)
+                    << c.picture << (portrait ? " portrait: " : " landscape: ") << name;
+            }
+            board->removeFromParent();
+        }
+    }
+}
+
+TEST_F(BoardLayoutTest, EveryTextStaysInsideTheWindowAndItsPanelInEveryLanguage) {
+    for (bool portrait : {true, false}) {
+        startTable(portrait);
+        const engine::Rect window{{0, 0}, CLDWinSize()};
+        for (int language = 0; language < STLang::kLanguageCount; ++language) {
+            useLanguage(language);
+            for (const BoardCase& c : boardCases()) {
+                OptionBaseBoard* board = open(c.kind, false);
+                ASSERT_NE(board, nullptr);
+                step(framesFor(0.3f));  // a board whose layout drops in has landed
+                ASSERT_NE(board->getRootNode(), nullptr);
+                expectInside(*board->getRootNode(), window,
+                             std::string(c.picture) + (portrait ? " portrait in " : " landscape in ") +
+                                 STLang::shared()->getLangName(language));
+                board->removeFromParent();
+            }
+        }
+    }
+}
+
+TEST_F(BoardLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
+    for (bool portrait : {true, false}) {
+        for (const BoardCase& c : boardCases()) {
+            startTable(portrait);
+            OptionBaseBoard* board = open(c.kind, true);
+            ASSERT_NE(board, nullptr);
+            step(framesFor(0.4f));
+            const std::string path = pictureOfTheWindow(std::string("board-") + c.picture +
+                                                        (portrait ? "-port.png" : "-land.png"));
+            ASSERT_FALSE(path.empty());
+            std::printf("picture: %s\n", path.c_str());
+        }
+    }
+}

@@ -1,0 +1,248 @@
+// The root options board: its buttons' messages and reports, the four switches and what they
+// store, the orientation choice and its sign, the theme previews, the texts in the current
+// language, and how it arrives and leaves.
+
+#include <string>
+#include <vector>
+
+#include "BoardFixture.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "options/RootOptionBoard.h"
+#include "options/STLabelBMFont.h"
+#include "options/SoundCtrl.h"
+
+namespace {
+
+engine::CheckBox* checkBox(const OptionBaseBoard& board, const std::string& name) {
+    return dynamic_cast<engine::CheckBox*>(CSBHelper::seekNodeByName(board.getRootNode(), name));
+}
+
+std::string pictureOf(const OptionBaseBoard& board, const std::string& name) {
+    auto* image = dynamic_cast<engine::ImageView*>(CSBHelper::seekNodeByName(board.getRootNode(), name));
+    return image ? image->getFile() : "(no image view " + name + ")";
+}
+
+std::string labelOf(const OptionBaseBoard& board, const std::string& placeholder) {
+    auto* label = dynamic_cast<engine::Label*>(
+        CSBHelper::seekNodeByName(board.getRootNode(), placeholder + CSBHelper::kLabelSuffix));
+    return label ? label->getString() : "(no label for " + placeholder + ")";
+}
+
+}  // namespace
+
+class RootOptionBoardTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        ScreenDirectionManager::share()->init();  // the preference of this test's store
+    }
+
+    // The board at rest (its layout in place), the host's calls so far forgotten.
+    RootOptionBoard* openBoard() {
+        auto* board = dynamic_cast<RootOptionBoard*>(open(ROOT_OPTION, false));
+        EXPECT_NE(board, nullptr);
+        takeSounds();
+        takeMessages();
+        host_->clearCalls();
+        return board;
+    }
+
+    std::vector<std::string> visibleSigns(const RootOptionBoard& board) {
+        std::vector<std::string> shown;
+        for (const char* name : {"ScreenSignAuto", "ScreenSignPort", "ScreenSignLand"}) {
+            engine::Node* sign = CSBHelper::seekNodeByName(board.getRootNode(), name);
+            if (sign != nullptr && sign->isVisible()) shown.emplace_back(name);
+        }
+        return shown;
+    }
+};
+
+TEST_F(RootOptionBoardTest, EachButtonPostsItsBoardAndReportsWhatItShould) {
+    struct Case {
+        const char* button;
+        std::vector<Message> messages;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"BtnBackDrop", {{"msgShowOptionBoard", 1}}, {"ClickBackDropButton"}},
+        {"BtnFrontStyle", {{"msgShowOptionBoard", 2}}, {"ClickCardFrontButton"}},
+        {"BtnBackStyle", {{"msgShowOptionBoard", 3}}, {"ClickCardBackButton"}},
+        {"BtnLanguage", {{"msgShowOptionBoard", 9}}, {}},
+        {"BtnInvite", {{"msgShowOptionBoard", 15}}, {}},
+        {"BtnHowToPlay", {{"msgShowOptionBoard", 21}}, {}},
+        {"BtnContactUs", {}, {"ContactUs"}},
+    };
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    for (const Case& c : cases) {
+        tapChild(*board, c.button);
+        EXPECT_EQ(takeMessages(), c.messages) << c.button;
+        EXPECT_EQ(eventsSent(), c.events) << c.button;
+        host_->clearCalls();
+    }
+    tapChild(*board, "BtnContactUs");
+    ASSERT_EQ(hostCalls("mailTo"), 1u);
+    EXPECT_EQ(host_->callsTo("mailTo").front().args.at(0).rfind("mailto:", 0), 0u);
+    EXPECT_EQ(manager().size(), 1) << "the board stays open under the boards it asks for";
+}
+
+TEST_F(RootOptionBoardTest, SwitchesStoreTheirSettingAndReportAsTheyTurn) {
+    struct Case {
+        const char* box;
+        const char* key;
+        bool before;
+        std::vector<Message> messages;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"CheckBoxHint", SettingsKeys::kIsAutoHint, true, {}, {"ClickManualButton"}},
+        {"CheckBoxHint", SettingsKeys::kIsAutoHint, false, {}, {"ClickAutoButton"}},
+        {"CheckBoxSound", SettingsKeys::kIsSoundOn, true, {}, {"SoundOff"}},
+        {"CheckBoxSound", SettingsKeys::kIsSoundOn, false, {}, {}},
+        {"CheckBoxDraw3", SettingsKeys::kIsDraw3, false, {}, {}},
+        {"CheckBoxDraw3", SettingsKeys::kIsDraw3, true, {}, {}},
+        {"CheckBoxLeftHand", SettingsKeys::kIsLeftHand, false, {{"msgSwitchHandTpye", 1}}, {"LeftHandOn"}},
+        {"CheckBoxLeftHand", SettingsKeys::kIsLeftHand, true, {{"msgSwitchHandTpye", 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        store().setBool(c.key, c.before);
+        RootOptionBoard* board = openBoard();
+        ASSERT_NE(board, nullptr);
+        engine::CheckBox* box = checkBox(*board, c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        EXPECT_EQ(box->isSelected(), c.before) << c.box << " shows the stored value";
+        tapChild(*board, c.box);
+        EXPECT_EQ(store().getBool(c.key, !c.before), !c.before) << c.box;
+        EXPECT_EQ(box->isSelected(), !c.before) << c.box;
+        EXPECT_EQ(takeMessages(), c.messages) << c.box << " from " << c.before;
+        EXPECT_EQ(eventsSent(), c.events) << c.box << " from " << c.before;
+        board->removeFromParent();
+    }
+}
+
+TEST_F(RootOptionBoardTest, SwitchesStartFromTheirDefaultsOnAFreshStore) {
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(checkBox(*board, "CheckBoxHint")->isSelected());
+    EXPECT_TRUE(checkBox(*board, "CheckBoxSound")->isSelected());
+    EXPECT_FALSE(checkBox(*board, "CheckBoxDraw3")->isSelected());
+    EXPECT_FALSE(checkBox(*board, "CheckBoxLeftHand")->isSelected());
+}
+
+TEST_F(RootOptionBoardTest, ASwitchTogglesTheStoredValueWhateverItsBoxShowed) {
+    store().setBool(SettingsKeys::kIsAutoHint, true);
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    engine::CheckBox* box = checkBox(*board, "CheckBoxHint");
+    box->setSelected(false);  // out of step with the store: the tap reports "selected"
+    tapChild(*board, "CheckBoxHint");
+    EXPECT_FALSE(store().getBool(SettingsKeys::kIsAutoHint, true));
+    EXPECT_FALSE(box->isSelected()) << "the box shows what was stored";
+    EXPECT_EQ(eventsSent(), std::vector<std::string>{"ClickManualButton"});
+}
+
+TEST_F(RootOptionBoardTest, OrientationButtonsStoreTheChoiceTellTheHostAndMoveTheSign) {
+    struct Case {
+        const char* button;
+        int stored;
+        std::vector<std::string> signs;
+        size_t hostCalls;
+    };
+    const Case cases[] = {
+        {"BtnPortrait", 1, {"ScreenSignPort"}, 1},
+        {"BtnPortrait", 1, {"ScreenSignPort"}, 0},  // already chosen: nothing written, no host call
+        {"BtnLandscape", -1, {"ScreenSignLand"}, 1},
+        {"BtnAuto", 0, {"ScreenSignAuto"}, 1},
+    };
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(visibleSigns(*board), std::vector<std::string>{"ScreenSignAuto"});
+    for (const Case& c : cases) {
+        tapChild(*board, c.button);
+        EXPECT_EQ(store().getInt(SettingsKeys::kScreenDirectionSelect, 99), c.stored) << c.button;
+        EXPECT_EQ(visibleSigns(*board), c.signs) << c.button;
+        EXPECT_EQ(hostCalls("setScreenDic"), c.hostCalls) << c.button;
+        host_->clearCalls();
+    }
+}
+
+TEST_F(RootOptionBoardTest, AnUnknownPreferenceShowsNoSign) {
+    ScreenDirectionManager::share()->setSelectDic(5);
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(visibleSigns(*board).empty());
+}
+
+TEST_F(RootOptionBoardTest, PreviewsShowTheCurrentThemesAndFollowAThemeChange) {
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(pictureOf(*board, "GameBgShow"), "uiforms/ui/GameBg/BG01.jpg");
+    EXPECT_EQ(pictureOf(*board, "CardBackShow"), "uiforms/ui/Card/Bg/Card-Back-BG-01.png");
+    EXPECT_EQ(pictureOf(*board, "CardFrontShow"), "Pic/Card-Style-01.png");
+
+    SkinManager::share()->selectGameBg(4);
+    SkinManager::share()->selectCardBack(7);
+    SkinManager::share()->selectCardFace(2);
+    engine::MessageBus::share()->post("msgUpdateGameLayer");
+    EXPECT_EQ(pictureOf(*board, "GameBgShow"), "uiforms/ui/GameBg/BG04.jpg");
+    EXPECT_EQ(pictureOf(*board, "CardBackShow"), "uiforms/ui/Card/Bg/Card-Back-BG-07.png");
+    EXPECT_EQ(pictureOf(*board, "CardFrontShow"), "Pic/Card-Style-02.png");
+}
+
+TEST_F(RootOptionBoardTest, TextsComeInTheCurrentLanguageAndChangeWithIt) {
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(labelOf(*board, "TextHint"), "Hint");
+    EXPECT_EQ(labelOf(*board, "TextContactUs"), "Contact Us");
+    EXPECT_EQ(labelOf(*board, "TextTitle"), "Options");
+    useLanguage(4);  // German: "msgUpdateLanguage" reaches the open board
+    EXPECT_EQ(labelOf(*board, "TextHint"), "Tipp");
+    EXPECT_EQ(labelOf(*board, "TextLandscape"), "Querformat");
+    EXPECT_EQ(labelOf(*board, "TextTitle"), "Optionen");
+}
+
+TEST_F(RootOptionBoardTest, AGoneBoardNoLongerListens) {
+    const int themes = engine::MessageBus::share()->observerCount("msgUpdateGameLayer");
+    const int languages = engine::MessageBus::share()->observerCount("msgUpdateLanguage");
+    {
+        engine::RefPtr<RootOptionBoard> board = RootOptionBoard::create(false);
+        ASSERT_TRUE(board);
+        EXPECT_EQ(engine::MessageBus::share()->observerCount("msgUpdateGameLayer"), themes + 1);
+        EXPECT_EQ(engine::MessageBus::share()->observerCount("msgUpdateLanguage"), languages + 1);
+    }
+    EXPECT_EQ(engine::MessageBus::share()->observerCount("msgUpdateGameLayer"), themes);
+    EXPECT_EQ(engine::MessageBus::share()->observerCount("msgUpdateLanguage"), languages);
+    engine::MessageBus::share()->post("msgUpdateLanguage");
+}
+
+TEST_F(RootOptionBoardTest, TheLayoutDropsInWithTheBoardAndTheBaseTitleIsHidden) {
+    auto* board = dynamic_cast<RootOptionBoard*>(open(ROOT_OPTION, true));
+    ASSERT_NE(board, nullptr);
+    engine::Node* root = board->getRootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getPosition(), (engine::Vec2{0, 1280}));
+    EXPECT_EQ(root->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+    step(framesFor(0.3f));
+    EXPECT_NEAR(root->getPositionY(), 0, 1e-3);
+    EXPECT_FALSE(board->getTitleBar()->isVisible());
+    EXPECT_FALSE(board->getTitleLabel()->isVisible());
+    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_TRUE(board->getBackground()->isVisible());
+
+    auto* still = dynamic_cast<RootOptionBoard*>(open(ROOT_OPTION, false));
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->getRootNode()->getPosition(), (engine::Vec2{0, 0}));
+}
+
+TEST_F(RootOptionBoardTest, TheCloseButtonSlidesTheBoardDownByOneWindowHeight) {
+    engine::RefPtr<RootOptionBoard> board = openBoard();
+    ASSERT_TRUE(board);
+    tapChild(*board, "ButtonClose");
+    EXPECT_EQ(manager().size(), 0);
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{"sound/main_menu_slide_out-wav.wav"});
+    step(framesFor(0.2f) + 1);
+    EXPECT_EQ(board->getParent(), nullptr);
+    EXPECT_NEAR(board->getPositionY(), 640 - 1280, 1e-3);
+}
