@@ -141,12 +141,12 @@ TEST(NodeTreeTest, EveryDrawnChangeMovesTheTreeRevision) {
         {"position", [&] { node->setPosition(1, 2); }},
         {"scale", [&] { node->setScale(2); }},
         {"rotation", [&] { node->setRotation(5); }},
-        {"visibility", [&] { node->setVisible(false); }},
         {"opacity", [&] { node->setOpacity(3); }},
         {"colour", [&] { node->setColor({1, 2, 3}); }},
         {"add child", [&] { node->addChild(child); }},
         {"z", [&] { child->setLocalZOrder(4); }},
         {"remove child", [&] { child->removeFromParent(); }},
+        {"visibility", [&] { node->setVisible(false); }},
     };
     for (const auto& [what, change] : changes) {
         const uint64_t before = Node::getTreeRevision();
@@ -156,6 +156,13 @@ TEST(NodeTreeTest, EveryDrawnChangeMovesTheTreeRevision) {
     const uint64_t before = Node::getTreeRevision();
     node->setPosition(1, 2);  // no change
     EXPECT_EQ(Node::getTreeRevision(), before);
+    // A hidden node shows none of its changes, until it is shown.
+    node->setPosition(7, 8);
+    node->setOpacity(9);
+    node->setColor({4, 5, 6});
+    EXPECT_EQ(Node::getTreeRevision(), before);
+    node->setVisible(true);
+    EXPECT_NE(Node::getTreeRevision(), before);
 }
 
 class NodeLifeCycleTest : public CoreSceneTest {};

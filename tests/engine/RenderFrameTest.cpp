@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "engine/core/CompositeActions.h"
+#include "engine/core/IntervalActions.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
@@ -131,6 +133,24 @@ TEST_F(RenderFrameTest, UnchangedFramesAreSkippedUntilSomethingMoves) {
     renderer_->invalidate();
     Director::share()->stepFrames(1);
     EXPECT_EQ(renderer_->framesDrawn(), drawn + 2);
+}
+
+TEST_F(RenderFrameTest, AHiddenNodeAnimatingCostsNoFramesUntilItIsShown) {
+    auto glow = engine::Sprite::create(picture("red.png", 20, 20, {255, 0, 0, 255}));
+    glow->setPosition(50, 50);
+    glow->setVisible(false);
+    scene_->addChild(glow);
+    glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(0.5f, 1.5f), engine::FadeTo::create(0.5f, 100), engine::ScaleTo::create(0.5f, 1)})));
+    Director::share()->stepFrames(1);
+    const auto drawn = renderer_->framesDrawn();
+    Director::share()->stepFrames(90);
+    EXPECT_EQ(renderer_->framesDrawn(), drawn);
+    glow->setVisible(true);
+    Director::share()->stepFrames(2);
+    EXPECT_EQ(renderer_->framesDrawn(), drawn + 2);  // shown, and animating again
+    capture();
+    EXPECT_GT(at(50, 50).r, 0);
 }
 
 TEST_F(RenderFrameTest, FrameSavesAsAPngOfTheWindowSize) {

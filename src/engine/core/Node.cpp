@@ -55,6 +55,12 @@ uint64_t Node::getTreeRevision() { return g_treeRevision; }
 
 void Node::markDirty() { ++g_treeRevision; }
 
+// A hidden node draws nothing, so animating it (a glow waiting to be shown) must not make every
+// frame a drawn one; showing it again marks the tree.
+void Node::markDrawnChange() const {
+    if (visible_) markDirty();
+}
+
 // --- geometry
 
 void Node::setPosition(Vec2 position) {
@@ -102,7 +108,7 @@ void Node::setSkew(float skewX, float skewY) {
 void Node::invalidateTransform() {
     localDirty_ = true;
     invalidateWorldTransform();
-    markDirty();
+    markDrawnChange();
 }
 
 void Node::invalidateWorldTransform() {
@@ -176,7 +182,7 @@ bool Node::isVisibleInTree() const {
 void Node::setOpacity(uint8_t opacity) {
     if (opacity == opacity_) return;
     opacity_ = opacity;
-    markDirty();
+    markDrawnChange();
 }
 
 uint8_t Node::getDisplayedOpacity() const {
@@ -187,13 +193,13 @@ uint8_t Node::getDisplayedOpacity() const {
 void Node::setCascadeOpacityEnabled(bool enabled) {
     if (enabled == cascadeOpacity_) return;
     cascadeOpacity_ = enabled;
-    markDirty();
+    markDrawnChange();
 }
 
 void Node::setColor(Color3B color) {
     if (color == color_) return;
     color_ = color;
-    markDirty();
+    markDrawnChange();
 }
 
 Color3B Node::getDisplayedColor() const {
@@ -204,7 +210,7 @@ Color3B Node::getDisplayedColor() const {
 void Node::setCascadeColorEnabled(bool enabled) {
     if (enabled == cascadeColor_) return;
     cascadeColor_ = enabled;
-    markDirty();
+    markDrawnChange();
 }
 
 // --- tree

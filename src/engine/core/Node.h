@@ -218,6 +218,8 @@ private:
     void insertChild(RefPtr<Node> child, int localZOrder);
     void sortChildren() const;
     void invalidateTransform();
+    // markDirty() for a change that shows only while this node is visible.
+    void markDrawnChange() const;
     void invalidateWorldTransform();
     void detachChild(size_t index, bool cleanup);
     void stepActions(float dt);
