@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardFixture.h"
@@ -173,14 +174,17 @@ TEST_F(BoardLayoutTest, EveryTextStaysInsideTheWindowAndItsPanelInEveryLanguage)
 }
 
 TEST_F(BoardLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
+    std::vector<std::pair<OptionBoardType, std::string>> boards;
+    for (const BoardCase& c : boardCases()) boards.emplace_back(c.kind, c.picture);
+    boards.emplace_back(EXIT_GAME, "exit");  // drawn from code
     for (bool portrait : {true, false}) {
-        for (const BoardCase& c : boardCases()) {
+        for (const auto& [kind, name] : boards) {
             startTable(portrait);
-            OptionBaseBoard* board = open(c.kind, true);
+            OptionBaseBoard* board = open(kind, true);
             ASSERT_NE(board, nullptr);
             step(framesFor(0.4f));
-            const std::string path = pictureOfTheWindow(std::string("board-") + c.picture +
-                                                        (portrait ? "-port.png" : "-land.png"));
+            const std::string path =
+                pictureOfTheWindow("board-" + name + (portrait ? "-port.png" : "-land.png"));
             ASSERT_FALSE(path.empty());
             std::printf("picture: %s\n", path.c_str());
         }
