@@ -44,6 +44,18 @@ protected:
         local.tm_isdst = -1;
         return static_cast<int64_t>(std::mktime(&local));
     }
+    // Forgets every record, as a fresh installation (the stage's other settings stay).
+    void freshRecords() {
+        engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
+        useLanguage(STLang::kEnglish);
+        DailyChallengeManage::share()->init();
+    }
+    // Taps the middle of a named child of a calendar or board layout.
+    static void tapChildOf(const engine::Node& owner, const std::string& name) {
+        engine::Node* node = CSBHelper::seekNodeByName(const_cast<engine::Node*>(&owner), name);
+        ASSERT_NE(node, nullptr) << name;
+        tap(worldCentre(*node));
+    }
     static void solveDays(int year, int month, int firstDay, int lastDay) {
         for (int day = firstDay; day <= lastDay; ++day) DailyChallengeManage::share()->success(year, month, day);
     }
