@@ -204,6 +204,7 @@ void GameLayer::msgReplayCallBack(intptr_t) {
 }
 
 void GameLayer::resetGame() {
+    abandonMovesUnderWay();
     UndoManager::share()->clear();
     if (handArea_ != nullptr) handArea_->removeFromParent();
     if (placeArea_ != nullptr) placeArea_->removeFromParent();

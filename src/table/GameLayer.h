@@ -49,6 +49,8 @@ public:
     static constexpr int kHourglassTag = 3333;
     static constexpr int kRowClearTagBase = 200001;  // + the row
     static constexpr const char* kMoreGameIconName = "buttonMoreGameIcon";
+    // The groups of cards an undo is flying back.
+    static constexpr const char* kUndoFlightName = "undoFlight";
 
     // Z-orders on the table.
     static constexpr int kBackgroundZ = 0;
@@ -252,6 +254,9 @@ private:
     [[nodiscard]] CardSprite* pickedSourceSprite() const;
     // A fly-off has ended: one card fewer in flight.
     void flightEnded();
+    // Drops what the game being left still had under way (a held or dragged card, moves flying
+    // onto their partners or off the table, undo flights), so none of it lands in the next game.
+    void abandonMovesUnderWay();
     void flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
                 std::function<void(CardSprite*)> whenArcEnds);
     void removeDealCards();

@@ -288,6 +288,7 @@ void GameLayer::flyBack(const UndoInfo& info) {
         TransportCardQueue::create(CardQueue(cards), static_cast<CardArea>(restore.area), restore.row);
     if (!group) return;
     group->setPosition(convertToNodeSpace(from));
+    group->setName(kUndoFlightName);
     addChild(group, kFlightZ);
     touchEnabled_ = false;
     group->runAction(engine::Sequence::create(

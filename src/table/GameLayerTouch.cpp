@@ -428,6 +428,22 @@ void GameLayer::flightEnded() {
     }
 }
 
+void GameLayer::abandonMovesUnderWay() {
+    if (picked_) picked_->removeFromParent();
+    picked_.reset();
+    dragging_ = false;
+    if (targetBox_ != nullptr) targetBox_->setVisible(false);
+    // Removed from the table, the cards stop flying and their call-backs never run.
+    for (const Flight& flight : flights_) {
+        flight.moving->removeFromParent();
+        if (flight.partner) flight.partner->removeFromParent();
+    }
+    flights_.clear();
+    while (engine::Node* group = getChildByName(kUndoFlightName)) group->removeFromParent();
+    cardsInFlight_ = 0;
+    idle_ = true;
+}
+
 GameLayer::Flight* GameLayer::flightOf(CardSprite* card) {
     auto it = std::find_if(flights_.begin(), flights_.end(), [card](const Flight& f) {
         return f.moving.get() == card || f.partner.get() == card;

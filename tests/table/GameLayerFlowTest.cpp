@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "GameLayerFixture.h"
 #include "engine/core/Director.h"
 #include "engine/platform/MessageBus.h"
@@ -127,6 +129,93 @@ TEST_F(GameLayerFlowTest, StartingAGameWhileOneIsUnfinishedEndsTheWinningStreak)
     EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
     EXPECT_EQ(table().getScoreLabel()->getString(), "Score  0");
 }
+
+// What is under way when a new game is asked for (the desktop's key for a new game works at any
+// moment, and so do the host's messages).
+enum class UnderWay { PairFlyingOntoItsPartner, PairFlyingOff, UndoFlyingBack, CardHeld, CardDragged, StockTurning };
+
+class GameLayerNewGameUnderWayTest : public GameLayerFlowTest, public ::testing::WithParamInterface<UnderWay> {
+protected:
+    void startUnderWay(UnderWay what) {
+        const engine::Vec2 six = cardAt(6, 2);  // 6♣, with 7♦ beside it
+        switch (what) {
+            case UnderWay::PairFlyingOntoItsPartner:
+                tap(six);
+                step(3);
+                break;
+            case UnderWay::PairFlyingOff:
+                tap(six);
+                step(20);
+                break;
+            case UnderWay::UndoFlyingBack:
+                tap(six);
+                step(kSettle);
+                post("msgUndoForGame");
+                step(3);
+                break;
+            case UnderWay::CardHeld:
+                press(six);
+                break;
+            case UnderWay::CardDragged:
+                press(six);
+                moveTo(six + engine::Vec2{0, -60});
+                break;
+            case UnderWay::StockTurning:
+                tapDraw();
+                step(3);
+                break;
+        }
+    }
+};
+
+TEST_P(GameLayerNewGameUnderWayTest, ANewGameStartsCleanWhateverTheLastOneLeftUnderWay) {
+    saveGame(middleGamePyramid(), middleGameHand(), 10, 3, 7);
+    GameLayer& layer = startTable();
+    step(1);
+    const engine::Vec2 finger = cardAt(6, 2);
+    startUnderWay(GetParam());
+    post("msgNewGame");
+    step(kDealFrames);
+    step(kSettle);
+    release(finger);  // a finger still down from before lets go
+    step(kSettle);
+
+    EXPECT_EQ(layer.getMoves(), 0);
+    EXPECT_EQ(layer.getScore(), 0);
+    EXPECT_EQ(UndoManager::share()->getCount(), 0) << "no record of the last game's cards";
+    EXPECT_TRUE(layer.isIdle());
+    EXPECT_EQ(layer.getCardsInFlight(), 0);
+    // Every card of the new deal once, nothing of the last game.
+    std::set<std::pair<int, int>> cards;
+    int count = 0;
+    std::vector<std::string> keys = {"hand_closed", "hand_open"};
+    for (int r = 1; r <= 7; ++r) keys.push_back("place_" + std::to_string(r));
+    for (const std::string& key : keys) {
+        for (const Card& c : savedPile(key)) {
+            cards.emplace(c.number, c.color);
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 52);
+    EXPECT_EQ(cards.size(), 52u);
+    EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
+    // And the table plays on.
+    tapDraw();
+    step(kSettle);
+    EXPECT_EQ(layer.getMoves(), 1);
+}
+
+std::string underWayName(const ::testing::TestParamInfo<UnderWay>& info) {
+    static const char* const names[] = {"PairFlyingOntoItsPartner", "PairFlyingOff", "UndoFlyingBack",
+                                        "CardHeld",                 "CardDragged",   "StockTurning"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameLayerNewGameUnderWayTest,
+                         ::testing::Values(UnderWay::PairFlyingOntoItsPartner, UnderWay::PairFlyingOff,
+                                           UnderWay::UndoFlyingBack, UnderWay::CardHeld, UnderWay::CardDragged,
+                                           UnderWay::StockTurning),
+                         underWayName);
 
 TEST_F(GameLayerFlowTest, StartingAGameAfterAWinKeepsTheStreak) {
     saveGame(PlaceCardArea(), HandCardArea());
