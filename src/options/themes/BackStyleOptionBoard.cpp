@@ -1,0 +1,99 @@
+#include "options/themes/BackStyleOptionBoard.h"
+
+#include "engine/platform/MessageBus.h"
+#include "options/LockManager.h"
+#include "options/SkinManager.h"
+
+namespace {
+
+constexpr ThemeBoard::Setup kSetup{
+    BACK_STYLE,       "CardBackStyle", BackStyleOptionBoard::kItemCount, "card back style", 0.4f,
+    "SelectCardBack", "CardBack%d"};
+
+}  // namespace
+
+engine::RefPtr<BackStyleOptionBoard> BackStyleOptionBoard::create(bool withEffect) {
+    auto board = engine::makeRef<BackStyleOptionBoard>();
+    if (!board->init(withEffect)) return nullptr;
+    return board;
+}
+
+BackStyleOptionBoard::BackStyleOptionBoard() : ThemeBoard(kSetup) {
+    engine::MessageBus::share()->addObserver(this, "msgRateSuccess",
+                                             [this](intptr_t object) { msgRateSuccessCallBack(object); });
+}
+
+BackStyleOptionBoard::~BackStyleOptionBoard() {
+    engine::MessageBus::share()->removeObserver(this, "msgRateSuccess");
+}
+
+void BackStyleOptionBoard::initRootCSBNode() {
+    ThemeBoard::initRootCSBNode();
+    hideAllLock();
+    hideAllNewSign();
+}
+
+void BackStyleOptionBoard::handleButton() {
+    ThemeBoard::handleButton();
+    // The blank card under a locked card back answers as the card back would: with the rating board.
+    registerItemButtons(kLockedPrefix, kItemCount);
+}
+
+void BackStyleOptionBoard::select(int index) {
+    const int id = index + 1;
+    if (LockManager::share()->isBackStyleLock(id)) {
+        engine::MessageBus::share()->post("msgShowOptionBoard", RATE);
+        return;
+    }
+    SkinManager::share()->selectCardBack(id);
+    resetInUseSignPos(id);
+    engine::MessageBus::share()->post("msgUpdateGameLayer");
+}
+
+void BackStyleOptionBoard::showNewSignAt(int index) { setMarkVisible(kNewPrefix, index + 1, true); }
+
+void BackStyleOptionBoard::showLockCardAt(int index) { setMarkVisible(kItemPrefix, index + 1, true); }
+
+void BackStyleOptionBoard::hideLockCardAt(int index) { setMarkVisible(kItemPrefix, index + 1, false); }
+
+void BackStyleOptionBoard::hideAllNewSign() {
+    for (int id = 1; id <= kItemCount; ++id) setMarkVisible(kNewPrefix, id, false);
+}
+
+void BackStyleOptionBoard::hideAllLock() {
+    for (int id = 1; id <= kItemCount; ++id) setMarkVisible(kLockPrefix, id, false);
+}
+
+void BackStyleOptionBoard::refreshLockAndNew() {
+    LockManager* locks = LockManager::share();
+    for (int id = 1; id <= kItemCount; ++id) {
+        if (locks->isBackStyleIsNew(id)) {
+            showLockCardAt(id - 1);
+            showNewSignAt(id - 1);
+        }
+        if (locks->isBackStyleLock(id)) hideLockCardAt(id - 1);
+    }
+}
+
+void BackStyleOptionBoard::setAllBgNotNew() {
+    for (int id = 1; id <= kItemCount; ++id) LockManager::share()->setBackStyleIsNew(id, false);
+}
+
+void BackStyleOptionBoard::msgRateSuccessCallBack(intptr_t /*object*/) {
+    LockManager* locks = LockManager::share();
+    for (int id = 1; id <= kItemCount; ++id) {
+        if (!locks->isBackStyleIsNew(id)) continue;
+        showNewSignAt(id - 1);
+        showLockCardAt(id - 1);
+    }
+    hideAllLock();
+}
+
+int BackStyleOptionBoard::currentThemeId() const { return SkinManager::share()->getCardBackID(); }
+
+bool BackStyleOptionBoard::isThemeNew(int id) const { return LockManager::share()->isBackStyleIsNew(id); }
+
+void BackStyleOptionBoard::clearNewMarks() {
+    hideAllNewSign();
+    setAllBgNotNew();
+}

@@ -1,0 +1,26 @@
+#include "options/themes/ThemeBoards.h"
+
+#include "options/OptionBoardManager.h"
+#include "options/themes/BackDropBoard.h"
+#include "options/themes/BackStyleOptionBoard.h"
+#include "options/themes/FrontStyleOptionBoard.h"
+#include "options/themes/NewThemeTipBoard.h"
+
+namespace {
+
+// Both opening handlers make the theme boards with their effect, also when the device has turned:
+// the layout drops in again while the board itself stands still.
+template <class Board>
+OptionBoardManager::BoardFactory factoryOf() {
+    return [](bool /*withEffect*/) -> engine::RefPtr<OptionBaseBoard> { return Board::create(true); };
+}
+
+}  // namespace
+
+void registerThemeBoards() {
+    OptionBoardManager* manager = OptionBoardManager::share();
+    manager->setBoardFactory(BACK_DROP, factoryOf<BackDropBoard>());
+    manager->setBoardFactory(FRONT_STYLE, factoryOf<FrontStyleOptionBoard>());
+    manager->setBoardFactory(BACK_STYLE, factoryOf<BackStyleOptionBoard>());
+    manager->setBoardFactory(NEW_THEME_TIP, factoryOf<NewThemeTipBoard>());
+}

@@ -1,0 +1,207 @@
+// The layouts of the theme boards in both orientations: every child the code looks for, each item
+// showing the picture of its own theme, items apart from one another and inside the window, the
+// title inside its plate in every language; and pictures of every board over the real table.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ThemeBoardFixture.h"
+#include "engine/core/View.h"
+#include "engine/ui/Button.h"
+#include "shell/BottomMenuNode.h"
+#include "table/GameLayer.h"
+
+namespace {
+
+struct LayoutCase {
+    OptionBoardType kind;
+    const char* name;  // of the pictures
+    int items;
+    bool marks;  // lock and "new" signs
+    std::vector<std::string> extra;
+};
+
+const std::vector<LayoutCase>& layoutCases() {
+    static const std::vector<LayoutCase> cases = {
+        {BACK_DROP, "backdrop", 9, true, {"ImgInUse"}},
+        {BACK_STYLE, "card-back", 10, true, {"ImgInUse"}},
+        {FRONT_STYLE, "card-front", 2, false, {"ImgInUse"}},
+        {NEW_THEME_TIP, "new-theme", 0, false, {"ButtonOk", "TextClose", "TextOk", "TextInfo"}},
+    };
+    return cases;
+}
+
+// The picture item n of a board must show.
+std::string itemPicture(OptionBoardType kind, int n) {
+    char file[64];
+    if (kind == FRONT_STYLE) {
+        std::snprintf(file, sizeof file, "Pic/Card-Style-%02d.png", n);
+        return file;
+    }
+    return kind == BACK_DROP ? SkinManager::share()->getGameBgFileNameByGameBgId(n)
+                             : SkinManager::share()->getCardBgFileNameByCardBgId(n);
+}
+
+// The rectangle a node covers in the window.
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 1;
+    return inner.origin.x >= outer.origin.x - kSlack && inner.origin.y >= outer.origin.y - kSlack &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + kSlack &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + kSlack;
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+}  // namespace
+
+class ThemeLayoutTest : public ThemeBoardTest {
+protected:
+    void TearDown() override {
+        GameLayer::setBottomMenuFactory(nullptr);
+        ThemeBoardTest::TearDown();
+    }
+
+    OptionBaseBoard* openAt(const LayoutCase& c, bool portrait) {
+        setHostPortrait(portrait);
+        OptionBaseBoard* board = open(c.kind, false);
+        step(kSettleFrames);
+        return board;
+    }
+
+    // The real table with its first deal, in the host's orientation; the boards open on it.
+    void startTable(bool portrait) {
+        useWindow(720, 1280, true);
+        setHostPortrait(portrait);
+        store().setInt(SettingsKeys::kEnterGameNum, 0);
+        store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
+        GameLayer::setBottomMenuFactory(
+            [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
+        scene_ = GameLayer::createScene();
+        engine::Director::share()->runWithScene(scene_);
+        for (const auto& child : scene_->getChildren()) {
+            if (auto* layer = dynamic_cast<GameLayer*>(child.get())) table_ = layer;
+        }
+        step(150);  // the deal and, in landscape, the switch of layout
+    }
+
+    std::string pictureOfTheWindow(const std::string& name) {
+        const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
+        return savePicture(name, static_cast<int>(frame.width), static_cast<int>(frame.height));
+    }
+};
+
+TEST_F(ThemeLayoutTest, EveryBoardHasTheChildrenItsCodeLooksForAndEachItemShowsItsTheme) {
+    for (bool portrait : {true, false}) {
+        for (const LayoutCase& c : layoutCases()) {
+            const std::string where = std::string(c.name) + (portrait ? " portrait: " : " landscape: ");
+            OptionBaseBoard* board = openAt(c, portrait);
+            ASSERT_NE(board, nullptr) << where;
+            ASSERT_NE(board->getRootNode(), nullptr) << where;
+            const engine::Size design = portrait ? engine::Size{720, 1280} : engine::Size{1280, 720};
+            EXPECT_EQ(board->getRootNode()->getContentSize(), design) << where;
+            std::vector<std::string> names = {"ButtonClose", "ImgTitleBg", "TextTitle"};
+            names.insert(names.end(), c.extra.begin(), c.extra.end());
+            for (int n = 1; n <= c.items; ++n) {
+                if (!c.marks) continue;
+                names.push_back("LockNode" + std::to_string(n));
+                names.push_back("ImgNew" + std::to_string(n));
+            }
+            for (const std::string& name : names) EXPECT_NE(child(*board, name), nullptr) << where << name;
+            for (int n = 1; n <= c.items; ++n) {
+                auto* item = dynamic_cast<engine::Button*>(child(*board, ThemeBoard::itemName(n)));
+                ASSERT_NE(item, nullptr) << where << n;
+                EXPECT_EQ(item->getNormalFile(), itemPicture(c.kind, n)) << where << n;
+            }
+            board->removeFromParent();
+        }
+    }
+}
+
+TEST_F(ThemeLayoutTest, ItemsStandApartInsideTheWindowInBothOrientations) {
+    for (bool portrait : {true, false}) {
+        for (const LayoutCase& c : layoutCases()) {
+            const std::string where = std::string(c.name) + (portrait ? " portrait: " : " landscape: ");
+            OptionBaseBoard* board = openAt(c, portrait);
+            ASSERT_NE(board, nullptr) << where;
+            const engine::Rect window{{0, 0}, CLDWinSize()};
+            std::vector<std::string> names = {"ButtonClose", "ImgTitleBg"};
+            for (int n = 1; n <= c.items; ++n) names.push_back(ThemeBoard::itemName(n));
+            if (c.kind == NEW_THEME_TIP) names.emplace_back("ButtonOk");
+            std::vector<engine::Rect> boxes;
+            for (const std::string& name : names) {
+                const engine::Node* node = child(*board, name);
+                ASSERT_NE(node, nullptr) << where << name;
+                boxes.push_back(worldBox(*node));
+                EXPECT_TRUE(inside(boxes.back(), window)) << where << name;
+            }
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    EXPECT_FALSE(overlap(boxes[i], boxes[j])) << where << names[i] << " and " << names[j];
+                }
+            }
+            board->removeFromParent();
+        }
+    }
+}
+
+TEST_F(ThemeLayoutTest, TheTitleStaysOnItsPlateAndTheQuestionOnItsPanelInEveryLanguage) {
+    for (bool portrait : {true, false}) {
+        for (int language = 0; language < STLang::kLanguageCount; ++language) {
+            useLanguage(language);
+            for (const LayoutCase& c : layoutCases()) {
+                const std::string where = std::string(c.name) +
+                                          (portrait ? " portrait in " : " landscape in ") +
+                                          STLang::shared()->getLangName(language) + ": ";
+                OptionBaseBoard* board = openAt(c, portrait);
+                ASSERT_NE(board, nullptr) << where;
+                const engine::Node* title = labelOf(*board, ThemeBoard::kTitleText);
+                const engine::Node* plate = child(*board, ThemeBoard::kTitleBg);
+                ASSERT_NE(title, nullptr) << where;
+                ASSERT_NE(plate, nullptr) << where;
+                EXPECT_TRUE(inside(worldBox(*title), worldBox(*plate))) << where << "title";
+                if (c.kind == NEW_THEME_TIP) {
+                    const engine::Node* panel = child(*board, "ImgBg");
+                    ASSERT_NE(panel, nullptr) << where;
+                    for (const char* text : {"TextInfo", "TextClose", "TextOk"}) {
+                        const engine::Node* label = labelOf(*board, text);
+                        ASSERT_NE(label, nullptr) << where << text;
+                        EXPECT_TRUE(inside(worldBox(*label), worldBox(*panel))) << where << text;
+                    }
+                }
+                board->removeFromParent();
+            }
+        }
+    }
+}
+
+TEST_F(ThemeLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
+    for (bool portrait : {true, false}) {
+        for (const LayoutCase& c : layoutCases()) {
+            // Fresh marks on the backdrops and card backs, as after an invitation and a rating.
+            LockManager::share()->unLockAllByInvite();
+            LockManager::share()->setBgIsNew(9, false);
+            LockManager::share()->lockBg(8);
+            SkinManager::share()->selectGameBg(2);
+            SkinManager::share()->selectCardBack(3);
+            startTable(portrait);
+            OptionBaseBoard* board = open(c.kind, true);
+            ASSERT_NE(board, nullptr) << c.name;
+            step(kSettleFrames);
+            const std::string path =
+                pictureOfTheWindow(std::string("theme-") + c.name + (portrait ? "-port.png" : "-land.png"));
+            ASSERT_FALSE(path.empty());
+            std::printf("picture: %s\n", path.c_str());
+        }
+    }
+}
