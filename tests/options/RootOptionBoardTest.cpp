@@ -246,3 +246,21 @@ TEST_F(RootOptionBoardTest, TheCloseButtonSlidesTheBoardDownByOneWindowHeight) {
     EXPECT_EQ(board->getParent(), nullptr);
     EXPECT_NEAR(board->getPositionY(), 640 - 1280, 1e-3);
 }
+
+TEST_F(RootOptionBoardTest, TheLanguageButtonStacksTheLanguageBoardOnTopAndTheBackButtonClosesOnlyThat) {
+    actAsTable();
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tapChild(*board, "BtnLanguage");
+    ASSERT_EQ(manager().size(), 2);
+    OptionBaseBoard* language = manager().getTheLastBoard();
+    EXPECT_EQ(language->getOptionBoardType(), LANGUAGE_SELECT);
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{"sound/main_menu_slide_in-wav.wav"});
+    step(framesFor(0.3f));
+    // A tap on the options board's own button under the language board reaches nothing.
+    tapChild(*board, "BtnHowToPlay");
+    EXPECT_EQ(manager().size(), 2);
+
+    manager().getTheLastBoard()->menuDoneCallBack(nullptr);
+    EXPECT_EQ(manager().getBoards(), std::vector<OptionBaseBoard*>{board});
+}
