@@ -27,9 +27,9 @@ constexpr const char* kMessage = "msgSelectCalendarDay";
 constexpr float kCellWidthShare = 0.9f;
 constexpr float kCellHeightShare = 0.8f * 0.95f;
 
-constexpr std::array<const char*, 12> kMonthKeys = {"January", "February", "March",     "April",
-                                                     "May",     "June",     "July",      "August",
-                                                     "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthKeys = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> kWeekKeys = {"Sun.", "Mon.", "Tues.", "Wed.", "Thur.", "Fri.", "Sat."};
 constexpr std::array<const char*, 7> kWeekPlaceholders = {"TextSun", "TextMon", "TextTue", "TextWed",
                                                           "TextThu", "TextFri", "TextSat"};
@@ -143,18 +143,21 @@ void Calendar::addSuccessEffect() {
     if (day < 1 || day > static_cast<int>(items_.size())) return;
     CalendarItem* item = items_[static_cast<size_t>(day - 1)];
     item->hideCrown();
-    item->runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessCrownDelay),
-                                             engine::CallFunc::create([item] { item->showSuccessEffect(); })));
+    item->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kSuccessCrownDelay),
+                                 engine::CallFunc::create([item] { item->showSuccessEffect(); })));
 }
 
 void Calendar::writeWeekHeadings() {
     STLang* lang = STLang::shared();
-    for (size_t i = 0; i < kWeekKeys.size(); ++i) label(root_, kWeekPlaceholders[i], lang->getValue(kWeekKeys[i]));
+    for (size_t i = 0; i < kWeekKeys.size(); ++i)
+        label(root_, kWeekPlaceholders[i], lang->getValue(kWeekKeys[i]));
 }
 
 void Calendar::updateDateLabel() {
     const std::string month = STLang::shared()->getValue(kMonthKeys[static_cast<size_t>(m_curMonth - 1)]);
-    label(root_, "TextDate", STLabelBMFont::convertFirstLetterToCapital(month) + " " + std::to_string(selectDay_));
+    label(root_, "TextDate",
+          STLabelBMFont::convertFirstLetterToCapital(month) + " " + std::to_string(selectDay_));
 }
 
 bool Calendar::showsCurrentMonthOrLater() {
@@ -168,7 +171,9 @@ void Calendar::updateArrows() {
     CSBHelper::setChildVisible(root_, showsCurrentMonthOrLater() ? "BtnNext" : "BtnPre", false);
 }
 
-int Calendar::getTotalDayOfMonth(int year, int month) { return STTimeManager::getTotalDayOfMonth(year, month); }
+int Calendar::getTotalDayOfMonth(int year, int month) {
+    return STTimeManager::getTotalDayOfMonth(year, month);
+}
 
 int Calendar::getWeekDayOfDate(int year, int month, int) {
     month = std::clamp(month, 1, 12);
@@ -182,7 +187,8 @@ int Calendar::getWeekDayOfDate(int year, int month, int) {
 
 int Calendar::getTheLastNotSuccessDayOfMon(int year, int month) {
     const MyDate today = STTimeManager::share()->getCurrentDate();
-    const int start = (today.year == year && today.month == month) ? today.day : getTotalDayOfMonth(year, month);
+    const int start =
+        (today.year == year && today.month == month) ? today.day : getTotalDayOfMonth(year, month);
     DailyChallengeManage* records = DailyChallengeManage::share();
     for (int day = start; day >= 1; --day) {
         if (!records->isChallengeSuccess(year, month, day)) return day;

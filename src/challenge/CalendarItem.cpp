@@ -95,8 +95,8 @@ void CalendarItem::select() {
 void CalendarItem::unselect() { selectFrame_->setVisible(false); }
 
 void CalendarItem::refreshStatus() {
-    const bool solved =
-        DailyChallengeManage::share()->isChallengeSuccess(Calendar::getCurYear(), Calendar::getCurMonth(), day_);
+    const bool solved = DailyChallengeManage::share()->isChallengeSuccess(Calendar::getCurYear(),
+                                                                          Calendar::getCurMonth(), day_);
     if (solved) {
         if (crown_) crown_->setVisible(true);
         hideDayLabel();
@@ -162,7 +162,8 @@ bool CalendarItem::isTheDayBeforeYesterday() const {
 
 bool CalendarItem::isAfterToday() const {
     const MyDate now = today();
-    return dateKey(Calendar::getCurYear(), Calendar::getCurMonth(), day_) > dateKey(now.year, now.month, now.day);
+    return dateKey(Calendar::getCurYear(), Calendar::getCurMonth(), day_) >
+           dateKey(now.year, now.month, now.day);
 }
 
 void CalendarItem::hideCrown() {

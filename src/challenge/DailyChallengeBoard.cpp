@@ -29,20 +29,22 @@ std::string text(const char* key) { return STLang::shared()->getValue(key); }
 // A text placeholder with the current language's font, optionally in another colour.
 void fill(engine::Node* root, const char* name, const std::string& value,
           engine::Color3B color = CSBHelper::kNoTextColor) {
-    CSBHelper::updateFntTextToLabel(root, name, value, CSBHelper::kNoValue, engine::TextHAlignment::Left, color,
-                                    CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
+    CSBHelper::updateFntTextToLabel(root, name, value, CSBHelper::kNoValue, engine::TextHAlignment::Left,
+                                    color, CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
                                     CSBHelper::kNoValue);
 }
 
 void onEnded(engine::Node* root, const char* name, std::function<void()> action) {
-    CSBHelper::registerButton(root, name, [action = std::move(action)](engine::Ref*, engine::TouchEventType type) {
-        if (type == engine::TouchEventType::Ended) action();
-    });
+    CSBHelper::registerButton(root, name,
+                              [action = std::move(action)](engine::Ref*, engine::TouchEventType type) {
+                                  if (type == engine::TouchEventType::Ended) action();
+                              });
 }
 
 }  // namespace
 
-engine::RefPtr<DailyChallengeBoard> DailyChallengeBoard::create(int year, int month, int day, bool withEffect) {
+engine::RefPtr<DailyChallengeBoard> DailyChallengeBoard::create(int year, int month, int day,
+                                                                bool withEffect) {
     auto board = engine::makeRef<DailyChallengeBoard>();
     if (!board->init(year, month, day, withEffect)) return nullptr;
     return board;
@@ -107,7 +109,8 @@ void DailyChallengeBoard::wireButtons() {
 void DailyChallengeBoard::writeTexts() {
     const std::string title = STLabelBMFont::convertAllLetterToCapital(text("daily challenge"));
     engine::Node* titleBg = CSBHelper::seekNodeByName(root_, "ImgTitleBg");
-    const float maxWidth = titleBg != nullptr ? titleBg->getContentSize().width - kTitleMargin : CSBHelper::kNoValue;
+    const float maxWidth =
+        titleBg != nullptr ? titleBg->getContentSize().width - kTitleMargin : CSBHelper::kNoValue;
     CSBHelper::updateFntTextToLabel(root_, "TextTitle", title, maxWidth, engine::TextHAlignment::Left,
                                     CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
                                     titleBg != nullptr ? kTitleMinScale : CSBHelper::kNoValue,
@@ -126,7 +129,8 @@ void DailyChallengeBoard::refresh() {
     const int days = Calendar::getTotalDayOfMonth(year, month);
     const bool daySolved = records->isChallengeSuccess(year, month, calendar_->getSelectDay());
 
-    fill(root_, "TextSolved", STLabelBMFont::convertFirstLetterToCapital(text(daySolved ? "solved" : "unsolved")),
+    fill(root_, "TextSolved",
+         STLabelBMFont::convertFirstLetterToCapital(text(daySolved ? "solved" : "unsolved")),
          daySolved ? kWhite : kUnsolvedColor);
     if (auto* slider = dynamic_cast<engine::Slider*>(CSBHelper::seekNodeByName(root_, "Slider"))) {
         slider->setPercent(solved * 100 / days);
@@ -147,7 +151,7 @@ void DailyChallengeBoard::updateLevelMarker(int solved, int days) {
     if (marker == nullptr) return;
     marker->setVisible(false);
     if (solved < DailyChallengeManage::kTrophyLevel1Days) return;
-    const char* level = solved >= days                                    ? "ImgLevel3"
+    const char* level = solved >= days                                      ? "ImgLevel3"
                         : solved >= DailyChallengeManage::kTrophyLevel2Days ? "ImgLevel2"
                                                                             : "ImgLevel1";
     engine::Node* trophy = CSBHelper::seekNodeByName(root_, level);
@@ -182,7 +186,8 @@ void DailyChallengeBoard::playSuccessEffect() {
         effect->setLocalZOrder(kWinEffectZ);
         effect->setOpacity(255);
         effect->runAction(engine::Sequence::create(engine::DelayTime::create(kWinShowTime),
-                                                   engine::FadeOut::create(kWinFadeTime), engine::Hide::create()));
+                                                   engine::FadeOut::create(kWinFadeTime),
+                                                   engine::Hide::create()));
     }
     if (calendar_ != nullptr) calendar_->addSuccessEffect();
 }
@@ -201,7 +206,8 @@ void DailyChallengeBoard::fixScreen() {
     }
     // The layout keeps its design height; a taller window's extra room goes below it, so the
     // title stays at the top of the screen.
-    const float designHeight = ScreenCtrl::isPortrait() ? kPortraitDesignSize.height : kLandscapeDesignSize.height;
+    const float designHeight =
+        ScreenCtrl::isPortrait() ? kPortraitDesignSize.height : kLandscapeDesignSize.height;
     if (root_ != nullptr && k > 0) {
         layoutLift_ = (win.height * 0.5f - designHeight * k * 0.5f) / k;
         root_->setPositionY(layoutLift_);

@@ -23,7 +23,8 @@ constexpr std::array<Page, DailyChallengeHelpBoard::kPageCount> kPages = {{
     {"Pic/Img-DaliyGuide01.png", "[000000]Every day a new special deal unlocks for you to play.[-]"},
     {"Pic/Img-DaliyGuide02.png",
      "[000000]Beating any deal on the challenge will earn you a [ffaa00]crown[-] for that day.[-]"},
-    {"Pic/Img-DaliyGuide03.png", "[000000]But only one [ffaa00]platinum crown[-] will be left for the best day.[-]"},
+    {"Pic/Img-DaliyGuide03.png",
+     "[000000]But only one [ffaa00]platinum crown[-] will be left for the best day.[-]"},
     {"Pic/Img-DaliyGuide04.png",
      "[000000]The more days of the month you play and win.the better your [ffaa00]trophy[-] will be.[-]"},
 }};
@@ -44,8 +45,12 @@ int storedPage() {
 
 }  // namespace
 
-const char* DailyChallengeHelpBoard::pagePicture(int page) { return kPages[static_cast<size_t>(page)].picture; }
-const char* DailyChallengeHelpBoard::pageTextKey(int page) { return kPages[static_cast<size_t>(page)].textKey; }
+const char* DailyChallengeHelpBoard::pagePicture(int page) {
+    return kPages[static_cast<size_t>(page)].picture;
+}
+const char* DailyChallengeHelpBoard::pageTextKey(int page) {
+    return kPages[static_cast<size_t>(page)].textKey;
+}
 
 engine::RefPtr<DailyChallengeHelpBoard> DailyChallengeHelpBoard::create() {
     auto board = engine::makeRef<DailyChallengeHelpBoard>();

@@ -58,12 +58,13 @@ void InviteDailyChallengeBoard::addText() {
     addChild(label, kContentZ);
 }
 
-void InviteDailyChallengeBoard::addButton(const char* normal, const char* pressed, const char* captionKey, float x,
-                                          void (InviteDailyChallengeBoard::*action)(engine::Ref*)) {
+void InviteDailyChallengeBoard::addButton(const char* normal, const char* pressed, const char* captionKey,
+                                          float x, void (InviteDailyChallengeBoard::*action)(engine::Ref*)) {
     auto normalPicture = engine::NineSliceSprite::create(normal, kButtonSize);
     if (!normalPicture) return;
-    auto item = engine::MenuItemSprite::create(normalPicture, engine::NineSliceSprite::create(pressed, kButtonSize),
-                                               [this, action](engine::Ref* sender) { (this->*action)(sender); });
+    auto item =
+        engine::MenuItemSprite::create(normalPicture, engine::NineSliceSprite::create(pressed, kButtonSize),
+                                       [this, action](engine::Ref* sender) { (this->*action)(sender); });
     if (!item) return;
     const engine::Vec2 position{x * kBackgroundSize.width, -kButtonsBelow * kBackgroundSize.height};
     item->setPosition(position);

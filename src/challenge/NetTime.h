@@ -49,7 +49,8 @@ public:
     template <class T>
     void requestNetTime(T* target, void (T::*onSuccess)(NetTime*), void (T::*onFailure)(NetTime*)) {
         requestNetTime(
-            static_cast<const void*>(target), [target, onSuccess](NetTime* net) { (target->*onSuccess)(net); },
+            static_cast<const void*>(target),
+            [target, onSuccess](NetTime* net) { (target->*onSuccess)(net); },
             [target, onFailure](NetTime* net) { (target->*onFailure)(net); });
     }
     // Builds and sends the request on the shared HTTP client.

@@ -2,7 +2,9 @@
 
 namespace {
 
-bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+bool isBlank(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+}
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 std::string_view trimmed(std::string_view text) {

@@ -37,14 +37,15 @@ protected:
 };
 
 TEST_F(CalendarTest, BothLayoutsHoldEveryChildTheCalendarUses) {
-    std::vector<std::string> names = {"Bg", "BtnPre", "BtnNext", "TextDate", "TextSun", "TextMon", "TextTue",
-                                      "TextWed", "TextThu", "TextFri", "TextSat"};
+    std::vector<std::string> names = {"Bg",      "BtnPre",  "BtnNext", "TextDate", "TextSun", "TextMon",
+                                      "TextTue", "TextWed", "TextThu", "TextFri",  "TextSat"};
     for (int i = 1; i <= Calendar::kGridCells; ++i) names.push_back("Item" + std::to_string(i));
     for (const char* file : {"uiforms/port/Calendar_port.csb", "uiforms/land/Calendar_land.csb"}) {
         SCOPED_TRACE(file);
         auto root = engine::LayoutLoader::createNode(file);
         ASSERT_TRUE(root);
-        for (const std::string& name : names) EXPECT_NE(CSBHelper::seekNodeByName(root.get(), name), nullptr) << name;
+        for (const std::string& name : names)
+            EXPECT_NE(CSBHelper::seekNodeByName(root.get(), name), nullptr) << name;
         EXPECT_NE(dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(root.get(), "BtnPre")), nullptr);
     }
 }
@@ -52,12 +53,14 @@ TEST_F(CalendarTest, BothLayoutsHoldEveryChildTheCalendarUses) {
 TEST_F(CalendarTest, TheWeekDayIsThatOfTheFirstOfTheMonth) {
     const struct {
         int year, month, weekDay;
-    } cases[] = {{2017, 7, 6}, {2017, 1, 0}, {2016, 2, 1}, {2000, 3, 3}, {2018, 4, 0}, {2019, 9, 0}, {1900, 1, 1}};
+    } cases[] = {{2017, 7, 6}, {2017, 1, 0}, {2016, 2, 1}, {2000, 3, 3},
+                 {2018, 4, 0}, {2019, 9, 0}, {1900, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
         EXPECT_EQ(Calendar::getWeekDayOfDate(c.year, c.month, 1), c.weekDay);
         EXPECT_EQ(Calendar::getWeekDayOfDate(c.year, c.month, 17), c.weekDay);
-        EXPECT_EQ(Calendar::getTotalDayOfMonth(c.year, c.month), STTimeManager::getTotalDayOfMonth(c.year, c.month));
+        EXPECT_EQ(Calendar::getTotalDayOfMonth(c.year, c.month),
+                  STTimeManager::getTotalDayOfMonth(c.year, c.month));
     }
 }
 
@@ -76,8 +79,8 @@ TEST_F(CalendarTest, AMonthStartingOnSaturdayUsesTheSixthRow) {
     EXPECT_EQ(cell(*calendar, 31)->getTag(), 31);
     // The cell is the smaller of 0.9 x 500 / 7 and 0.8 x 0.95 x 440 / 7, the frame fits it.
     EXPECT_NEAR(calendar->getCellSize(), 0.8f * 0.95f * 440 / 7, 1e-3);
-    EXPECT_NEAR(cell(*calendar, 1)->getCrownScale() * cell(*calendar, 1)->getSize().width, calendar->getCellSize(),
-                1e-3);
+    EXPECT_NEAR(cell(*calendar, 1)->getCrownScale() * cell(*calendar, 1)->getSize().width,
+                calendar->getCellSize(), 1e-3);
 }
 
 TEST_F(CalendarTest, FebruaryHasItsLeapYearLength) {
@@ -140,7 +143,8 @@ TEST_F(CalendarTest, TheHeadingsAndTheMonthNameComeFromTheLanguage) {
     Calendar* calendar = show(2017, 3);
     EXPECT_EQ(labelText(*calendar, "TextDate"), "March 5");
     const char* keys[] = {"Sun.", "Mon.", "Tues.", "Wed.", "Thur.", "Fri.", "Sat."};
-    const char* placeholders[] = {"TextSun", "TextMon", "TextTue", "TextWed", "TextThu", "TextFri", "TextSat"};
+    const char* placeholders[] = {"TextSun", "TextMon", "TextTue", "TextWed",
+                                  "TextThu", "TextFri", "TextSat"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(labelText(*calendar, placeholders[i]),
                   STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue(keys[i])));
@@ -214,7 +218,8 @@ TEST_F(CalendarTest, TouchingADaySelectsItAndReportsHowFarBackItLies) {
     const struct {
         int day;
         const char* event;
-    } cases[] = {{27, "ClickTheDayBeforeYesterdayButton"}, {28, "ClickYesterdayButton"},
+    } cases[] = {{27, "ClickTheDayBeforeYesterdayButton"},
+                 {28, "ClickYesterdayButton"},
                  {3, "ClickBeforeYesterdayBeforeButton"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);

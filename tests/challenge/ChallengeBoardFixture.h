@@ -28,7 +28,9 @@ protected:
     }
 
     // The challenge clock at 10:00 of a date ("2017-03-05").
-    static void setChallengeToday(const char* text) { STTimeManager::share()->setCurrentTime(std::string(text)); }
+    static void setChallengeToday(const char* text) {
+        STTimeManager::share()->setCurrentTime(std::string(text));
+    }
     // The device clock stood still at a local time.
     static void setDeviceTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
         engine::Clock::setFixedTime(localInstant(year, month, day, hour, minute, second));
@@ -57,6 +59,7 @@ protected:
         tap(worldCentre(*node));
     }
     static void solveDays(int year, int month, int firstDay, int lastDay) {
-        for (int day = firstDay; day <= lastDay; ++day) DailyChallengeManage::share()->success(year, month, day);
+        for (int day = firstDay; day <= lastDay; ++day)
+            DailyChallengeManage::share()->success(year, month, day);
     }
 };

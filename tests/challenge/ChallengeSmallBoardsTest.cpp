@@ -53,7 +53,9 @@ protected:
         registerChallengeBoards();
         actAsTable();
     }
-    DailyChallengeHelpBoard* openHelp() { return dynamic_cast<DailyChallengeHelpBoard*>(open(DAILY_CHALLENGE_HELP)); }
+    DailyChallengeHelpBoard* openHelp() {
+        return dynamic_cast<DailyChallengeHelpBoard*>(open(DAILY_CHALLENGE_HELP));
+    }
     InviteDailyChallengeBoard* openInvite() {
         return dynamic_cast<InviteDailyChallengeBoard*>(open(INVITE_DAILY_CHALLENGE));
     }
@@ -182,7 +184,8 @@ TEST_F(ChallengeSmallBoardsTest, TheHelpButtonsBoardOpensOverTheChallengeBoard) 
     step(framesFor(0.7f));
     engine::MessageBus::share()->post("msgShowOptionBoard", DAILY_CHALLENGE_HELP);
     ASSERT_EQ(OptionBoardManager::share()->size(), 2);
-    EXPECT_NE(dynamic_cast<DailyChallengeHelpBoard*>(OptionBoardManager::share()->getTheLastBoard()), nullptr);
+    EXPECT_NE(dynamic_cast<DailyChallengeHelpBoard*>(OptionBoardManager::share()->getTheLastBoard()),
+              nullptr);
     step(framesFor(0.4f));
     EXPECT_FALSE(savePicture("daily-help-over-board-port.png", 720, 1280).empty());
 }

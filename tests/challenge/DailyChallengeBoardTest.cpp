@@ -54,16 +54,19 @@ protected:
 };
 
 TEST_F(DailyChallengeBoardTest, BothLayoutsHoldEveryChildOfItsKind) {
-    const std::vector<std::string> nodes = {"CalendarNode", "ImgTitleBg", "ImgLevel1", "ImgLevel2",
+    const std::vector<std::string> nodes = {"CalendarNode", "ImgTitleBg",     "ImgLevel1",    "ImgLevel2",
                                             "ImgLevel3",    "ImgLevelSelect", "WinEffectNode"};
-    const std::vector<std::string> texts = {"TextTitle", "TextSolved", "TextPlay", "TextNotifyInfo", "TextLevel3"};
-    for (const char* file : {"uiforms/port/DailyChallenge_port.csb", "uiforms/land/DailyChallenge_land.csb"}) {
+    const std::vector<std::string> texts = {"TextTitle", "TextSolved", "TextPlay", "TextNotifyInfo",
+                                            "TextLevel3"};
+    for (const char* file :
+         {"uiforms/port/DailyChallenge_port.csb", "uiforms/land/DailyChallenge_land.csb"}) {
         SCOPED_TRACE(file);
         auto root = engine::LayoutLoader::createNode(file);
         ASSERT_TRUE(root);
         auto seek = [&](const std::string& name) { return CSBHelper::seekNodeByName(root.get(), name); };
         for (const std::string& name : nodes) EXPECT_NE(seek(name), nullptr) << name;
-        for (const std::string& name : texts) EXPECT_NE(dynamic_cast<engine::TextBMFont*>(seek(name)), nullptr) << name;
+        for (const std::string& name : texts)
+            EXPECT_NE(dynamic_cast<engine::TextBMFont*>(seek(name)), nullptr) << name;
         for (const char* name : {"BtnHelp", "ButtonClose", "BtnPlay"}) {
             EXPECT_NE(dynamic_cast<engine::Button*>(seek(name)), nullptr) << name;
         }
@@ -108,9 +111,9 @@ TEST_F(DailyChallengeBoardTest, TheProgressAndTheTrophyMarkerFollowTheMonthsSolv
         int percent;
         const char* marked;  // nullptr: no marker
     } cases[] = {
-        {6, 9, 30, nullptr},     {6, 10, 33, "ImgLevel1"}, {6, 15, 50, "ImgLevel1"}, {7, 10, 32, "ImgLevel1"},
-        {6, 20, 66, "ImgLevel2"}, {6, 29, 96, "ImgLevel2"}, {6, 30, 100, "ImgLevel3"}, {2, 28, 100, "ImgLevel3"},
-        {2, 19, 67, "ImgLevel1"},
+        {6, 9, 30, nullptr},       {6, 10, 33, "ImgLevel1"},  {6, 15, 50, "ImgLevel1"},
+        {7, 10, 32, "ImgLevel1"},  {6, 20, 66, "ImgLevel2"},  {6, 29, 96, "ImgLevel2"},
+        {6, 30, 100, "ImgLevel3"}, {2, 28, 100, "ImgLevel3"}, {2, 19, 67, "ImgLevel1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "month " << c.month << " with " << c.solved);
@@ -124,7 +127,8 @@ TEST_F(DailyChallengeBoardTest, TheProgressAndTheTrophyMarkerFollowTheMonthsSolv
         tapChildOf(*board->getCalendar(), "BtnPre");
         ASSERT_EQ(Calendar::getCurMonth(), c.month);
         EXPECT_EQ(sliderPercent(*board), c.percent);
-        EXPECT_EQ(labelText(*board, "TextLevel3"), std::to_string(Calendar::getTotalDayOfMonth(2017, c.month)));
+        EXPECT_EQ(labelText(*board, "TextLevel3"),
+                  std::to_string(Calendar::getTotalDayOfMonth(2017, c.month)));
         engine::Node* marker = child(*board, "ImgLevelSelect");
         EXPECT_EQ(marker->isVisible(), c.marked != nullptr);
         if (c.marked != nullptr) {
@@ -260,7 +264,8 @@ TEST_F(DailyChallengeBoardTest, AfterAFirstSolutionItShowsThatMonthAndCelebrates
     step(framesFor(DailyChallengeBoard::kWinFadeTime) + 1);
     EXPECT_FALSE(effect->isVisible());
     step(framesFor(Calendar::kSuccessCrownDelay + 1.0f - DailyChallengeBoard::kWinShowTime -
-                   DailyChallengeBoard::kWinFadeTime) + 2);
+                   DailyChallengeBoard::kWinFadeTime) +
+         2);
     EXPECT_TRUE(crown->isVisible());
 
     board->removeFromParent();
@@ -277,9 +282,9 @@ TEST_F(DailyChallengeBoardTest, TheBackdropFillsTallAndWideWindowsWithTheCloseBu
         bool portrait;
         float width, height, scale, lift;
     } cases[] = {
-        {720, 1280, true, 720, 1280, 1, 0},      {720, 1600, true, 720, 1600, 1, 160},
-        {900, 1280, true, 720, 1024, 0.8f, 0},   {1080, 1920, true, 720, 1280, 1, 0},
-        {1280, 720, false, 1280, 720, 1, 0},     {1280, 800, false, 1280, 800, 1, 40},
+        {720, 1280, true, 720, 1280, 1, 0},     {720, 1600, true, 720, 1600, 1, 160},
+        {900, 1280, true, 720, 1024, 0.8f, 0},  {1080, 1920, true, 720, 1280, 1, 0},
+        {1280, 720, false, 1280, 720, 1, 0},    {1280, 800, false, 1280, 800, 1, 40},
         {1600, 720, false, 1280, 576, 0.8f, 0},
     };
     for (const auto& c : cases) {
@@ -323,7 +328,8 @@ TEST_F(DailyChallengeBoardTest, PicturesOfTheBoardInBothOrientations) {
         float width, height;
         bool portrait;
         const char* file;
-    } shots[] = {{720, 1280, true, "daily-challenge-port.png"}, {1280, 720, false, "daily-challenge-land.png"},
+    } shots[] = {{720, 1280, true, "daily-challenge-port.png"},
+                 {1280, 720, false, "daily-challenge-land.png"},
                  {720, 1520, true, "daily-challenge-port-tall.png"}};
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.file);
@@ -337,7 +343,8 @@ TEST_F(DailyChallengeBoardTest, PicturesOfTheBoardInBothOrientations) {
         ASSERT_NE(board, nullptr);
         settle();
         selectDay(*board, 12);
-        const std::string path = savePicture(shot.file, static_cast<int>(shot.width), static_cast<int>(shot.height));
+        const std::string path =
+            savePicture(shot.file, static_cast<int>(shot.width), static_cast<int>(shot.height));
         EXPECT_FALSE(path.empty());
         board->removeFromParent();
     }

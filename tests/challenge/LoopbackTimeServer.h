@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,7 +45,9 @@ public:
         ::close(listener_);
     }
 
-    [[nodiscard]] std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time.php"; }
+    [[nodiscard]] std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/time.php";
+    }
     [[nodiscard]] std::string requestText() const {
         std::lock_guard lock(mutex_);
         return request_;
@@ -102,14 +105,15 @@ private:
 };
 
 // Completions of the shared HTTP client queue here while the object lives, and run on the
-// test's thread when it pumps; afterwards they go to the scheduler's queue again.
+// test's thread when it pumps; afterwards they go to the scheduler's queue again. The queue is
+// shared with the dispatcher, so a completion handed over while the object goes away is safe.
 class HttpMainQueue {
 public:
     HttpMainQueue() {
-        engine::HttpClient::share()->setDispatcher([this](std::function<void()> fn) {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(fn));
-            ready_.notify_all();
+        engine::HttpClient::share()->setDispatcher([state = state_](std::function<void()> fn) {
+            std::lock_guard lock(state->mutex);
+            state->queue.push_back(std::move(fn));
+            state->ready.notify_all();
         });
     }
     ~HttpMainQueue() {
@@ -123,10 +127,12 @@ public:
         while (!done()) {
             std::function<void()> fn;
             {
-                std::unique_lock lock(mutex_);
-                if (!ready_.wait_until(lock, deadline, [this] { return !queue_.empty(); })) return false;
-                fn = std::move(queue_.front());
-                queue_.pop_front();
+                std::unique_lock lock(state_->mutex);
+                if (!state_->ready.wait_until(lock, deadline, [this] { return !state_->queue.empty(); })) {
+                    return false;
+                }
+                fn = std::move(state_->queue.front());
+                state_->queue.pop_front();
             }
             fn();
         }
@@ -134,9 +140,12 @@ public:
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::function<void()>> queue_;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::deque<std::function<void()>> queue;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace testing_support

@@ -120,9 +120,14 @@ TEST(NetTimeReplyTest, TheLenientReadingStopsAtTheFirstNonDigitAndNeverOverflows
         const char* text;
         int64_t seconds;
     } cases[] = {
-        {"1500000000", 1500000000},    {"  -42abc", -42},         {"+7", 7},
-        {"abc", 0},                    {"", 0},                   {"12.9", 12},
-        {"99999999999999999999999", NetTimeReply::kLatest}, {"-99999999999999999999", -NetTimeReply::kLatest},
+        {"1500000000", 1500000000},
+        {"  -42abc", -42},
+        {"+7", 7},
+        {"abc", 0},
+        {"", 0},
+        {"12.9", 12},
+        {"99999999999999999999999", NetTimeReply::kLatest},
+        {"-99999999999999999999", -NetTimeReply::kLatest},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -230,7 +235,8 @@ TEST_F(NetTimeTest, TheConfiguredAddressReplacesTheDefaultOnlyWhenItMentionsHttp
         {"{server_addr=}", NetTime::kDefaultUrl},
         {"{server_addr=time.example.org/time.php}", NetTime::kDefaultUrl},
         {"{server_addr=https://clock.example.org/time.php}", "https://clock.example.org/time.php"},
-        {"{server_addr=ftp://files.example.org/http}", "ftp://files.example.org/http"},  // refused by the client
+        {"{server_addr=ftp://files.example.org/http}",
+         "ftp://files.example.org/http"},  // refused by the client
         {"{server_time=1}{server_addr= http://a.example/t }", "http://a.example/t"},
     };
     for (const auto& c : cases) {
@@ -247,7 +253,7 @@ TEST_F(NetTimeTest, OnlyAServerTimeOfExactlyZeroSwitchesTheServiceOff) {
         const char* config;
         bool off;
     } cases[] = {
-        {"{server_time=0}", true}, {"{server_time= 0 }", true}, {"{server_time=00}", false},
+        {"{server_time=0}", true},  {"{server_time= 0 }", true}, {"{server_time=00}", false},
         {"{server_time=1}", false}, {"{server_time=}", false},   {"", false},
     };
     for (const auto& c : cases) {

@@ -30,7 +30,10 @@ TEST_F(NotificationManageTest, TheChallengeNotificationFiresAtElevenTheNextDay) 
     const struct {
         int hour, minute, second, delayMs;
     } cases[] = {
-        {9, 30, 0, 91800000}, {23, 59, 59, 39601000}, {0, 0, 0, 126000000}, {11, 0, 0, 86400000},
+        {9, 30, 0, 91800000},
+        {23, 59, 59, 39601000},
+        {0, 0, 0, 126000000},
+        {11, 0, 0, 86400000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << ":" << c.second);
@@ -46,8 +49,9 @@ TEST_F(NotificationManageTest, TheChallengeNotificationIsScheduledOncePerDeviceD
     setDeviceTime(2017, 3, 5, 9, 30, 0);
     EXPECT_TRUE(manage().tryToPostDailyChallenge());
     EXPECT_FALSE(manage().tryToPostDailyChallenge());
-    EXPECT_EQ(notifications(),
-              (std::vector<RecordingHost::Call>{notification("New Daily Challenge is ready.", 91800000, 10001)}));
+    EXPECT_EQ(
+        notifications(),
+        (std::vector<RecordingHost::Call>{notification("New Daily Challenge is ready.", 91800000, 10001)}));
     EXPECT_TRUE(store().getBool("Is_notification_daily_challenge_2017_3_5", false));
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"SystemNotify:NotifyDailyChallenge"});
 
@@ -66,9 +70,9 @@ TEST_F(NotificationManageTest, TheComeBackAndUnfinishedGameNotificationsAreSched
     EXPECT_EQ(notifications(), (std::vector<RecordingHost::Call>{
                                    threeDays, threeDays,
                                    notification("You are running an unfinished game.", 3600000, 10003)}));
-    EXPECT_EQ(eventsSent(),
-              (std::vector<std::string>{"SystemNotify:NotifyThreeDaysLeave", "SystemNotify:NotifyThreeDaysLeave",
-                                        "SystemNotify:NotifyNoFinishGame"}));
+    EXPECT_EQ(eventsSent(), (std::vector<std::string>{"SystemNotify:NotifyThreeDaysLeave",
+                                                      "SystemNotify:NotifyThreeDaysLeave",
+                                                      "SystemNotify:NotifyNoFinishGame"}));
 }
 
 TEST_F(NotificationManageTest, TheTextsFollowTheCurrentLanguageAndTheTitleDoesNot) {
