@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "options/OptionBaseBoard.h"
+
+class STLabelBMFont;
+
+// The short invitation shown when a locked backdrop is chosen: a line of explanation, "CANCEL"
+// and the invite button.
+class InviteFriendSimpleBoard : public OptionBaseBoard {
+public:
+    static constexpr const char* kBackgroundFile = "Pic/UI_play2.png";
+    static constexpr engine::Size kBackgroundSize{640, 450};
+    static constexpr engine::Size kButtonSize{220, 75};
+    static constexpr const char* kTextKey = "Invite Friends to unlock new Backdrop style?";
+    static constexpr float kTextScale = 0.6f;
+    static constexpr int kCancelMenuTag = 101;
+    static constexpr int kInviteMenuTag = 102;
+
+    using OptionBaseBoard::init;
+    bool init();
+    void initBg() override;
+
+    void menuInviteCallBack(engine::Ref* sender);
+
+    [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }
+
+private:
+    STLabelBMFont* text_ = nullptr;
+};

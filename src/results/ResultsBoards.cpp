@@ -1,0 +1,37 @@
+#include "results/ResultsBoards.h"
+
+#include "options/OptionBoardManager.h"
+#include "results/InviteFriendBoard.h"
+#include "results/InviteFriendSimpleBoard.h"
+#include "results/RateBoard.h"
+#include "results/RateSuccessBoard.h"
+#include "results/ResetDataBoard.h"
+#include "results/StatisticsBoard.h"
+#include "results/WinBoard.h"
+
+namespace {
+
+// A board built by its own argument-less initialisation; null when that fails.
+template <class Board>
+engine::RefPtr<OptionBaseBoard> initialised() {
+    auto board = engine::makeRef<Board>();
+    if (!board->init()) return nullptr;
+    return board;
+}
+
+}  // namespace
+
+void registerResultsBoards() {
+    OptionBoardManager* manager = OptionBoardManager::share();
+    // The statistics board drops in again when it is rebuilt after a turn.
+    manager->setBoardFactory(
+        STATISTICS, [](bool) -> engine::RefPtr<OptionBaseBoard> { return StatisticsBoard::create(true); });
+    manager->setBoardFactory(
+        WIN, [](bool withEffect) -> engine::RefPtr<OptionBaseBoard> { return WinBoard::create(withEffect); });
+    manager->setBoardFactory(RESET_DATA, [](bool) { return initialised<ResetDataBoard>(); });
+    manager->setBoardFactory(RATE, [](bool) { return initialised<RateBoard>(); });
+    manager->setBoardFactory(RATE_SUCCESS, [](bool) { return initialised<RateSuccessBoard>(); });
+    manager->setBoardFactory(INVITE_FRIEND, [](bool) { return initialised<InviteFriendBoard>(); });
+    manager->setBoardFactory(INVITE_FRIEND_SIMPLE,
+                             [](bool) { return initialised<InviteFriendSimpleBoard>(); });
+}

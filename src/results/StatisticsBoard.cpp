@@ -1,0 +1,123 @@
+#include "results/StatisticsBoard.h"
+
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/TextBMFont.h"
+#include "options/OptionBoardManager.h"
+#include "options/STLang.h"
+#include "results/StatisticsValues.h"
+#include "shell/CSBHelper.h"
+#include "table/ScreenMetrics.h"
+
+namespace {
+
+constexpr const char* kResetMessage = "msgResetStaData";
+
+// A text placed with none of the placeholder label's options.
+void placeText(engine::Node* root, const char* name, const std::string& text) {
+    CSBHelper::updateFntTextToLabel(root, name, text, CSBHelper::kNoValue, engine::TextHAlignment::Left,
+                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
+                                    CSBHelper::kNoValue, CSBHelper::kNoValue);
+}
+
+}  // namespace
+
+engine::RefPtr<StatisticsBoard> StatisticsBoard::create(bool withEffect) {
+    auto board = engine::makeRef<StatisticsBoard>();
+    if (!board->init(withEffect)) return nullptr;
+    return board;
+}
+
+StatisticsBoard::~StatisticsBoard() { engine::MessageBus::share()->removeAllObservers(this); }
+
+bool StatisticsBoard::init(bool withEffect) {
+    if (!OptionBaseBoard::init(STATISTICS)) return false;
+    engine::MessageBus::share()->addObserver(this, kResetMessage, [this](intptr_t) { resetData(); });
+    loadLayout(kLayoutName);
+    handleButtons();
+    updateLanguage();
+    // The table only sets the scale; the backdrop and the close button follow the window here.
+    fixScreen();
+    if (withEffect) slideLayoutIn();
+    hideBaseHead();
+    return true;
+}
+
+void StatisticsBoard::handleButtons() {
+    auto close = [this](engine::Ref*, engine::TouchEventType type) {
+        onButton(type, &StatisticsBoard::closeEffect);
+    };
+    CSBHelper::registerButton(root_, "ButtonClose", close);
+    CSBHelper::registerButton(root_, "ButtonOk", close);
+    CSBHelper::registerButton(root_, "ButtonReset", [this](engine::Ref*, engine::TouchEventType type) {
+        onButton(type, &StatisticsBoard::showResetBoard);
+    });
+}
+
+void StatisticsBoard::onButton(engine::TouchEventType type, void (StatisticsBoard::*action)()) {
+    // A board already leaving answers nothing more.
+    if (type == engine::TouchEventType::Ended && !isClosing()) (this->*action)();
+}
+
+void StatisticsBoard::showResetBoard() {
+    engine::MessageBus::share()->post("msgShowOptionBoard", RESET_DATA);
+}
+
+void StatisticsBoard::updateLanguage() {
+    STLang* lang = STLang::shared();
+    engine::Node* plate = CSBHelper::seekNodeByName(root_, "ImgTitleBg");
+    const float titleWidth =
+        plate != nullptr ? plate->getContentSize().width - kTitleMargin : CSBHelper::kNoValue;
+    CSBHelper::updateFntTextToLabel(
+        root_, "TextTitle", lang->getValue("STATISTICS"), titleWidth, engine::TextHAlignment::Center,
+        CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow, kTitleMinScale, kTitleMaxScale);
+    placeText(root_, "TextReset", lang->getValue("RESET"));
+    placeText(root_, "TextOk", lang->getValue("OK"));
+    placeText(root_, "TextAllStatistics", lang->getValue("ALL STATISTICS"));
+    updateContentKey();
+    updateContentValue();
+}
+
+void StatisticsBoard::updateContentKey() {
+    STLang* lang = STLang::shared();
+    for (const StatisticsValues::Row& row : StatisticsValues::rows()) {
+        placeText(root_, row.captionLabel, lang->getValue(row.captionKey));
+    }
+}
+
+void StatisticsBoard::updateContentValue() {
+    const auto texts = StatisticsValues::read(*engine::SettingsStore::share()).texts();
+    const auto& rows = StatisticsValues::rows();
+    for (size_t i = 0; i < rows.size(); ++i) placeText(root_, rows[i].valueLabel, texts[i]);
+}
+
+std::string StatisticsBoard::convertToTimeStyle(int seconds) { return StatisticsValues::timeText(seconds); }
+
+void StatisticsBoard::resetData() {
+    StatisticsValues::reset(*engine::SettingsStore::share());
+    updateLanguage();
+}
+
+void StatisticsBoard::fixScreen() {
+    OptionBaseBoard::fixScreen();
+    engine::Node* backdrop = CSBHelper::seekNodeByName(root_, "BoardBg");
+    if (backdrop == nullptr) return;
+    const float scale = getScaleY();
+    const engine::Size win = CLDWinSize();
+    if (scale <= 0) return;
+    // The board rests at the window's middle with its layout centred on it, so a backdrop centred
+    // on the board's origin covers the window exactly.
+    const engine::Size size{win.width / scale, win.height / scale};
+    backdrop->setContentSize(size);
+    backdrop->setAnchorPoint({0.5f, 0.5f});
+    engine::Node* parent = backdrop->getParent();
+    const engine::Vec2 middle =
+        parent != nullptr ? parent->convertToNodeSpace(convertToWorldSpace({0, 0})) : engine::Vec2{};
+    backdrop->setPosition(middle);
+    engine::Node* close = CSBHelper::seekNodeByName(root_, "ButtonClose");
+    if (close == nullptr || close->getParent() != parent) return;
+    close->setPosition(middle.x + size.width * 0.5f - kCloseInset,
+                       middle.y + size.height * 0.5f - kCloseInset);
+}
+
+void StatisticsBoard::closeEffect() { slideDownAndRemove(); }

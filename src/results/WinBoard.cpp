@@ -1,0 +1,199 @@
+#include "results/WinBoard.h"
+
+#include <cstdlib>
+
+#include "challenge/DailyChallengeManage.h"
+#include "engine/core/Actions.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/NineSliceSprite.h"
+#include "game/SettingsKeys.h"
+#include "host/UMengSDKCtrl.h"
+#include "options/OptionBoardManager.h"
+#include "options/STLabelBMFont.h"
+#include "options/STLang.h"
+#include "results/InviteFriendBoard.h"
+#include "results/StatisticsValues.h"
+#include "shell/CSBHelper.h"
+#include "table/ScreenMetrics.h"
+
+namespace {
+
+constexpr const char* kOnlineGroup = "in_app_opts";
+
+void placeText(engine::Node* root, const char* name, const std::string& text) {
+    CSBHelper::updateFntTextToLabel(root, name, text, CSBHelper::kNoValue, engine::TextHAlignment::Left,
+                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
+                                    CSBHelper::kNoValue, CSBHelper::kNoValue);
+}
+
+std::string capitals(const std::string& text) { return STLabelBMFont::convertAllLetterToCapital(text); }
+
+engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
+
+}  // namespace
+
+void WinBoard::setData(int moves, int time, int score, int todayBest, int record) {
+    m_moves = moves;
+    m_time = time;
+    m_score = score;
+    m_todayBest = todayBest;
+    m_record = record;
+}
+
+void WinBoard::setData(const WinBoardData& data) {
+    setData(data.moves, data.time, data.score, data.todayBest, data.record);
+}
+
+engine::RefPtr<WinBoard> WinBoard::create(bool withEffect) {
+    auto board = engine::makeRef<WinBoard>();
+    if (!board->init(withEffect)) return nullptr;
+    return board;
+}
+
+bool WinBoard::init(bool withEffect) {
+    if (!OptionBaseBoard::init(WIN)) return false;
+    loadLayout(kLayoutName);
+    handleButtons();
+    if (withEffect) {
+        UMengSDKCtrl::reportEventParam(isChallengeGame() ? "WinNumDailyChallenge" : "WinNumNewGame");
+    }
+    updateLanguage();
+    if (background_ != nullptr) background_->setVisible(false);
+    hideBaseHead();
+    if (withEffect) {
+        dropIn();
+        scheduleOnce([this](float) { tryToShowRateBoard(); }, kRatePromptDelay, kRatePromptKey);
+    }
+    return true;
+}
+
+void WinBoard::initBg() {
+    auto background = engine::NineSliceSprite::create(kBackgroundFile, kBackgroundSize);
+    if (!background) return;
+    background_ = background.get();
+    addChild(background, 0);
+}
+
+void WinBoard::dropIn() {
+    if (root_ == nullptr) return;
+    root_->setPosition(0, CLDWinSize().height);
+    root_->runAction(engine::Sequence::create(
+        engine::EaseBackOut::create(engine::MoveTo::create(OptionBoardManager::kSlideInTime, {0, 0})),
+        engine::DelayTime::create(kAppearPause)));
+}
+
+void WinBoard::handleButtons() {
+    CSBHelper::registerButton(root_, "ButtonInvite", [this](engine::Ref*, engine::TouchEventType type) {
+        onButton(type, &WinBoard::invite);
+    });
+    CSBHelper::registerButton(root_, "ButtonNewGame", [this](engine::Ref*, engine::TouchEventType type) {
+        onButton(type, &WinBoard::goOn);
+    });
+}
+
+void WinBoard::onButton(engine::TouchEventType type, void (WinBoard::*action)()) {
+    if (type == engine::TouchEventType::Ended && !isClosing()) (this->*action)();
+}
+
+void WinBoard::goOn() {
+    if (isChallengeGame()) {
+        closeEffect();
+    } else {
+        newGame();
+    }
+}
+
+void WinBoard::newGame() {
+    closeEffect();
+    engine::MessageBus::share()->post("msgWinDealGame");
+    UMengSDKCtrl::reportEventParam("ClickWinBoardNewGameButton");
+}
+
+void WinBoard::invite() {
+    InviteFriendBoard::setResString("WinBoard");
+    engine::MessageBus::share()->post("msgShowOptionBoard", INVITE_FRIEND);
+}
+
+void WinBoard::updateLanguage() {
+    STLang* lang = STLang::shared();
+    engine::Node* plate = CSBHelper::seekNodeByName(root_, "ImgTitleBg");
+    const float titleWidth =
+        plate != nullptr ? plate->getContentSize().width - kTitleMargin : CSBHelper::kNoValue;
+    CSBHelper::updateFntTextToLabel(root_, "TextTitle", capitals(lang->getValue("GAME SCORE")), titleWidth,
+                                    engine::TextHAlignment::Center, CSBHelper::kNoTextColor,
+                                    CSBHelper::kNoValue, CSBHelper::kNoShadow, kTitleMinScale,
+                                    kTitleMaxScale);
+    placeText(root_, "TextInvite", capitals(lang->getValue("Invite Button")));
+    placeText(root_, "TextNewGame", capitals(lang->getValue(isChallengeGame() ? "OK" : "NEW GAME")));
+    updateContentKey();
+    updateContentValue();
+}
+
+void WinBoard::updateContentKey() {
+    STLang* lang = STLang::shared();
+    placeText(root_, "TextMoves", lang->getValue("moves"));
+    placeText(root_, "TextTime", lang->getValue("time"));
+    placeText(root_, "TextScore", lang->getValue("score"));
+    placeText(root_, "TextTodayBest", lang->getValue("Today Best :"));
+    placeText(root_, "TextRecord", lang->getValue("Record :"));
+}
+
+void WinBoard::updateContentValue() {
+    placeText(root_, "ValueMoves", std::to_string(m_moves));
+    placeText(root_, "ValueTime", convertToTimeStyle(m_time));
+    placeText(root_, "ValueScore", std::to_string(m_score));
+    placeText(root_, "ValueTodayBest", std::to_string(m_todayBest));
+    placeText(root_, "ValueRecord", std::to_string(m_record));
+}
+
+std::string WinBoard::convertToTimeStyle(int seconds) { return StatisticsValues::timeText(seconds); }
+
+std::optional<OptionBoardType> WinBoard::ratePromptBoard(int wins, const std::string& ratePop,
+                                                         const std::string& ratePopType) {
+    const int n = UMengSDKCtrl::configInt(ratePop);
+    if (n <= 0 || wins != n) return std::nullopt;
+    if (ratePopType == "1") return RATE;
+    if (ratePopType == "2") return OTHER_RATE;
+    return std::nullopt;
+}
+
+void WinBoard::tryToShowRateBoard() {
+    if (store().getBool(SettingsKeys::kHasAlreadyRateUs, false)) return;
+    engine::Log::debug("WinBoard::tryToShowRateBoard, enter");
+    const int wins = store().getInt(SettingsKeys::kTotalWinNum, 0);
+    const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kOnlineGroup);
+    const std::string ratePop = UMengSDKCtrl::parseUMengOnlineConfig(config, "rate_pop");
+    engine::Log::debug("WinBoard::tryToShowRateBoard, ratecfgStr:%s, value:%s", config.c_str(),
+                       ratePop.c_str());
+    const std::string ratePopType = UMengSDKCtrl::parseUMengOnlineConfig(config, "rate_pop_type");
+    if (const auto board = ratePromptBoard(wins, ratePop, ratePopType)) {
+        engine::MessageBus::share()->post("msgShowOptionBoard", *board);
+    }
+}
+
+void WinBoard::closeEffect() { slideDownAndRemove(); }
+
+bool WinBoard::isChallengeGame() { return store().getBool(SettingsKeys::kCurrentGameIsChallenge, false); }
+
+void WinBoard::removeSelfCallFunc() {
+    // Read before the board goes: removing it may be its end.
+    const bool challenge = isChallengeGame();
+    OptionBaseBoard::removeSelfCallFunc();
+    if (challenge) recordChallengeSuccess();
+}
+
+void WinBoard::recordChallengeSuccess() {
+    DailyChallengeManage* challenges = DailyChallengeManage::share();
+    const int year = challenges->getChallengeYear();
+    const int month = challenges->getChallengeMonth();
+    const int day = challenges->getChallengeDay();
+    // A date solved before is neither celebrated nor counted again.
+    if (challenges->isChallengeSuccess(year, month, day)) return;
+    challenges->setJustNowSuccess(true);
+    challenges->success(year, month, day);
+    engine::MessageBus::share()->post("msgShowOptionBoard", DAILY_CHALLENGE);
+    store().setInt(SettingsKeys::kTotalChallengeSuccessNum,
+                   store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0) + 1);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Widget.h"
+#include "game/WinRecorder.h"
+#include "options/OptionBaseBoard.h"
+
+// The board of a won game: its moves, time and score, the best score of the day and the all-time
+// best, an invitation button and a button to go on (a winnable deal after an ordinary game, back
+// to the daily challenge after a challenge game). Closing it after a challenge game records the
+// date as solved. Half a second after it opens it may ask for a rating, as the online
+// configuration says.
+class WinBoard : public OptionBaseBoard {
+public:
+    static constexpr const char* kLayoutName = "Win";
+    static constexpr const char* kBackgroundFile = "Pic/UI-Box-TipBox-Bg.png";
+    static constexpr engine::Size kBackgroundSize{640, 580};
+    static constexpr float kTitleMargin = 80;
+    static constexpr float kTitleMinScale = 0.5f;
+    static constexpr float kTitleMaxScale = 0.65f;
+    // After the drop-in the board rests this long before anything else moves.
+    static constexpr float kAppearPause = 0.3f;
+    static constexpr float kRatePromptDelay = 0.5f;
+    static constexpr const char* kRatePromptKey = "WinBoardRatePrompt";
+
+    // The results of the game just won, kept until the next win.
+    static void setData(int moves, int time, int score, int todayBest, int record);
+    static void setData(const WinBoardData& data);
+    static inline int m_moves = 0;
+    static inline int m_time = 0;
+    static inline int m_score = 0;
+    static inline int m_todayBest = 0;
+    static inline int m_record = 0;
+
+    static engine::RefPtr<WinBoard> create(bool withEffect);
+    using OptionBaseBoard::init;
+    // With the effect (the win itself) the layout drops in, the kind of game won is reported and
+    // the rating prompt is tried; the rebuild after a turn only shows the board again.
+    virtual bool init(bool withEffect);
+    void initBg() override;
+
+    void updateLanguage();
+    void updateContentKey();
+    void updateContentValue();
+    static std::string convertToTimeStyle(int seconds);
+
+    // Opens the rating board the online configuration asks for on this win, if any.
+    void tryToShowRateBoard();
+    // The rating board a player who has not rated yet is asked with: the kind named by
+    // `ratePopType` ("1" RATE, "2" OTHER_RATE) when `ratePop` is a positive number equal to the
+    // total of wins, this one included; none otherwise.
+    static std::optional<OptionBoardType> ratePromptBoard(int wins, const std::string& ratePop,
+                                                          const std::string& ratePopType);
+
+    void closeEffect() override;
+    // Removes the board; after a challenge game whose date was not solved yet, records it and
+    // opens the daily challenge board to celebrate.
+    void removeSelfCallFunc() override;
+
+private:
+    static bool isChallengeGame();
+    static void recordChallengeSuccess();
+    void handleButtons();
+    void onButton(engine::TouchEventType type, void (WinBoard::*action)());
+    void goOn();
+    void newGame();
+    void invite();
+    void dropIn();
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+// The board stage of the options tests with the result boards handed to the framework, plus
+// what the result tests look at: the labels that stand in for layout placeholders, the labels
+// and menu items the small boards draw from code, and where things are in the window.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/render/Menu.h"
+#include "engine/render/MenuItem.h"
+#include "options/BoardFixture.h"
+#include "options/STLabelBMFont.h"
+#include "results/ResultsBoards.h"
+#include "table/ScreenMetrics.h"
+
+class ResultsTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        registerResultsBoards();
+    }
+
+    // The text of the label that stands in for a placeholder of the board's layout; "<none>"
+    // when there is no such label.
+    static std::string placed(const OptionBaseBoard& board, const std::string& placeholder) {
+        const auto* label = placedLabel(board, placeholder);
+        return label != nullptr ? label->getString() : "<none>";
+    }
+    static const STLabelBMFont* placedLabel(const OptionBaseBoard& board, const std::string& placeholder) {
+        return dynamic_cast<const STLabelBMFont*>(
+            CSBHelper::seekNodeByName(board.getRootNode(), placeholder + CSBHelper::kLabelSuffix));
+    }
+
+    // Every label of a kind drawn directly on the board (not from its layout), in child order.
+    static std::vector<STLabelBMFont*> boardLabels(const OptionBaseBoard& board) {
+        std::vector<STLabelBMFont*> labels;
+        for (const auto& child : board.getChildren()) {
+            if (auto* label = dynamic_cast<STLabelBMFont*>(child.get())) labels.push_back(label);
+        }
+        return labels;
+    }
+    // The label on the board whose text is `text`; null when none.
+    static STLabelBMFont* boardLabel(const OptionBaseBoard& board, const std::string& text) {
+        for (STLabelBMFont* label : boardLabels(board)) {
+            if (label->getString() == text) return label;
+        }
+        return nullptr;
+    }
+    // The one item of the menu with this tag on the board; null when none.
+    static engine::MenuItem* menuItem(const OptionBaseBoard& board, int tag) {
+        engine::Node* menu = board.getChildByTag(tag);
+        if (menu == nullptr || menu->getChildrenCount() != 1) return nullptr;
+        return dynamic_cast<engine::MenuItem*>(menu->getChildren().front().get());
+    }
+
+    // The window's rectangle a node covers.
+    static engine::Rect worldBox(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 corners[] = {
+            node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+            node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
+        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+        for (const engine::Vec2& p : corners) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+        return {{left, bottom}, {right - left, top - bottom}};
+    }
+    static bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
+        return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
+               inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
+               inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
+    }
+    static engine::Rect window() { return {{0, 0}, CLDWinSize()}; }
+
+    // Every visible label below `node`, with the nearest sized ancestor it must stay inside.
+    static void collectLabels(const engine::Node& node, std::vector<const engine::Node*>& out) {
+        for (const auto& child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            if (dynamic_cast<const engine::Label*>(child.get()) != nullptr) out.push_back(child.get());
+            collectLabels(*child, out);
+        }
+    }
+};

@@ -1,0 +1,209 @@
+// Every result board over the real game table in both orientations and in every language: the
+// names its code looks for are in its layout, everything it draws stays inside the window and
+// every text inside its panel; and a picture of each for a person to look at.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ResultsFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "results/WinBoard.h"
+#include "shell/BottomMenuNode.h"
+#include "table/GameLayer.h"
+
+namespace {
+
+struct BoardCase {
+    OptionBoardType kind;
+    const char* picture;
+    std::vector<std::string> children;  // the layout names the board's code looks for
+};
+
+const std::vector<BoardCase>& boardCases() {
+    static const std::vector<BoardCase> cases = {
+        {STATISTICS, "statistics", {"BoardBg",
+                                    "ImgTitleBg",
+                                    "TextTitle",
+                                    "ButtonClose",
+                                    "ButtonOk",
+                                    "ButtonReset",
+                                    "TextReset",
+                                    "TextOk",
+                                    "TextAllStatistics",
+                                    "TextGamePlayed",
+                                    "ValueGamePlayed",
+                                    "TextGameWon",
+                                    "ValueGameWon",
+                                    "TextWinStreak",
+                                    "ValueWinStreak",
+                                    "TextWinPercent",
+                                    "ValueWinPercent",
+                                    "TextBestMoves",
+                                    "ValueBestMoves",
+                                    "TextBestTime",
+                                    "ValueBestTime",
+                                    "TextBestScore",
+                                    "ValueBestScore",
+                                    "TextCumulativeScore",
+                                    "ValueCumulativeScore"}},
+        {WIN,
+         "win",
+         {"ImgTitleBg", "TextTitle", "TextInvite", "TextNewGame", "TextMoves", "TextTime", "TextScore",
+          "TextTodayBest", "TextRecord", "ValueMoves", "ValueTime", "ValueScore", "ValueTodayBest",
+          "ValueRecord", "ButtonInvite", "ButtonNewGame"}},
+        {RESET_DATA, "reset-data", {}},
+        {RATE, "rate", {}},
+        {RATE_SUCCESS, "rate-success", {}},
+        {INVITE_FRIEND, "invite-friend", {}},
+        {INVITE_FRIEND_SIMPLE, "invite-friend-simple", {}},
+    };
+    return cases;
+}
+
+std::string orientation(bool portrait) { return portrait ? "portrait" : "landscape"; }
+
+}  // namespace
+
+class ResultsPicturesTest : public ResultsTest {
+protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        // Numbers as wide as a long game makes them.
+        WinBoard::setData(187, 3725, 1240, 1240, 1385);
+        store().setInt(SettingsKeys::kTotalPlayNum, 1288);
+        store().setInt(SettingsKeys::kTotalWinNum, 1037);
+        store().setInt(SettingsKeys::kWinStreakNum, 112);
+        store().setInt(SettingsKeys::kBestMovesOfWin, 41);
+        store().setInt(SettingsKeys::kBestTimeOfWin, 3725);
+        store().setInt(SettingsKeys::kBestScoreOfWin, 1385);
+        store().setInt(SettingsKeys::kCumulativeScoreOfWin, 1234567);
+    }
+    void TearDown() override {
+        GameLayer::setBottomMenuFactory(nullptr);
+        ResultsTest::TearDown();
+    }
+
+    // The real table with a winning first deal dealt, in the host's orientation; its layer
+    // stands in as the table the boards open on.
+    void startTable(bool portrait) {
+        useWindow(portrait ? 720 : 1280, portrait ? 1280 : 720, portrait);
+        store().setInt(SettingsKeys::kEnterGameNum, 0);
+        store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
+        GameLayer::setBottomMenuFactory(
+            [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
+        scene_ = GameLayer::createScene();
+        engine::Director::share()->runWithScene(scene_);
+        for (const auto& child : scene_->getChildren()) {
+            if (auto* layer = dynamic_cast<GameLayer*>(child.get())) table_ = layer;
+        }
+        step(150);  // the deal and, in landscape, the switch of layout
+    }
+
+    // Every visible node that draws something lies inside the window, and every label inside
+    // the panel that holds it.
+    void expectInside(const engine::Node& node, const std::string& where) {
+        for (const auto& child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            const engine::Size size = child->getContentSize();
+            const bool isLabel = dynamic_cast<const engine::Label*>(child.get()) != nullptr;
+            if (size.width > 0 && size.height > 0) {
+                const engine::Rect box = worldBox(*child);
+                if (isLabel || dynamic_cast<const engine::Widget*>(child.get()) != nullptr) {
+                    EXPECT_TRUE(inside(box, window()))
+                        << where << ": " << child->getName() << " \"" << textOf(*child) << "\" at "
+                        << box.origin.x << "," << box.origin.y << " size " << box.size.width << "x"
+                        << box.size.height;
+                }
+                // A label stays inside the panel or button that holds it.
+                const auto* panel = dynamic_cast<const engine::Widget*>(&node);
+                if (panel && isLabel &&
+                    (dynamic_cast<const engine::Panel*>(&node) ||
+                     dynamic_cast<const engine::Button*>(&node))) {
+                    EXPECT_TRUE(inside(box, worldBox(*panel)))
+                        << where << ": " << child->getName() << " \"" << textOf(*child) << "\" leaves "
+                        << panel->getName();
+                }
+            }
+            expectInside(*child, where);
+        }
+        expectApart(node, where);
+    }
+    // No two labels side by side (a caption and its value) cover each other.
+    void expectApart(const engine::Node& node, const std::string& where) {
+        std::vector<const engine::Node*> labels;
+        for (const auto& child : node.getChildren()) {
+            if (child->isVisible() && dynamic_cast<const engine::Label*>(child.get()) != nullptr) {
+                labels.push_back(child.get());
+            }
+        }
+        for (size_t i = 0; i < labels.size(); ++i) {
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                EXPECT_FALSE(worldBox(*labels[i]).intersectsRect(worldBox(*labels[j])))
+                    << where << ": \"" << textOf(*labels[i]) << "\" covers \"" << textOf(*labels[j]) << "\"";
+            }
+        }
+    }
+    static std::string textOf(const engine::Node& node) {
+        const auto* label = dynamic_cast<const engine::Label*>(&node);
+        return label != nullptr ? label->getString() : "";
+    }
+};
+
+TEST_F(ResultsPicturesTest, EveryLayoutBoardHasTheChildrenItsCodeLooksForInBothOrientations) {
+    for (bool portrait : {true, false}) {
+        useWindow(portrait ? 720 : 1280, portrait ? 1280 : 720, portrait);
+        for (const BoardCase& c : boardCases()) {
+            if (c.children.empty()) continue;
+            OptionBaseBoard* board = open(c.kind, false);
+            ASSERT_NE(board, nullptr) << c.picture;
+            ASSERT_NE(board->getRootNode(), nullptr) << c.picture << " " << orientation(portrait);
+            for (const std::string& name : c.children) {
+                EXPECT_NE(CSBHelper::seekNodeByName(board->getRootNode(), name), nullptr)
+                    << c.picture << " " << orientation(portrait) << ": " << name;
+            }
+            board->removeFromParent();
+        }
+    }
+}
+
+TEST_F(ResultsPicturesTest, EverythingStaysInsideTheWindowAndItsPanelInEveryLanguage) {
+    for (bool portrait : {true, false}) {
+        useWindow(portrait ? 720 : 1280, portrait ? 1280 : 720, portrait);
+        for (int language = 0; language < STLang::kLanguageCount; ++language) {
+            useLanguage(language);
+            for (const BoardCase& c : boardCases()) {
+                OptionBaseBoard* board = open(c.kind, false);
+                ASSERT_NE(board, nullptr) << c.picture;
+                step(framesFor(0.3f) + 1);  // a layout that drops in has landed
+                const std::string where = std::string(c.picture) + " " + orientation(portrait) + " in " +
+                                          STLang::shared()->getLangName(language);
+                expectInside(board->getRootNode() != nullptr ? *board->getRootNode() : *board, where);
+                for (STLabelBMFont* label : boardLabels(*board)) {
+                    if (!label->isVisible()) continue;
+                    EXPECT_TRUE(inside(worldBox(*label), worldBox(*board->getBackground())))
+                        << where << ": \"" << label->getString() << "\" leaves the background";
+                }
+                board->removeFromParent();
+            }
+        }
+    }
+}
+
+TEST_F(ResultsPicturesTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
+    for (bool portrait : {true, false}) {
+        for (const BoardCase& c : boardCases()) {
+            startTable(portrait);
+            OptionBaseBoard* board = open(c.kind, true);
+            ASSERT_NE(board, nullptr) << c.picture;
+            step(framesFor(0.7f));
+            const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
+            const std::string path =
+                savePicture(std::string("results-") + c.picture + (portrait ? "-port.png" : "-land.png"),
+                            static_cast<int>(frame.width), static_cast<int>(frame.height));
+            ASSERT_FALSE(path.empty());
+            std::printf("picture: %s\n", path.c_str());
+        }
+    }
+}
