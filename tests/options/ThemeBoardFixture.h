@@ -2,8 +2,8 @@
 
 // The theme boards on the headless board stage: a fresh installation (the first-run locks set),
 // the theme boards registered with the board framework, the stand-in table answering both board
-// messages, and a record of "msgChangeToNewTheme" and "msgInviteSuccess"/"msgRateSuccess" besides
-// the messages the board stage records.
+// messages (or the real game table, once a test builds it), and a record of "msgChangeToNewTheme" and
+// "msgInviteSuccess"/"msgRateSuccess" besides the messages the board stage records.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "engine/core/View.h"
 #include "engine/render/Sprite.h"
 #include "game/SettingsKeys.h"
 #include "options/LockManager.h"
@@ -18,6 +19,8 @@
 #include "options/SkinManager.h"
 #include "options/themes/ThemeBoard.h"
 #include "options/themes/ThemeBoards.h"
+#include "shell/BottomMenuNode.h"
+#include "table/GameLayer.h"
 #include "table/ScreenMetrics.h"
 
 class ThemeBoardTest : public BoardTest {
@@ -30,7 +33,7 @@ protected:
         BoardTest::SetUp();
         LockManager::share()->initFirstRunLocks();
         registerThemeBoards();
-        actAsTable();
+        standInForTable();
         for (const char* name : {"msgChangeToNewTheme", "msgInviteSuccess", "msgRateSuccess"}) {
             engine::MessageBus::share()->addObserver(&themeMessages_, name, [this, name](intptr_t object) {
                 messages_.emplace_back(name, object);
@@ -39,8 +42,21 @@ protected:
     }
 
     void TearDown() override {
+        GameLayer::setBottomMenuFactory(nullptr);
         engine::MessageBus::share()->removeAllObservers(&themeMessages_);
+        engine::MessageBus::share()->removeAllObservers(&tableStandIn_);
         BoardTest::TearDown();
+    }
+
+    // Until the real table is built, both board messages open boards on the stand-in table.
+    void standInForTable() {
+        auto* bus = engine::MessageBus::share();
+        bus->addObserver(&tableStandIn_, "msgShowOptionBoard", [this](intptr_t object) {
+            OptionBoardManager::share()->openBoard(object, true, table_.get());
+        });
+        bus->addObserver(&tableStandIn_, "msgShowOptionBoardWithOutEffect", [this](intptr_t object) {
+            OptionBoardManager::share()->openBoard(object, false, table_.get());
+        });
     }
 
     // Opens a board as the table does on "msgShowOptionBoard" and lets it come to rest; the
@@ -96,18 +112,31 @@ protected:
         return objects;
     }
 
-    // The table's backdrop behind the boards, for the pictures.
-    void showTableBackdrop() {
-        auto backdrop = engine::Sprite::create(
-            SkinManager::share()->getGameBgFileNameByGameBgId(SkinManager::share()->getGameBgID()));
-        if (!backdrop) return;
-        const engine::Size win = CLDWinSize();
-        const engine::Size size = backdrop->getContentSize();
-        backdrop->setPosition(win.width / 2, win.height / 2);
-        backdrop->setScale(std::max(win.width / size.width, win.height / size.height));
-        table_->addChild(backdrop, -1);
+    // The real table with its first deal, in the host's orientation; the boards open on it.
+    void startTable(bool portrait) {
+        useWindow(720, 1280, true);
+        setHostPortrait(portrait);
+        store().setInt(SettingsKeys::kEnterGameNum, 0);
+        store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
+        GameLayer::setBottomMenuFactory(
+            [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
+        scene_ = GameLayer::createScene();
+        engine::Director::share()->runWithScene(scene_);
+        for (const auto& child : scene_->getChildren()) {
+            if (auto* layer = dynamic_cast<GameLayer*>(child.get())) table_ = layer;
+        }
+        // The real table answers the board messages itself from now on.
+        engine::MessageBus::share()->removeAllObservers(&tableStandIn_);
+        step(150);  // the deal and, in landscape, the switch of layout
+    }
+
+    std::string pictureOfTheWindow(const std::string& name) {
+        const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
+        return savePicture(name, static_cast<int>(frame.width), static_cast<int>(frame.height));
     }
 
 private:
-    int themeMessages_ = 0;  // the observer's identity
+    // The identities of the observers.
+    int themeMessages_ = 0;
+    int tableStandIn_ = 0;
 };

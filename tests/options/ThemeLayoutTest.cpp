@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "ThemeBoardFixture.h"
-#include "engine/core/View.h"
 #include "engine/ui/Button.h"
-#include "shell/BottomMenuNode.h"
-#include "table/GameLayer.h"
 
 namespace {
 
@@ -67,37 +64,11 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class ThemeLayoutTest : public ThemeBoardTest {
 protected:
-    void TearDown() override {
-        GameLayer::setBottomMenuFactory(nullptr);
-        ThemeBoardTest::TearDown();
-    }
-
     OptionBaseBoard* openAt(const LayoutCase& c, bool portrait) {
         setHostPortrait(portrait);
         OptionBaseBoard* board = open(c.kind, false);
         step(kSettleFrames);
         return board;
-    }
-
-    // The real table with its first deal, in the host's orientation; the boards open on it.
-    void startTable(bool portrait) {
-        useWindow(720, 1280, true);
-        setHostPortrait(portrait);
-        store().setInt(SettingsKeys::kEnterGameNum, 0);
-        store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
-        GameLayer::setBottomMenuFactory(
-            [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
-        scene_ = GameLayer::createScene();
-        engine::Director::share()->runWithScene(scene_);
-        for (const auto& child : scene_->getChildren()) {
-            if (auto* layer = dynamic_cast<GameLayer*>(child.get())) table_ = layer;
-        }
-        step(150);  // the deal and, in landscape, the switch of layout
-    }
-
-    std::string pictureOfTheWindow(const std::string& name) {
-        const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
-        return savePicture(name, static_cast<int>(frame.width), static_cast<int>(frame.height));
     }
 };
 
@@ -200,6 +171,23 @@ TEST_F(ThemeLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
             step(kSettleFrames);
             const std::string path =
                 pictureOfTheWindow(std::string("theme-") + c.name + (portrait ? "-port.png" : "-land.png"));
+            ASSERT_FALSE(path.empty());
+            std::printf("picture: %s\n", path.c_str());
+        }
+    }
+}
+
+TEST_F(ThemeLayoutTest, PicturesOfTheLongestTextsInRussian) {
+    constexpr int kRussian = 7;
+    for (bool portrait : {true, false}) {
+        for (OptionBoardType kind : {FRONT_STYLE, NEW_THEME_TIP}) {
+            startTable(portrait);
+            useLanguage(kRussian);
+            OptionBaseBoard* board = open(kind, true);
+            ASSERT_NE(board, nullptr);
+            step(kSettleFrames);
+            const std::string path = pictureOfTheWindow("theme-ru-" + std::to_string(kind) +
+                                                        (portrait ? "-port.png" : "-land.png"));
             ASSERT_FALSE(path.empty());
             std::printf("picture: %s\n", path.c_str());
         }
