@@ -79,9 +79,8 @@ protected:
     void TearDown() override {
         engine::AudioEngine::share()->setPlayListener({});
         engine::MessageBus::share()->removeAllObservers(this);
-        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
-            OptionBoardManager::share()->setBoardFactory(static_cast<OptionBoardType>(kind), nullptr);
-        }
+        for (OptionBoardType kind : replacedKinds_)
+            OptionBoardManager::share()->setBoardFactory(kind, nullptr);
         auto* director = engine::Director::share();
         director->reset();
         table_.reset();
@@ -142,6 +141,12 @@ protected:
         STLang::shared()->selectLanguage(index);
     }
 
+    // Lets a test make the board of a kind; put back when the test ends.
+    void replaceBoard(OptionBoardType kind, OptionBoardManager::BoardFactory factory) {
+        replacedKinds_.push_back(kind);
+        OptionBoardManager::share()->setBoardFactory(kind, std::move(factory));
+    }
+
     OptionBaseBoard* open(int kind, bool withEffect = true) {
         return OptionBoardManager::share()->openBoard(kind, withEffect, table_.get());
     }
@@ -200,6 +205,7 @@ protected:
     std::vector<std::string> sounds_;
 
 private:
+    std::vector<OptionBoardType> replacedKinds_;
     testing_support::TempDir dataDir_;
     std::unique_ptr<engine::SettingsStore> previousStore_;
     std::shared_ptr<HostBridge> previousHost_;

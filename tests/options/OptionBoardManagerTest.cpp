@@ -38,8 +38,7 @@ protected:
     // Plain boards stand in for the boards of these kinds.
     void usePlainBoards(std::initializer_list<OptionBoardType> kinds) {
         for (OptionBoardType kind : kinds) {
-            OptionBoardManager::share()->setBoardFactory(kind,
-                                                         [kind](bool) { return PlainBoard::create(kind); });
+            replaceBoard(kind, [kind](bool) { return PlainBoard::create(kind); });
         }
     }
 };
