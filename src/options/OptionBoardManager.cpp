@@ -93,9 +93,7 @@ void OptionBoardManager::place(OptionBaseBoard* board, bool withEffect) {
     }
     const engine::Size win = CLDWinSize();
     board->setPosition(win.width * 0.5f, win.height);
-    board->runAction(
-        engine::Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(kSlideInTime, rest)),
-                                 engine::CallFunc::create([] {})));
+    board->runAction(engine::EaseBackOut::create(engine::MoveTo::create(kSlideInTime, rest)));
     AdsCtrl::tryToHideBanner();
     SoundCtrl::playSound(OptionBaseBoard::kSlideInSound);
     ClientCtrl::share()->tryToHideMoreGameIcon();
