@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
@@ -11,6 +10,7 @@
 #include "options/STLang.h"
 #include "options/SkinManager.h"
 #include "options/SoundCtrl.h"
+#include "results/InviteFriendBoard.h"
 #include "shell/CSBHelper.h"
 #include "table/ScreenDirectionManager.h"
 
@@ -222,9 +222,8 @@ void RootOptionBoard::btnContactUsCallBack(engine::Ref*, engine::TouchEventType 
 
 void RootOptionBoard::btnInviteCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
-    // The invitation board is told where an invitation started once it is part of the game;
-    // until then the start is only logged.
-    engine::Log::debug("RootOptionBoard, invitation started from %s", kInviteSource);
+    // The invitation reports the screen it started from.
+    InviteFriendBoard::setResString(kInviteSource);
     post("msgShowOptionBoard", INVITE_FRIEND);
 }
 

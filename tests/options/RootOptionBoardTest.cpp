@@ -12,6 +12,7 @@
 #include "options/RootOptionBoard.h"
 #include "options/STLabelBMFont.h"
 #include "options/SoundCtrl.h"
+#include "results/InviteFriendBoard.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(RootOptionBoardTest, EachButtonPostsItsBoardAndReportsWhatItShould) {
         {"BtnHowToPlay", {{"msgShowOptionBoard", 21}}, {}},
         {"BtnContactUs", {}, {"ContactUs"}},
     };
+    InviteFriendBoard::setResString("");
     RootOptionBoard* board = openBoard();
     ASSERT_NE(board, nullptr);
     for (const Case& c : cases) {
@@ -82,6 +84,7 @@ TEST_F(RootOptionBoardTest, EachButtonPostsItsBoardAndReportsWhatItShould) {
         EXPECT_EQ(eventsSent(), c.events) << c.button;
         host_->clearCalls();
     }
+    EXPECT_EQ(InviteFriendBoard::m_resString, "RootOptionBoard") << "where the invitation started";
     tapChild(*board, "BtnContactUs");
     ASSERT_EQ(hostCalls("mailTo"), 1u);
     EXPECT_EQ(host_->callsTo("mailTo").front().args.at(0).rfind("mailto:", 0), 0u);
