@@ -20,6 +20,11 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         registerResultsBoards();
+        // The messages of the result boards beside those the board stage watches.
+        for (const char* name : {"msgResetStaData", "msgWinDealGame", "msgRateSuccess", "msgInviteSuccess"}) {
+            engine::MessageBus::share()->addObserver(
+                this, name, [this, name](intptr_t object) { messages_.emplace_back(name, object); });
+        }
     }
 
     // The text of the label that stands in for a placeholder of the board's layout; "<none>"
