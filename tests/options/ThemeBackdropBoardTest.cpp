@@ -191,3 +191,19 @@ TEST_F(ThemeBackdropBoardTest, TurningTheDeviceRebuildsTheBoardFromTheLandscapeL
     EXPECT_EQ(newSignsShown(*after), std::vector<int>{3});
     EXPECT_TRUE(takeSounds().empty());
 }
+
+TEST_F(ThemeBackdropBoardTest, WithoutItsLayoutFileTheBoardStillOpensChoosesAndCloses) {
+    testing_support::TempDir empty;
+    engine::FileSystem::share()->setResourceRoot(empty.path());
+    SkinManager::share()->selectGameBg(5);
+    engine::MessageBus::share()->post("msgShowOptionBoard", BACK_DROP);
+    OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getRootNode(), nullptr);
+    EXPECT_EQ(posted("msgUpdateGameLayer").size(), 1u);
+    EXPECT_EQ(SkinManager::share()->getGameBgID(), 5);
+
+    step(kSettleFrames);
+    board->menuDoneCallBack(nullptr);  // the device's back button
+    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+}
