@@ -51,13 +51,21 @@ void NetTime::requestNetTime(const void* target, Callback onSuccess, Callback on
     onFailure_ = std::move(onFailure);
 }
 
+std::string NetTime::defaultUrl() {
+#ifdef PYRAMID_TIME_SERVICE_URL
+    return PYRAMID_TIME_SERVICE_URL;
+#else
+    return "https://time.quorvane.example/time.php";
+#endif
+}
+
 std::string NetTime::serviceUrl() {
     const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kConfigGroup);
     const std::string address = UMengSDKCtrl::parseUMengOnlineConfig(config, kServerAddrName);
     engine::Log::debug("configNettime,cfgStr:%s,value:%s", config.c_str(), address.c_str());
     // Any other scheme that merely mentions "http" is refused by the HTTP client, which fetches
     // only http and https addresses.
-    return address.find("http") != std::string::npos ? address : std::string(kDefaultUrl);
+    return address.find("http") != std::string::npos ? address : defaultUrl();
 }
 
 bool NetTime::isSwitchedOff() {

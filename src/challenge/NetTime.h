@@ -23,12 +23,9 @@ public:
     using Callback = std::function<void(NetTime*)>;
 
     // The service asked unless the online configuration names another address: an HTTPS
-    // endpoint whose reply is the decimal seconds since the epoch. A build can name its own.
-#ifdef PYRAMID_TIME_SERVICE_URL
-    static constexpr const char* kDefaultUrl = PYRAMID_TIME_SERVICE_URL;
-#else
-    static constexpr const char* kDefaultUrl = "https://time.quorvane.example/time.php";
-#endif
+    // endpoint whose reply is the decimal seconds since the epoch. A build names its own with
+    // the compile definition PYRAMID_TIME_SERVICE_URL.
+    [[nodiscard]] static std::string defaultUrl();
     static constexpr const char* kTag = "WebTime";
     static constexpr int kConnectTimeout = 5;
     static constexpr int kReadTimeout = 5;
@@ -55,7 +52,7 @@ public:
     }
     // Builds and sends the request on the shared HTTP client.
     void requestNetTime();
-    // The address asked: the configured "server_addr" when it contains "http", else kDefaultUrl.
+    // The address asked: the configured "server_addr" when it contains "http", else defaultUrl().
     [[nodiscard]] static std::string serviceUrl();
     // Whether the online configuration switches the service off ("server_time" exactly "0"):
     // the challenge clock is then taken from the device clock.

@@ -231,9 +231,9 @@ TEST_F(NetTimeTest, TheConfiguredAddressReplacesTheDefaultOnlyWhenItMentionsHttp
         const char* config;
         std::string url;
     } cases[] = {
-        {"", NetTime::kDefaultUrl},
-        {"{server_addr=}", NetTime::kDefaultUrl},
-        {"{server_addr=time.example.org/time.php}", NetTime::kDefaultUrl},
+        {"", NetTime::defaultUrl()},
+        {"{server_addr=}", NetTime::defaultUrl()},
+        {"{server_addr=time.example.org/time.php}", NetTime::defaultUrl()},
         {"{server_addr=https://clock.example.org/time.php}", "https://clock.example.org/time.php"},
         {"{server_addr=ftp://files.example.org/http}",
          "ftp://files.example.org/http"},  // refused by the client
@@ -244,8 +244,8 @@ TEST_F(NetTimeTest, TheConfiguredAddressReplacesTheDefaultOnlyWhenItMentionsHttp
         host_->setOnlineConfig(NetTime::kConfigGroup, c.config);
         EXPECT_EQ(NetTime::serviceUrl(), c.url);
     }
-    EXPECT_EQ(std::string(NetTime::kDefaultUrl).rfind("https://", 0), 0u);
-    EXPECT_NE(std::string(NetTime::kDefaultUrl).find("/time.php"), std::string::npos);
+    EXPECT_EQ(NetTime::defaultUrl().rfind("https://", 0), 0u);
+    EXPECT_NE(NetTime::defaultUrl().find("/time.php"), std::string::npos);
 }
 
 TEST_F(NetTimeTest, OnlyAServerTimeOfExactlyZeroSwitchesTheServiceOff) {
