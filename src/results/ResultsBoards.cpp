@@ -3,6 +3,9 @@
 #include "options/OptionBoardManager.h"
 #include "results/InviteFriendBoard.h"
 #include "results/InviteFriendSimpleBoard.h"
+#include "results/InviteSuccessBoard.h"
+#include "results/OtherRateBoard.h"
+#include "results/OtherRateSuccessBoard.h"
 #include "results/RateBoard.h"
 #include "results/RateSuccessBoard.h"
 #include "results/ResetDataBoard.h"
@@ -34,4 +37,8 @@ void registerResultsBoards() {
     manager->setBoardFactory(INVITE_FRIEND, [](bool) { return initialised<InviteFriendBoard>(); });
     manager->setBoardFactory(INVITE_FRIEND_SIMPLE,
                              [](bool) { return initialised<InviteFriendSimpleBoard>(); });
+    manager->setBoardFactory(INVITE_SUCCESS, [](bool) { return initialised<InviteSuccessBoard>(); });
+    // The framework never rebuilds the other rating board after a turn.
+    manager->setBoardFactory(OTHER_RATE, [](bool) { return initialised<OtherRateBoard>(); });
+    manager->setBoardFactory(OTHER_RATE_SUCCESS, [](bool) { return initialised<OtherRateSuccessBoard>(); });
 }

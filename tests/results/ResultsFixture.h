@@ -38,11 +38,21 @@ protected:
             CSBHelper::seekNodeByName(board.getRootNode(), placeholder + CSBHelper::kLabelSuffix));
     }
 
-    // Every label of a kind drawn directly on the board (not from its layout), in child order.
+    // Every label the board draws from code (not from its layout), depth first in child order.
     static std::vector<STLabelBMFont*> boardLabels(const OptionBaseBoard& board) {
         std::vector<STLabelBMFont*> labels;
         for (const auto& child : board.getChildren()) {
+            if (child.get() == board.getRootNode()) continue;
             if (auto* label = dynamic_cast<STLabelBMFont*>(child.get())) labels.push_back(label);
+            for (STLabelBMFont* inner : boardLabelsBelow(*child)) labels.push_back(inner);
+        }
+        return labels;
+    }
+    static std::vector<STLabelBMFont*> boardLabelsBelow(const engine::Node& node) {
+        std::vector<STLabelBMFont*> labels;
+        for (const auto& child : node.getChildren()) {
+            if (auto* label = dynamic_cast<STLabelBMFont*>(child.get())) labels.push_back(label);
+            for (STLabelBMFont* inner : boardLabelsBelow(*child)) labels.push_back(inner);
         }
         return labels;
     }
@@ -53,8 +63,8 @@ protected:
         }
         return nullptr;
     }
-    // The one item of the menu with this tag on the board; null when none.
-    static engine::MenuItem* menuItem(const OptionBaseBoard& board, int tag) {
+    // The one item of the menu with this tag on the board (or on its content); null when none.
+    static engine::MenuItem* menuItem(const engine::Node& board, int tag) {
         engine::Node* menu = board.getChildByTag(tag);
         if (menu == nullptr || menu->getChildrenCount() != 1) return nullptr;
         return dynamic_cast<engine::MenuItem*>(menu->getChildren().front().get());

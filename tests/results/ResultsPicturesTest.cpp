@@ -58,6 +58,9 @@ const std::vector<BoardCase>& boardCases() {
         {RATE_SUCCESS, "rate-success", {}},
         {INVITE_FRIEND, "invite-friend", {}},
         {INVITE_FRIEND_SIMPLE, "invite-friend-simple", {}},
+        {INVITE_SUCCESS, "invite-success", {}},
+        {OTHER_RATE, "other-rate", {}},
+        {OTHER_RATE_SUCCESS, "other-rate-success", {}},
     };
     return cases;
 }
@@ -174,7 +177,7 @@ TEST_F(ResultsPicturesTest, EverythingStaysInsideTheWindowAndItsPanelInEveryLang
         for (int language = 0; language < STLang::kLanguageCount; ++language) {
             useLanguage(language);
             for (const BoardCase& c : boardCases()) {
-                OptionBaseBoard* board = open(c.kind, false);
+                OptionBaseBoard* board = open(c.kind, c.kind == OTHER_RATE);
                 ASSERT_NE(board, nullptr) << c.picture;
                 step(framesFor(0.3f) + 1);  // a layout that drops in has landed
                 const std::string where = std::string(c.picture) + " " + orientation(portrait) + " in " +

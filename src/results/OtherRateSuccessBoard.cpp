@@ -1,0 +1,43 @@
+#include "results/OtherRateSuccessBoard.h"
+
+#include "engine/render/NineSliceSprite.h"
+#include "options/STLang.h"
+#include "results/BoardWidgets.h"
+#include "results/OtherRateBoard.h"
+#include "results/ResultsText.h"
+
+namespace {
+
+constexpr int kContentZ = 5;
+constexpr float kLogoBelow = 2.25f;
+constexpr float kTextBelow = 3.5f;
+constexpr float kTextWidthShare = 0.9f;
+
+const BoardWidgets::ButtonLook kOkLook{"Pic/UI_Button_Green.png", "Pic/UI_Button_Green_Press.png",
+                                       OtherRateSuccessBoard::kButtonSize};
+
+}  // namespace
+
+bool OtherRateSuccessBoard::init() {
+    if (!OptionBaseBoard::init(OTHER_RATE_SUCCESS)) return false;
+    BoardWidgets::showTitleWithoutBar(*this);
+    const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
+    const float top = 0.5f * bg.height;
+    OtherRateBoard::addLogo(this, {0, top - kLogoBelow * kTitleBarHeight});
+    BoardWidgets::TextLook text;
+    text.scale = ResultsText::bodyScale();
+    text.maxWidth = kTextWidthShare * bg.width;
+    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(kTextKey), text,
+                                  {0, top - kTextBelow * kTitleBarHeight}, kContentZ);
+    BoardWidgets::addButton(
+        this, kOkLook, kButtonWhere, kContentZ, STLang::shared()->getValue("OK"),
+        [this](engine::Ref* sender) { menuDoneCallBack(sender); }, kOkMenuTag);
+    return true;
+}
+
+void OtherRateSuccessBoard::initBg() {
+    auto background = engine::NineSliceSprite::create(kBackgroundFile, kBackgroundSize);
+    if (!background) return;
+    background_ = background.get();
+    addChild(background, 0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "options/OptionBaseBoard.h"
+
+class STLabelBMFont;
+
+// The thanks of the other rating board: its logo with sparkles, a line of thanks and "OK".
+class OtherRateSuccessBoard : public OptionBaseBoard {
+public:
+    static constexpr const char* kBackgroundFile = "Pic/UI_play2.png";
+    static constexpr engine::Size kBackgroundSize{640, 600};
+    static constexpr engine::Size kButtonSize{450, 90};
+    static constexpr engine::Vec2 kButtonWhere{0, -225};
+    static constexpr const char* kTextKey = "rate_pop_text_3";
+    static constexpr int kOkMenuTag = 101;
+
+    using OptionBaseBoard::init;
+    bool init();
+    void initBg() override;
+
+    [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }
+
+private:
+    STLabelBMFont* text_ = nullptr;
+};
