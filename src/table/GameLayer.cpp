@@ -13,6 +13,8 @@
 #include "host/LevelReport.h"
 #include "host/ScreenCtrl.h"
 #include "host/UMengSDKCtrl.h"
+#include "options/OptionBaseBoard.h"
+#include "options/OptionBoardManager.h"
 #include "options/SkinManager.h"
 #include "table/CardSprite.h"
 #include "table/ScreenDirectionManager.h"
@@ -295,19 +297,19 @@ void GameLayer::msgUndoCallBack(intptr_t) {
 }
 
 void GameLayer::msgShowOptionBoardCallBack(intptr_t object) {
-    if (!touchEnabled_) {
+    engine::Log::debug("msgShowOptionBoardCallBack~~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
+    // No board while the table is busy: input off (a deal, a turn, an undo flight), a card
+    // dragged, or a move flying onto its partner or off the table.
+    if (!touchEnabled_ || dragging_ || !flights_.empty()) {
         engine::Log::debug("GameLayer, option board %d dropped: the table is busy", static_cast<int>(object));
         return;
     }
-    engine::Log::debug("GameLayer, showOptionBoard %d", static_cast<int>(object));
+    OptionBoardManager::share()->openBoard(object, true, this);
 }
 
 void GameLayer::msgShowOptionBoardWithOutEffectCallBack(intptr_t object) {
-    if (!touchEnabled_) {
-        engine::Log::debug("GameLayer, option board %d dropped: the table is busy", static_cast<int>(object));
-        return;
-    }
-    engine::Log::debug("GameLayer, showOptionBoardWithOutEffect %d", static_cast<int>(object));
+    // The boards rebuilt after the device turned: no busy check, they were open already.
+    OptionBoardManager::share()->openBoard(object, false, this);
 }
 
 void GameLayer::msgUpdateUICallBack(intptr_t) {
@@ -358,8 +360,10 @@ void GameLayer::clickAndroidReturnButtonDelayCallFunc() {
 }
 
 bool GameLayer::tryToRemoveOptionBoard() {
-    // Boards are stacked by the board framework; until one is open there is nothing to close.
-    return false;
+    OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+    if (board == nullptr) return false;
+    board->menuDoneCallBack(nullptr);
+    return true;
 }
 
 bool GameLayer::tryToRemovePlayBoard() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "host/AdsCtrl.h"
+#include "options/OptionBoardManager.h"
 #include "options/STLabelBMFont.h"
 #include "options/STLang.h"
 #include "options/SkinManager.h"
@@ -290,6 +291,7 @@ void GameLayer::setPortraitStatusDelay() {
     }
     placeHeadLabels(kPortraitLabelX[0], kPortraitLabelX[1], kPortraitLabelX[2]);
     initBottonMenu();
+    OptionBoardManager::share()->refreshBoards();
     reshowPlayBoard();
     if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
     placeDrawButton();
@@ -309,6 +311,7 @@ void GameLayer::setLandscapeStatusDelay() {
     if (handArea_ != nullptr) handArea_->setLandscapeStatus();
     placeHeadLabels(kLandscapeLabelX[0], kLandscapeLabelX[1], kLandscapeLabelX[2]);
     initBottonMenu();
+    OptionBoardManager::share()->refreshBoards();
     reshowPlayBoard();
     if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
     AdsCtrl::hideBanner();

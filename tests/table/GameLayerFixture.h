@@ -35,6 +35,8 @@
 #include "game/UndoManager.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
+#include "options/OptionBaseBoard.h"
+#include "options/OptionBoardManager.h"
 #include "options/SkinManager.h"
 #include "platform/TempDir.h"
 #include "table/CardSprite.h"
@@ -107,6 +109,12 @@ protected:
         }
         engine::AudioEngine::share()->setPlayListener(
             [this](const std::string& file, bool) { sounds_.push_back(file); });
+        // The table alone: a board asked for is not built (its messages are still recorded);
+        // a test that wants boards gives the kind a factory.
+        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
+            OptionBoardManager::share()->setBoardFactory(static_cast<OptionBoardType>(kind),
+                                                         [](bool) { return engine::RefPtr<OptionBaseBoard>(); });
+        }
         makeWindow();
     }
 
@@ -114,6 +122,9 @@ protected:
         // A test that installed the shell's hooks may have stopped half way.
         GameLayer::setBottomMenuFactory(nullptr);
         GameLayer::setPlayBoardFactory(nullptr);
+        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
+            OptionBoardManager::share()->setBoardFactory(static_cast<OptionBoardType>(kind), {});
+        }
         engine::AudioEngine::share()->setPlayListener({});
         engine::MessageBus::share()->removeAllObservers(this);
         auto* director = engine::Director::share();

@@ -9,6 +9,8 @@
 #include "engine/core/Director.h"
 #include "engine/platform/MessageBus.h"
 #include "game/DealTable.h"
+#include "options/OptionBaseBoard.h"
+#include "options/OptionBoardManager.h"
 #include "options/STLabelBMFont.h"
 #include "options/STLang.h"
 
@@ -283,6 +285,84 @@ TEST_F(GameLayerFlowTest, TheBackButtonClosesAnOpenPlayBoardBeforeAskingToExit) 
     step(7);
     EXPECT_EQ(layer.getChildByTag(GameLayer::kPlayBoardTag), nullptr);
     EXPECT_EQ(host_->countOf("showExitBoard"), 0);
+}
+
+// --- boards over the table
+
+class GameLayerBoardTest : public GameLayerFlowTest {
+protected:
+    // Boards of these kinds are plain base boards; `made` lists (kind, withEffect) of each.
+    void makeBoardsOf(std::initializer_list<OptionBoardType> kinds) {
+        for (OptionBoardType kind : kinds) {
+            OptionBoardManager::share()->setBoardFactory(kind, [this, kind](bool withEffect) {
+                made.emplace_back(kind, withEffect);
+                auto board = engine::makeRef<OptionBaseBoard>();
+                return board->init(kind) ? board : engine::RefPtr<OptionBaseBoard>();
+            });
+        }
+    }
+    static OptionBoardManager& boards() { return *OptionBoardManager::share(); }
+    std::vector<std::pair<OptionBoardType, bool>> made;
+};
+
+TEST_F(GameLayerBoardTest, ABoardOpensOnTheTableOnlyWhenNoMoveIsUnderWay) {
+    makeBoardsOf({ROOT_OPTION});
+    saveGame(middleGamePyramid(), middleGameHand());
+    GameLayer& layer = startTable();
+    step(1);
+    tap(cardAt(6, 2));  // 6♣ onto 7♦
+    step(3);
+    post("msgShowOptionBoard", ROOT_OPTION);
+    EXPECT_TRUE(made.empty()) << "dropped while the pair flies";
+    step(kSettle);
+    post("msgShowOptionBoard", ROOT_OPTION);
+    ASSERT_EQ(boards().size(), 1);
+    OptionBaseBoard* board = boards().getTheLastBoard();
+    EXPECT_EQ(board->getParent(), &layer);
+    EXPECT_EQ(board->getLocalZOrder(), OptionBoardManager::kBoardZ);
+    EXPECT_EQ(made, (std::vector<std::pair<OptionBoardType, bool>>{{ROOT_OPTION, true}}));
+}
+
+TEST_F(GameLayerBoardTest, TheBackButtonClosesTheTopBoardBeforeAnythingElse) {
+    makeBoardsOf({ROOT_OPTION, LANGUAGE_SELECT});
+    saveGame(middleGamePyramid(), middleGameHand());
+    startTable();
+    step(1);
+    post("msgShowOptionBoard", ROOT_OPTION);
+    post("msgShowOptionBoard", LANGUAGE_SELECT);
+    ASSERT_EQ(boards().size(), 2);
+    post("msgClickAndroidReturnButton");
+    step(7);
+    ASSERT_EQ(boards().size(), 1);
+    EXPECT_EQ(boards().getTheLastBoard()->getOptionBoardType(), ROOT_OPTION);
+    post("msgClickAndroidReturnButton");
+    step(7);
+    EXPECT_EQ(boards().size(), 0);
+    EXPECT_EQ(host_->countOf("showExitBoard"), 0);
+    step(kSettle);
+    post("msgClickAndroidReturnButton");
+    step(7);
+    EXPECT_EQ(host_->countOf("showExitBoard"), 1) << "no board left: the exit question";
+}
+
+TEST_F(GameLayerBoardTest, TurningTheDeviceRebuildsTheOpenBoardsInTheirOrderWithoutTheirEffect) {
+    makeBoardsOf({ROOT_OPTION, LANGUAGE_SELECT});
+    saveGame(middleGamePyramid(), middleGameHand());
+    GameLayer& layer = startTable();
+    step(1);
+    post("msgShowOptionBoard", ROOT_OPTION);
+    post("msgShowOptionBoard", LANGUAGE_SELECT);
+    setHostPortrait(false);
+    post("msgSwitchScreen", 0);
+    step(13);
+    EXPECT_EQ(made, (std::vector<std::pair<OptionBoardType, bool>>{
+                        {ROOT_OPTION, true}, {LANGUAGE_SELECT, true}, {ROOT_OPTION, false}, {LANGUAGE_SELECT, false}}));
+    ASSERT_EQ(boards().size(), 2);
+    EXPECT_EQ(boards().getBoards()[0]->getOptionBoardType(), ROOT_OPTION);
+    EXPECT_EQ(boards().getBoards()[1]->getOptionBoardType(), LANGUAGE_SELECT);
+    int onTable = 0;
+    for (const auto& child : layer.getChildren()) onTable += dynamic_cast<OptionBaseBoard*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(onTable, 2) << "the old ones are gone";
 }
 
 TEST_F(GameLayerFlowTest, ExitEndsTheMainLoop) {
