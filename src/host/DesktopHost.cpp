@@ -20,6 +20,9 @@ namespace {
 
 // A configuration file larger than this is not one we wrote; it is ignored, not read.
 constexpr std::uintmax_t kMaxConfigBytes = 1 << 20;
+// What the desktop answers for the game's options without a configuration file.
+constexpr const char* kOptionsGroup = "in_app_opts";
+constexpr const char* kDefaultOptions = "{server_time=0}";
 
 struct Field {
     const char* key;
@@ -159,7 +162,9 @@ std::string DesktopHost::getUMengOnlineConfig(const std::string& group) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        return {};  // no file: every group is empty
+        // No file: the desktop has no time service of its own, so the daily challenge takes
+        // the device clock; every other group is empty.
+        return group == kOptionsGroup ? std::string(kDefaultOptions) : std::string();
     }
     if (size > kMaxConfigBytes) {
         engine::Log::debug("[host] %s is too large, ignored", path.c_str());

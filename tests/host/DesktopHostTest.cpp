@@ -46,6 +46,8 @@ protected:
 TEST_F(DesktopHostTest, MissingOrDamagedConfigurationLeavesEveryGroupEmpty) {
     DesktopHost host(dir_.string());
     EXPECT_EQ(host.getUMengOnlineConfig("in_app_ad_opts"), "");
+    // Without a file the daily challenge takes the device clock: there is no time service.
+    EXPECT_EQ(host.getUMengOnlineConfig("in_app_opts"), "{server_time=0}");
     for (const char* damaged : {"", "{", "[1,2]", "\"text\"", "{\"in_app_ad_opts\": }"}) {
         write("online_config.json", damaged);
         EXPECT_EQ(host.getUMengOnlineConfig("in_app_ad_opts"), "") << damaged;
