@@ -276,6 +276,8 @@ void GameLayer::msgSwitchScreen(intptr_t object) {
         if (picked_) picked_->removeFromParent();
         picked_.reset();
         dragging_ = false;
+        // The frame over the card under the finger goes with the drag.
+        if (targetBox_ != nullptr) targetBox_->setVisible(false);
     }
 }
 

@@ -140,19 +140,23 @@ TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringADragPutsTheCardBackAndMovesNo
     GameLayer& layer = gameInProgress();
     const engine::Vec2 from = cardAt(6, 0);
     const int moves = layer.getMoves();
+    const engine::Vec2 over = cardAt(6, 1);
     press(from);
     moveTo(from + engine::Vec2{0, -100});
+    moveTo(over);
     ASSERT_TRUE(layer.isDragging());
+    ASSERT_TRUE(layer.getTargetBox()->isVisible()) << "the box marks the card under the finger";
     CardSprite* source = pyramid().getCardSpriteAt(6, indexOf(6, 0));
     EXPECT_FALSE(source->isVisible());
     switchTo(false);
     EXPECT_FALSE(layer.isDragging());
     EXPECT_TRUE(source->isVisible());
+    EXPECT_FALSE(layer.getTargetBox()->isVisible()) << "no frame is left over a card";
     EXPECT_EQ(layer.getPickedGroup(), nullptr);
     EXPECT_TRUE(layer.isTouchEnabled());
     EXPECT_EQ(layer.getCardsInFlight(), 0);
     EXPECT_TRUE(layer.isIdle());
-    release(from + engine::Vec2{0, -100});  // the listener has gone: nothing happens
+    release(over);  // the listener has gone: nothing happens
     step(kSwitchFrames + 1);
     EXPECT_EQ(layer.getMoves(), moves);
     EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
