@@ -27,6 +27,17 @@ STLabelBMFont* BoardWidgets::addText(engine::Node* parent, const std::string& te
     return raw;
 }
 
+void BoardWidgets::shrinkToHeight(STLabelBMFont* label, float maxWidth, float maxHeight, float minScale) {
+    if (label == nullptr || maxWidth <= 0 || maxHeight <= 0) return;
+    constexpr float kStep = 0.95f;
+    float scale = label->getScaleY();
+    while (label->getContentSize().height * scale > maxHeight && scale * kStep >= minScale) {
+        scale *= kStep;
+        label->setScale(scale);
+        label->setMaxLineWidth(maxWidth / scale);
+    }
+}
+
 STLabelBMFont* BoardWidgets::addFittedText(engine::Node* parent, const std::string& text, engine::Size box,
                                            float maxScale, engine::Color3B color, engine::Vec2 where, int z) {
     if (parent == nullptr) return nullptr;
@@ -75,6 +86,17 @@ void BoardWidgets::showTitleWithoutBar(OptionBaseBoard& board) {
     if (title == nullptr) return;
     title->setColor(kBodyColor);
     title->disableShadow();
+    keepTitleClearOfClose(board, *title);
+}
+
+void BoardWidgets::keepTitleClearOfClose(const OptionBaseBoard& board, STLabelBMFont& title) {
+    // Centred on the bar, a long title would run under the close button at the bar's right end.
+    const engine::Node* menu = board.getChildByTag(OptionBaseBoard::kDoneMenuTag);
+    if (menu == nullptr || !menu->isVisible() || menu->getChildrenCount() == 0) return;
+    const engine::Rect close = menu->getChildren().front()->getBoundingBox();
+    const float room = 2 * (menu->getPositionX() + close.origin.x - kTitleClearance - title.getPositionX());
+    const float width = title.getContentSize().width * title.getScaleX();
+    if (room > 0 && width > room) title.setScale(title.getScaleX() * room / width);
 }
 
 STLabelBMFont* BoardWidgets::captionOf(const engine::Node* item) {

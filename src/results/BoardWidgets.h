@@ -47,6 +47,10 @@ public:
     // Adds a label of `text` (first letter capital) to `parent`; null when the font cannot be read.
     static STLabelBMFont* addText(engine::Node* parent, const std::string& text, const TextLook& look,
                                   engine::Vec2 where, int z);
+    // Shrinks a wrapped label (lines at `maxWidth` in the parent's units) step by step until it is
+    // no taller than `maxHeight`, never below `minScale`: a long translation takes a smaller
+    // size rather than running into what lies below it.
+    static void shrinkToHeight(STLabelBMFont* label, float maxWidth, float maxHeight, float minScale);
     // Adds a label of `text` scaled to fit inside `box`, never above `maxScale` (0: no limit).
     static STLabelBMFont* addFittedText(engine::Node* parent, const std::string& text, engine::Size box,
                                         float maxScale, engine::Color3B color, engine::Vec2 where, int z);
@@ -60,6 +64,9 @@ public:
     // On the light boards whose dark title bar is hidden, the framework's white title would not
     // read: it takes the body colour instead, without its shadow.
     static void showTitleWithoutBar(OptionBaseBoard& board);
+    // Scales the title down where it would reach under the close button.
+    static void keepTitleClearOfClose(const OptionBaseBoard& board, STLabelBMFont& title);
+    static constexpr float kTitleClearance = 6;
 
     // The caption label on a button item made by addButton; null when it has none.
     static STLabelBMFont* captionOf(const engine::Node* item);

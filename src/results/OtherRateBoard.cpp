@@ -26,6 +26,8 @@ constexpr float kShineScale = 1.7f;
 constexpr float kLogoBelow = 2.25f;
 constexpr float kTextBelow = 3.72f;
 constexpr float kTextWidthShare = 0.9f;
+constexpr float kTextClearance = 8;
+constexpr float kTextMinScale = 0.3f;
 constexpr float kFirstButtonY = -115;
 constexpr float kButtonStep = 105;
 constexpr float kCaptionWidthShare = 0.95f;
@@ -74,8 +76,12 @@ bool OtherRateBoard::init() {
     BoardWidgets::TextLook text;
     text.scale = ResultsText::bodyScale();
     text.maxWidth = kTextWidthShare * bg.width;
-    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(textKeyFor(m_umengTxt)), text,
-                                  {0, top - kTextBelow * kTitleBarHeight}, kContentZ);
+    const float textY = top - kTextBelow * kTitleBarHeight;
+    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(textKeyFor(m_umengTxt)), text, {0, textY},
+                                  kContentZ);
+    // Centred on its place, the line keeps clear of the first button below it.
+    const float room = 2 * (textY - (kFirstButtonY + 0.5f * kButtonSize.height + kTextClearance));
+    BoardWidgets::shrinkToHeight(text_, text.maxWidth, room, kTextMinScale);
     STLang* lang = STLang::shared();
     BoardWidgets::addButton(
         this, look("Pic/UI-Button-Green.png", "Pic/UI-Button-Green-Press.png"), {0, kFirstButtonY}, kContentZ,

@@ -12,6 +12,8 @@ constexpr int kContentZ = 5;
 constexpr float kLogoBelow = 2.25f;
 constexpr float kTextBelow = 3.5f;
 constexpr float kTextWidthShare = 0.9f;
+constexpr float kTextClearance = 8;
+constexpr float kTextMinScale = 0.3f;
 
 const BoardWidgets::ButtonLook kOkLook{"Pic/UI_Button_Green.png", "Pic/UI_Button_Green_Press.png",
                                        OtherRateSuccessBoard::kButtonSize};
@@ -27,8 +29,11 @@ bool OtherRateSuccessBoard::init() {
     BoardWidgets::TextLook text;
     text.scale = ResultsText::bodyScale();
     text.maxWidth = kTextWidthShare * bg.width;
-    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(kTextKey), text,
-                                  {0, top - kTextBelow * kTitleBarHeight}, kContentZ);
+    const float textY = top - kTextBelow * kTitleBarHeight;
+    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(kTextKey), text, {0, textY}, kContentZ);
+    // Centred on its place, the line keeps clear of the button below it.
+    const float room = 2 * (textY - (kButtonWhere.y + 0.5f * kButtonSize.height + kTextClearance));
+    BoardWidgets::shrinkToHeight(text_, text.maxWidth, room, kTextMinScale);
     BoardWidgets::addButton(
         this, kOkLook, kButtonWhere, kContentZ, STLang::shared()->getValue("OK"),
         [this](engine::Ref* sender) { menuDoneCallBack(sender); }, kOkMenuTag);

@@ -9,6 +9,7 @@
 #include "ResultsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "results/BoardWidgets.h"
 #include "results/WinBoard.h"
 #include "shell/BottomMenuNode.h"
 #include "table/GameLayer.h"
@@ -148,6 +149,18 @@ protected:
             }
         }
     }
+    // The buttons the board draws from code (the touch blocker, larger than the window, is not one).
+    static std::vector<engine::MenuItem*> buttonsOf(const engine::Node& node) {
+        std::vector<engine::MenuItem*> items;
+        for (const auto& child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            if (auto* item = dynamic_cast<engine::MenuItem*>(child.get())) {
+                if (item->getContentSize().width < CLDWinSize().width) items.push_back(item);
+            }
+            for (engine::MenuItem* inner : buttonsOf(*child)) items.push_back(inner);
+        }
+        return items;
+    }
     static std::string textOf(const engine::Node& node) {
         const auto* label = dynamic_cast<const engine::Label*>(&node);
         return label != nullptr ? label->getString() : "";
@@ -183,10 +196,16 @@ TEST_F(ResultsPicturesTest, EverythingStaysInsideTheWindowAndItsPanelInEveryLang
                 const std::string where = std::string(c.picture) + " " + orientation(portrait) + " in " +
                                           STLang::shared()->getLangName(language);
                 expectInside(board->getRootNode() != nullptr ? *board->getRootNode() : *board, where);
+                const std::vector<engine::MenuItem*> buttons = buttonsOf(*board);
                 for (STLabelBMFont* label : boardLabels(*board)) {
                     if (!label->isVisible()) continue;
                     EXPECT_TRUE(inside(worldBox(*label), worldBox(*board->getBackground())))
                         << where << ": \"" << label->getString() << "\" leaves the background";
+                    if (label->getName() == BoardWidgets::kCaptionName) continue;
+                    for (const engine::MenuItem* button : buttons) {
+                        EXPECT_FALSE(worldBox(*label).intersectsRect(worldBox(*button)))
+                            << where << ": \"" << label->getString() << "\" runs into a button";
+                    }
                 }
                 board->removeFromParent();
             }
@@ -195,18 +214,22 @@ TEST_F(ResultsPicturesTest, EverythingStaysInsideTheWindowAndItsPanelInEveryLang
 }
 
 TEST_F(ResultsPicturesTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
-    for (bool portrait : {true, false}) {
-        for (const BoardCase& c : boardCases()) {
-            startTable(portrait);
-            OptionBaseBoard* board = open(c.kind, true);
-            ASSERT_NE(board, nullptr) << c.picture;
-            step(framesFor(0.7f));
-            const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
-            const std::string path =
-                savePicture(std::string("results-") + c.picture + (portrait ? "-port.png" : "-land.png"),
-                            static_cast<int>(frame.width), static_cast<int>(frame.height));
-            ASSERT_FALSE(path.empty());
-            std::printf("picture: %s\n", path.c_str());
+    // English, and German for its long words.
+    for (const auto& [language, suffix] : {std::pair{STLang::kEnglish, ""}, std::pair{4, "-de"}}) {
+        useLanguage(language);
+        for (bool portrait : {true, false}) {
+            for (const BoardCase& c : boardCases()) {
+                startTable(portrait);
+                OptionBaseBoard* board = open(c.kind, true);
+                ASSERT_NE(board, nullptr) << c.picture;
+                step(framesFor(0.7f));
+                const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
+                const std::string path = savePicture(
+                    std::string("results-") + c.picture + (portrait ? "-port" : "-land") + suffix + ".png",
+                    static_cast<int>(frame.width), static_cast<int>(frame.height));
+                ASSERT_FALSE(path.empty());
+                std::printf("picture: %s\n", path.c_str());
+            }
         }
     }
 }
