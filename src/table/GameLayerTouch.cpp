@@ -308,6 +308,8 @@ void GameLayer::transportMove(engine::Vec2 p) {
 }
 
 void GameLayer::takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* moving) {
+    // A hint light on the partner's pile goes with it: it would stay behind, blinking (with a
+    // copy of the card, in the pyramid) where the card no longer is.
     switch (group->getDestArea()) {
         case PLACE: {
             const int row = group->getDestQueIndex();
@@ -318,13 +320,16 @@ void GameLayer::takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* m
                 --index;
             }
             placeArea_->removeCardsAfterIndex(row, index);
+            if (UIPlaceCardQueue* view = placeArea_->getQue(row)) view->removeTipLight();
             break;
         }
         case HAND_OPEN:
             handArea_->removeTheLastNumCardsOfOpenQueNotUI(1);
+            handArea_->removeOpenAreaTip();
             break;
         case HAND_CLOSED:
             handArea_->removeTheLastNumCardsOfClosedQueNotUI(1);
+            handArea_->removeClosedAreaTip();
             break;
         default:
             engine::Log::debug("GameLayer::transportMove, card %d has no partner area",

@@ -276,6 +276,57 @@ TEST_F(GameLayerPlayTest, AnIdleTableLightsAHintEvery1200Frames) {
     EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "the next one 1200 frames after the first";
 }
 
+// An automatic hint lights a card; the player then plays that card's partner, so the lit card
+// leaves as the partner, not picked up itself.
+struct LitPartnerCase {
+    const char* name;
+    PlaceCardArea pyramid;
+    HandCardArea hand;
+    int tapRow, tapPlace;  // the card the player taps
+    CardArea litPile;      // where the lit card lies
+    friend void PrintTo(const LitPartnerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GameLayerLitPartnerTest : public GameLayerPlayTest, public ::testing::WithParamInterface<LitPartnerCase> {
+protected:
+    engine::Node* lightOf(CardArea pile) {
+        switch (pile) {
+            case HAND_CLOSED:
+                return handArea().getClosedQue()->getTipLight();
+            case HAND_OPEN:
+                return handArea().getOpenQue()->getTipLight();
+            default:
+                return pyramid().getQue(6)->getTipLight();
+        }
+    }
+};
+
+TEST_P(GameLayerLitPartnerTest, ALitCardThatLeavesAsThePartnerTakesItsLightWithIt) {
+    const LitPartnerCase& c = GetParam();
+    saveGame(c.pyramid, c.hand);
+    startTable();
+    step(1200);
+    ASSERT_NE(lightOf(c.litPile), nullptr) << "the automatic hint";
+    tap(cardAt(c.tapRow, c.tapPlace));
+    step(kSettle);
+    ASSERT_EQ(table().getMoves(), 1);
+    EXPECT_EQ(lightOf(c.litPile), nullptr) << "no light (or copy) left where the card was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, GameLayerLitPartnerTest,
+    ::testing::Values(
+        // 9♥ of the bottom row is lit (it pairs with 4♣ above); the player taps 4♣.
+        LitPartnerCase{"BottomRow", pyramidOf({{}, {}, {}, {}, {}, {at(4, Clubs, 4)}, {at(9, Hearts, 6)}}),
+                       handOf({hand(2, Clubs)}, {}), 5, 4, PLACE},
+        // The waste's Q♠ is lit (it pairs with the pyramid's A♥); the player taps A♥.
+        LitPartnerCase{"Waste", pyramidOf({{}, {}, {}, {}, {}, {}, {at(1, Hearts, 2)}}),
+                       handOf({hand(2, Clubs)}, {hand(5, Spades), hand(12, Spades)}), 6, 2, HAND_OPEN},
+        // The stock's Q♠ is lit; the player taps A♥.
+        LitPartnerCase{"Stock", pyramidOf({{}, {}, {}, {}, {}, {}, {at(1, Hearts, 2)}}),
+                       handOf({hand(2, Clubs), hand(12, Spades)}, {}), 6, 2, HAND_CLOSED}),
+    [](const ::testing::TestParamInfo<LitPartnerCase>& info) { return std::string(info.param.name); });
+
 TEST_F(GameLayerPlayTest, NoAutomaticHintWhenTheOptionIsOff) {
     store().setBool(keys::kIsAutoHint, false);
     startPlayTable();
