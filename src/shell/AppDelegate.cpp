@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "challenge/ChallengeBoards.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -10,6 +11,8 @@
 #include "engine/platform/MessageBus.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
+#include "options/themes/ThemeBoards.h"
+#include "results/ResultsBoards.h"
 #include "shell/BottomMenuNode.h"
 #include "shell/PlayBoard.h"
 #include "shell/StartLayer.h"
@@ -70,6 +73,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         const float menuY = table->getBottomMenu() != nullptr ? table->getBottomMenu()->getPositionY() : 0;
         return PlayBoard::createOnTable(hasCards, menuY, withEffect);
     });
+
+    // The boards of the other screens, opened by kind over the table.
+    registerThemeBoards();
+    registerChallengeBoards();
+    registerResultsBoards();
 
     director->runWithScene(StartLayer::createScene());
     return true;
