@@ -136,6 +136,9 @@ bool GameLayer::init() {
 
     if (!ScreenCtrl::isPortrait()) {
         removeTouchListener();
+        // Until then the table stands in the portrait layout inside a landscape window, which
+        // would show jumbled; it is shown by the layout switch.
+        setVisible(false);
         runAfter(this, kLayoutSwitchDelay, [this] { setLandscapeStatusDelay(); });
     }
 

@@ -299,6 +299,7 @@ void GameLayer::setPortraitStatusDelay() {
     placeDrawButton();
     addTouchListerner();
     if (engine::Node* icon = getChildByName(kMoreGameIconName)) icon->setVisible(true);
+    setVisible(true);
 }
 
 void GameLayer::setLandscapeStatusDelay() {
@@ -322,6 +323,7 @@ void GameLayer::setLandscapeStatusDelay() {
     addTouchListerner();
     engine::Log::debug("setLandscapeStatusDelaysetLandscapeStatusDelay~~~~~~~~~2");
     if (engine::Node* icon = getChildByName(kMoreGameIconName)) icon->setVisible(false);
+    setVisible(true);
 }
 
 void GameLayer::reshowPlayBoard() {

@@ -204,12 +204,31 @@ TEST_F(GameLayerLayoutTest, ATableCreatedInLandscapeSwitchesAfterAFifthOfASecond
         << "the portrait window turned to the host's orientation";
     press(cardAt(1, 0));
     EXPECT_EQ(layer.getPickedGroup(), nullptr) << "no touches before the switch";
-    step(kSwitchFrames + 1);
+    // Laid out for portrait in a landscape window the table would show jumbled: it waits unseen.
+    EXPECT_FALSE(layer.isVisible());
+    step(kSwitchFrames - 1);
+    EXPECT_FALSE(layer.isVisible());
+    step(2);
+    EXPECT_TRUE(layer.isVisible());
     EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Landscape);
     tap(cardAt(1, 0));  // A♥ with Q♣ of its own row
     step(kSettle);
     EXPECT_EQ(layer.getMoves(), 1);
     EXPECT_TRUE(pyramid().isQueEmpty(1));
+}
+
+TEST_F(GameLayerLayoutTest, ATableCreatedInPortraitShowsAtOnceAndATurnBackBeforeTheSwitchShowsItToo) {
+    saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs)}, {}));
+    EXPECT_TRUE(startTable().isVisible());
+    restartTable();
+    setHostPortrait(false);
+    GameLayer& layer = restartTable();
+    ASSERT_FALSE(layer.isVisible());
+    step(5);
+    switchTo(true);  // turned back before the landscape layout came
+    step(kSwitchFrames + 1);
+    EXPECT_TRUE(layer.isVisible());
+    EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Portrait);
 }
 
 TEST_F(GameLayerLayoutTest, PicturesOfAGameInProgressInBothOrientations) {
