@@ -333,8 +333,14 @@ void GameLayer::msgGameEnterBackGroundCallBack(intptr_t) {
     if (isGameUnfinished()) scheduleComeBackReminder();
 }
 
-void GameLayer::msgChangeToNewThemeCallBack(intptr_t) {
-    engine::Log::debug("GameLayer, changeToNewTheme: applied by the theme boards");
+void GameLayer::msgChangeToNewThemeCallBack(intptr_t) { useNewTheme(); }
+
+void GameLayer::useNewTheme() {
+    SkinManager* skins = SkinManager::share();
+    // A name the catalogue does not know gives -1, which the selection ignores.
+    skins->selectGameBg(skins->getGameBgIdByGameBgName(skins->getNewGameBgName()));
+    skins->selectCardBack(skins->getCardBgIdByGameBgName(skins->getNewCardBackName()));
+    post("msgUpdateGameLayer");
 }
 
 void GameLayer::msgShowNewThemeBoardCallBack(intptr_t) {

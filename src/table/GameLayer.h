@@ -102,6 +102,9 @@ public:
     void msgClickAndroidReturnButtonCallBack(intptr_t object);
     void msgChangeToNewThemeCallBack(intptr_t object);
     void msgShowNewThemeBoardCallBack(intptr_t object);
+    // The theme the host announced becomes the current backdrop and card back; the table then
+    // redraws ("msgUpdateGameLayer").
+    void useNewTheme();
 
     // --- game flow (GameLayer.cpp)
     // Both on-screen areas from copies of the card manager's areas, the tip manager over their

@@ -264,6 +264,27 @@ TEST_F(GameLayerLayoutTest, AThemeChangeReloadsTheBackground) {
     SkinManager::share()->selectGameBg(1);
 }
 
+TEST_F(GameLayerLayoutTest, AcceptingTheAnnouncedThemeMakesItCurrentAndRedrawsTheTable) {
+    GameLayer& layer = gameInProgress();
+    SkinManager* skins = SkinManager::share();
+    skins->setNewGameBgName(skins->getGameBgFileNames().at(2));
+    skins->setNewCardBackName(skins->getCardBgFileNames().at(3));
+    post("msgChangeToNewTheme");
+    EXPECT_EQ(skins->getGameBgID(), 3);
+    EXPECT_EQ(skins->getCardBackID(), 4);
+    EXPECT_NE(layer.getBackground()->getTexture()->key().find(skins->getGameBgFileNameByGameBgId(3)),
+              std::string::npos)
+        << "the table has redrawn with the new backdrop";
+    // A name the catalogue does not know changes nothing.
+    skins->setNewGameBgName("gone.jpg");
+    skins->setNewCardBackName(skins->getCardBgFileNames().at(1));
+    post("msgChangeToNewTheme");
+    EXPECT_EQ(skins->getGameBgID(), 3);
+    EXPECT_EQ(skins->getCardBackID(), 2);
+    skins->selectGameBg(1);
+    skins->selectCardBack(1);
+}
+
 namespace {
 
 // A bottom menu that records what the table asks of it.
