@@ -27,7 +27,8 @@ RefPtr<Scene> freshScene() {
 }
 
 void setFps(benchmark::State& state) {
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // 5,000 nodes, each running a move-and-fade sequence (repeated so that every frame has work).
@@ -38,9 +39,9 @@ void BM_FiveThousandNodesMoveAndFade(benchmark::State& state) {
         auto node = Node::create();
         node->setPosition(static_cast<float>(i % 720), static_cast<float>(i % 1280));
         scene->addChild(node);
-        node->runAction(RepeatForever::create(Sequence::create(
-            EaseSineOut::create(MoveBy::create(0.5f, {30, 0})), FadeTo::create(0.25f, 64),
-            MoveBy::create(0.5f, {-30, 0}), FadeIn::create(0.25f))));
+        node->runAction(RepeatForever::create(
+            Sequence::create(EaseSineOut::create(MoveBy::create(0.5f, {30, 0})), FadeTo::create(0.25f, 64),
+                             MoveBy::create(0.5f, {-30, 0}), FadeIn::create(0.25f))));
     }
     for (auto _ : state) Director::share()->stepFrames(1);
     setFps(state);
@@ -54,8 +55,9 @@ void BM_FiveThousandNodesSequenceWithCallBack(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::function<void(Node*)> again;
     again = [&again](Node* n) {
-        n->runAction(Sequence::create(MoveBy::create(0.3f, {5, 5}), FadeOut::create(0.2f), FadeIn::create(0.1f),
-                                      MoveBy::create(0.3f, {-5, -5}), CallFunc::create(again)));
+        n->runAction(Sequence::create(MoveBy::create(0.3f, {5, 5}), FadeOut::create(0.2f),
+                                      FadeIn::create(0.1f), MoveBy::create(0.3f, {-5, -5}),
+                                      CallFunc::create(again)));
     };
     for (int i = 0; i < count; ++i) {
         auto node = Node::create();
@@ -136,12 +138,16 @@ void BM_TouchDispatchOverFiveThousandListeners(benchmark::State& state) {
         auto node = Node::create();
         scene->addChild(node, i % 7);
         auto listener = TouchListener::create();
-        listener->onTouchBegan = [&asked](Touch&) { ++asked; return false; };
+        listener->onTouchBegan = [&asked](Touch&) {
+            ++asked;
+            return false;
+        };
         touches->addListenerWithSceneGraphPriority(listener, node.get());
     }
     for (auto _ : state) touches->tap({100, 100});
     benchmark::DoNotOptimize(asked);
-    state.counters["touches/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["touches/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Director::share()->reset();
 }
 BENCHMARK(BM_TouchDispatchOverFiveThousandListeners)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -3,9 +3,8 @@
 // 200-particle effect. Each iteration is one frame of 1/60 s: update, then draw. The counters
 // give the median and the 99th percentile of the frame times; the last case is a frame in which
 // nothing changed, which the renderer skips.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +31,8 @@ constexpr int kCardH = 124;
 
 // A picture made in memory: a vertical gradient, opaque or with a transparent rim.
 TexturePtr picture(const char* name, int w, int h, bool opaque) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < h; ++y) {
         const bool rim = !opaque && (y < 2 || y >= h - 2);
         SDL_Rect row{0, y, w, 1};
@@ -129,7 +129,8 @@ void timeFrames(benchmark::State& state, Frame frame) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     reportPercentiles(state, ms);
 }

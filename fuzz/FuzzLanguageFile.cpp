@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (!engine::FileSystem::writeFileAtomically(path, text)) return 0;
-    for (const char* key : {"Tips", "score", "", "a\"b"}) (void)STParserXML::getStrValueByKey(path.c_str(), key);
+    for (const char* key : {"Tips", "score", "", "a\"b"})
+        (void)STParserXML::getStrValueByKey(path.c_str(), key);
     return 0;
 }

@@ -8,15 +8,15 @@
 struct AppOptions {
     bool help = false;
     bool version = false;
-    bool deal = false;        // print a freshly dealt game and stop
+    bool deal = false;                     // print a freshly dealt game and stop
     std::optional<unsigned int> dealSeed;  // the generator's seed for it (the time when absent)
-    bool offscreen = false;   // no visible window: SDL's offscreen driver, software drawing
-    int frames = -1;          // run this many frames and stop (-1: until the window closes)
-    std::string screenshot;   // write the last frame here as a PNG
-    std::string dataDir;      // the writable directory instead of $XDG_DATA_HOME/pyramid
-    std::string resourceDir;  // the resources folder instead of the built-in one
-    int autoplay = -1;        // play this many moves by injected taps (-1: none)
-    int width = 450;          // window size
+    bool offscreen = false;                // no visible window: SDL's offscreen driver, software drawing
+    int frames = -1;                       // run this many frames and stop (-1: until the window closes)
+    std::string screenshot;                // write the last frame here as a PNG
+    std::string dataDir;                   // the writable directory instead of $XDG_DATA_HOME/pyramid
+    std::string resourceDir;               // the resources folder instead of the built-in one
+    int autoplay = -1;                     // play this many moves by injected taps (-1: none)
+    int width = 450;                       // window size
     int height = 800;
     std::vector<std::string> rest;  // options this parser does not know, in order
 

@@ -40,7 +40,8 @@ bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
     if (tip.resArea == TipInfo::kTurnStock) {
         engine::Node* draw = table.getDrawButton();
         if (draw == nullptr) return false;
-        where = draw->getParent() ? draw->getParent()->convertToWorldSpace(draw->getPosition()) : draw->getPosition();
+        where = draw->getParent() ? draw->getParent()->convertToWorldSpace(draw->getPosition())
+                                  : draw->getPosition();
         return true;
     }
     // The stock's top card is tapped through its partner: a tap on the stock turns it.

@@ -81,7 +81,8 @@ bool DesktopApp::start() {
     SDL_GetWindowSize(renderer_->window(), &w, &h);
     portrait_ = h >= w;
     auto* director = engine::Director::share();
-    director->setView(std::make_unique<engine::View>(AppDelegate::kViewName, engine::Size{float(w), float(h)}));
+    director->setView(
+        std::make_unique<engine::View>(AppDelegate::kViewName, engine::Size{float(w), float(h)}));
     director->setFrameDrawer(renderer_.get());
     installHost();
     return delegate_.applicationDidFinishLaunching();
@@ -106,8 +107,12 @@ void DesktopApp::showExitBoard() {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Leave"},
     };
-    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, renderer_->window(), "Pyramid",
-                                    "Leave the game? It is saved and will be here next time.", 2, buttons,
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION,
+                                    renderer_->window(),
+                                    "Pyramid",
+                                    "Leave the game? It is saved and will be here next time.",
+                                    2,
+                                    buttons,
                                     nullptr};
     int chosen = 0;
     if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1) exitGame();

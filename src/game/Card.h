@@ -13,8 +13,8 @@ enum CardColor : int {
 // One playing card: a plain value copied everywhere. The field names are the keys of the
 // saved-game files. The invalid card (number 0, every field zero) stands for "no card".
 struct Card {
-    int area_id = 0;   // place in its pyramid row, 0-based from the left; -1 in stock and waste
-    int number = 0;    // rank 1..13 (1 Ace, 11 Jack, 12 Queen, 13 King); 0 is the invalid card
+    int area_id = 0;  // place in its pyramid row, 0-based from the left; -1 in stock and waste
+    int number = 0;   // rank 1..13 (1 Ace, 11 Jack, 12 Queen, 13 King); 0 is the invalid card
     CardColor color = Spades;
     bool isOpen = false;  // face up
 

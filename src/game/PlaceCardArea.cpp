@@ -16,7 +16,9 @@ CardQueue PlaceCardArea::operator[](int r) const {
     return validRow(r) ? rows_[static_cast<size_t>(r)].queue : CardQueue();
 }
 
-const PlaceCardQueue* PlaceCardArea::row(int r) const { return validRow(r) ? &rows_[static_cast<size_t>(r)] : nullptr; }
+const PlaceCardQueue* PlaceCardArea::row(int r) const {
+    return validRow(r) ? &rows_[static_cast<size_t>(r)] : nullptr;
+}
 
 PlaceCardQueue* PlaceCardArea::row(int r) { return validRow(r) ? &rows_[static_cast<size_t>(r)] : nullptr; }
 

@@ -35,35 +35,35 @@ inline constexpr const char* kBestChallengeScoreOfMonthFormat = "Best_Challenge_
 inline constexpr const char* kBestDayOfMonthFormat = "Best_Day_%d_%d";  // year, month; int 1
 
 // The daily challenge.
-inline constexpr const char* kLastChallengeYear = "last_challenge_year";    // int 2016
-inline constexpr const char* kLastChallengeMonth = "last_challenge_month";  // int 5
-inline constexpr const char* kLastChallengeDay = "last_challenge_day";      // int 1
+inline constexpr const char* kLastChallengeYear = "last_challenge_year";                   // int 2016
+inline constexpr const char* kLastChallengeMonth = "last_challenge_month";                 // int 5
+inline constexpr const char* kLastChallengeDay = "last_challenge_day";                     // int 1
 inline constexpr const char* kIsChallengeSuccessFormat = "Is_Challenge_Success_%d_%d_%d";  // bool false
-inline constexpr const char* kTotalChallengeSuccessNum = "strgTotalChallengeSuccessNum";  // int 0
-inline constexpr const char* kLastChallengeHelpIdx = "strgLastChallengeHelpIdx";          // int 0
-inline constexpr const char* kIsNotifyChallenge = "strgIsNotifyChallenge";                // bool true
+inline constexpr const char* kTotalChallengeSuccessNum = "strgTotalChallengeSuccessNum";   // int 0
+inline constexpr const char* kLastChallengeHelpIdx = "strgLastChallengeHelpIdx";           // int 0
+inline constexpr const char* kIsNotifyChallenge = "strgIsNotifyChallenge";                 // bool true
 inline constexpr const char* kIsNotificationDailyChallengeFormat =
-    "Is_notification_daily_challenge_%d_%d_%d";                                   // bool false
-inline constexpr const char* kPlayNumOfDayFormat = "Play_Num_Of_%d_%d_%d";        // int 0
+    "Is_notification_daily_challenge_%d_%d_%d";                             // bool false
+inline constexpr const char* kPlayNumOfDayFormat = "Play_Num_Of_%d_%d_%d";  // int 0
 
 // Player choices.
-inline constexpr const char* kIsDraw3 = "st_is_draw_3";                                 // bool false
-inline constexpr const char* kIsAutoHint = "st_is_auto_hint";                           // bool true
-inline constexpr const char* kIsLeftHand = "st_is_left_hand";                           // bool false
-inline constexpr const char* kIsSoundOn = "isSoundOn";                                  // bool true
-inline constexpr const char* kScreenDirectionSelect = "strgScreenDirectionSelect";      // int 0
-inline constexpr const char* kSelectLanguage = "strgSelectLanguage";                    // int 1
+inline constexpr const char* kIsDraw3 = "st_is_draw_3";                                   // bool false
+inline constexpr const char* kIsAutoHint = "st_is_auto_hint";                             // bool true
+inline constexpr const char* kIsLeftHand = "st_is_left_hand";                             // bool false
+inline constexpr const char* kIsSoundOn = "isSoundOn";                                    // bool true
+inline constexpr const char* kScreenDirectionSelect = "strgScreenDirectionSelect";        // int 0
+inline constexpr const char* kSelectLanguage = "strgSelectLanguage";                      // int 1
 inline constexpr const char* kHasAlreadySelectLanguage = "strgHasAlreadySelectLanguage";  // bool false
 
 // Themes and their locks.
-inline constexpr const char* kGameBgId = "game_bg_id";      // int 1
-inline constexpr const char* kCardBackId = "card_back_id";  // int 1
-inline constexpr const char* kCardFaceId = "card_face_id";  // int 1
+inline constexpr const char* kGameBgId = "game_bg_id";                                     // int 1
+inline constexpr const char* kCardBackId = "card_back_id";                                 // int 1
+inline constexpr const char* kCardFaceId = "card_face_id";                                 // int 1
 inline constexpr const char* kGameBgIsLockFormat = "st_game_bg_isLock_%d";                 // id; bool false
 inline constexpr const char* kCardBackStyleIsLockFormat = "st_card_back_style_isLock_%d";  // id; bool false
 inline constexpr const char* kGameBgIsNewFormat = "st_game_bg_is_new_%d";                  // id; bool false
 inline constexpr const char* kCardBackIsNewFormat = "st_card_bark_is_new_%d";              // id; bool false
-inline constexpr const char* kShowBackStyleBoardNum = "stShowBackStyleBoardNum";          // int 0
+inline constexpr const char* kShowBackStyleBoardNum = "stShowBackStyleBoardNum";           // int 0
 
 // Rating and invitations.
 inline constexpr const char* kHasAlreadyRateUs = "strgHasAlreadyRateUs";  // bool false

@@ -38,12 +38,18 @@ const std::vector<std::string>& AppDelegate::searchPaths() {
 
 const std::vector<std::string>& AppDelegate::soundEffects() {
     static const std::vector<std::string> effects = {
-        "sound/draw_card1-wav.mp3",          "sound/draw_card3-wav.mp3",
-        "sound/card_error-wav.mp3",          "sound/new_deal-wav.mp3",
-        "sound/main_menu_slide_in-wav.wav",  "sound/main_menu_slide_out-wav.wav",
-        "sound/new_record.mp3",              "sound/undo.mp3",
-        "sound/victory-wav.mp3",             "sound/place_card-wav.mp3",
-        "sound/Achievement.mp3",             "sound/cardbacksite-wav.mp3",
+        "sound/draw_card1-wav.mp3",
+        "sound/draw_card3-wav.mp3",
+        "sound/card_error-wav.mp3",
+        "sound/new_deal-wav.mp3",
+        "sound/main_menu_slide_in-wav.wav",
+        "sound/main_menu_slide_out-wav.wav",
+        "sound/new_record.mp3",
+        "sound/undo.mp3",
+        "sound/victory-wav.mp3",
+        "sound/place_card-wav.mp3",
+        "sound/Achievement.mp3",
+        "sound/cardbacksite-wav.mp3",
     };
     return effects;
 }

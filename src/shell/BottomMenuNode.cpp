@@ -47,9 +47,11 @@ constexpr int kIconLightZ = 10;
 
 // Which text of the current language captions which placeholder, in the order they are set.
 constexpr std::pair<const char*, const char*> kCaptions[] = {
-    {"options", "TextOptions"}, {"daily", "TextDaily"},         {"play", "TextPlay"},
-    {"hint", "TextHint"},       {"undo", "TextUndo"},           {"NEW GAME", "TextNewGame"},
-    {"REPLAY", "TextReplay"},   {"STATISTICS", "TextStatistics"}, {"SCORES", "TextScore"},
+    {"options", "TextOptions"}, {"daily", "TextDaily"},
+    {"play", "TextPlay"},       {"hint", "TextHint"},
+    {"undo", "TextUndo"},       {"NEW GAME", "TextNewGame"},
+    {"REPLAY", "TextReplay"},   {"STATISTICS", "TextStatistics"},
+    {"SCORES", "TextScore"},
 };
 
 constexpr int kStatisticsBoardKind = 4;
@@ -66,7 +68,8 @@ engine::RefPtr<BottomMenuNode> BottomMenuNode::create(bool /*empty*/) {
 
 bool BottomMenuNode::init() {
     shown_ = true;
-    auto root = engine::LayoutLoader::createNode(ScreenCtrl::isPortrait() ? kPortraitLayout : kLandscapeLayout);
+    auto root =
+        engine::LayoutLoader::createNode(ScreenCtrl::isPortrait() ? kPortraitLayout : kLandscapeLayout);
     if (root) {
         root->setPosition(0, 0);
         root_ = root.get();
@@ -115,10 +118,10 @@ void BottomMenuNode::registerButtons() {
         {"ButtonScore", &BottomMenuNode::btnScoreCallBack},
     };
     for (const auto& [name, handler] : buttons) {
-        CSBHelper::registerButton(root_, name, [this, handler = handler](engine::Ref* sender,
-                                                                         engine::TouchEventType type) {
-            (this->*handler)(sender, type);
-        });
+        CSBHelper::registerButton(
+            root_, name, [this, handler = handler](engine::Ref* sender, engine::TouchEventType type) {
+                (this->*handler)(sender, type);
+            });
     }
 }
 
@@ -146,18 +149,17 @@ void BottomMenuNode::tryToShowMoreGameIcon() {
 void BottomMenuNode::updateLanguage() {
     const STLang* lang = STLang::shared();
     for (const auto& [key, placeholder] : kCaptions) {
-        CSBHelper::updateFntTextToLabel(root_, placeholder,
-                                        STLabelBMFont::convertAllLetterToCapital(lang->getValue(key)),
-                                        CSBHelper::kNoValue, engine::TextHAlignment::Left, CSBHelper::kNoTextColor,
-                                        CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
-                                        CSBHelper::kNoValue);
+        CSBHelper::updateFntTextToLabel(
+            root_, placeholder, STLabelBMFont::convertAllLetterToCapital(lang->getValue(key)),
+            CSBHelper::kNoValue, engine::TextHAlignment::Left, CSBHelper::kNoTextColor, CSBHelper::kNoValue,
+            CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
     }
 }
 
 void BottomMenuNode::tryToShowDailyPointSign() {
     const std::tm today = engine::Clock::localTime(STTimeManager::share()->getLocalTime());
-    const bool solved =
-        DailyChallengeManage::share()->isChallengeSuccess(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+    const bool solved = DailyChallengeManage::share()->isChallengeSuccess(today.tm_year + 1900,
+                                                                          today.tm_mon + 1, today.tm_mday);
     CSBHelper::setChildVisible(root_, kDailyMark, !solved);
 }
 
@@ -229,8 +231,8 @@ void BottomMenuNode::addPlayEffect() {
     glow->stopAllActions();
     glow->setVisible(true);
     glow->setOpacity(0);
-    glow->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeIn::create(kGlowFadeTime), engine::FadeOut::create(kGlowFadeTime))));
+    glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeIn::create(kGlowFadeTime), engine::FadeOut::create(kGlowFadeTime))));
 }
 
 void BottomMenuNode::removePlayEffect() { CSBHelper::setChildVisible(root_, kGlow, false); }
@@ -243,8 +245,9 @@ bool BottomMenuNode::tryToHidePlayBoard() {
     if (panel == nullptr || !panel->isVisible()) return false;
     const engine::Vec2 below = getLayoutPosition(kPlayPanel) - engine::Vec2{0, kPanelDropDistance};
     panel->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::EaseElasticOut::create(engine::ScaleTo::create(kPanelCloseTime, 0), 0.3f),
-                              engine::MoveTo::create(kPanelCloseTime, below)),
+        engine::Spawn::create(
+            engine::EaseElasticOut::create(engine::ScaleTo::create(kPanelCloseTime, 0), 0.3f),
+            engine::MoveTo::create(kPanelCloseTime, below)),
         engine::Hide::create()));
     SoundCtrl::playSound(kSlideOutSound);
     return true;

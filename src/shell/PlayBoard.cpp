@@ -69,7 +69,8 @@ engine::RefPtr<PlayBoard> PlayBoard::create(bool replayWanted, bool withEffect) 
 
 bool PlayBoard::init(bool replayWanted, bool withEffect) {
     if (!Node::init()) return false;
-    replayAllowed_ = replayWanted && engine::SettingsStore::share()->getInt(SettingsKeys::kTotalPlayNum, 0) > 0;
+    replayAllowed_ =
+        replayWanted && engine::SettingsStore::share()->getInt(SettingsKeys::kTotalPlayNum, 0) > 0;
     auto background = engine::NineSliceSprite::create(kBackground, kBackgroundSize);
     if (!background) return true;  // a board without background and items, still closable below
     background_ = background.get();
@@ -102,7 +103,8 @@ bool PlayBoard::addItems(bool withEffect) {
         if (!grey) callback = [this, action = actions[i]](engine::Ref* sender) { (this->*action)(sender); };
         auto item = engine::MenuItemSprite::create(normal, pressed, callback);
         auto menu = item ? engine::Menu::createWithItem(item) : nullptr;
-        auto caption = STLabelBMFont::createWithBMFont(font, STLang::shared()->getValue(kItemKeys[i]), true, true);
+        auto caption =
+            STLabelBMFont::createWithBMFont(font, STLang::shared()->getValue(kItemKeys[i]), true, true);
         if (!menu || !caption) return false;
         const engine::Vec2 place{0, kFirstItemY - kItemStep * static_cast<float>(i)};
         menu->setPosition(place);
@@ -124,10 +126,12 @@ void PlayBoard::addMenuAppearEffect() {
         if (menu == nullptr || caption == nullptr) return;
         caption->setPosition(menu->getPosition());
         caption->setScale(kCaptionStartScale);
-        menu->runAction(engine::Sequence::create(engine::DelayTime::create(itemDelay(k)), engine::Show::create()));
+        menu->runAction(
+            engine::Sequence::create(engine::DelayTime::create(itemDelay(k)), engine::Show::create()));
         caption->runAction(engine::Sequence::create(
             engine::DelayTime::create(itemDelay(k)), engine::Show::create(),
-            engine::EaseElasticOut::create(engine::ScaleTo::create(kCaptionPopTime, kCaptionScale), kElasticPeriod)));
+            engine::EaseElasticOut::create(engine::ScaleTo::create(kCaptionPopTime, kCaptionScale),
+                                           kElasticPeriod)));
     }
 }
 

@@ -108,8 +108,8 @@ void StartLayer::addCardShowEffect() {
         fan->addChild(ace, 0);
         auto turn = engine::RotateTo::create(kFanTime, aceAngle(i));
         if (i == 3) {
-            ace->runAction(engine::Sequence::create(
-                turn, engine::CallFunc::create([this] { addAppNameShowEffect(); })));
+            ace->runAction(
+                engine::Sequence::create(turn, engine::CallFunc::create([this] { addAppNameShowEffect(); })));
             goesOn = true;
         } else {
             ace->runAction(turn);
@@ -131,18 +131,19 @@ void StartLayer::addAppNameShowEffect() {
         light->setScale(0);
         addChild(light, 0);
         const float flashX = kLightWidthOfTitle * pictureSize(*title).width / pictureSize(*light).width;
-        light->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kLightDelay), engine::ScaleTo::create(kLightFlashTime, flashX, kLightFlashScaleY),
-            engine::ScaleTo::create(kLightFlashTime, kLightRestScale)));
+        light->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kLightDelay),
+                                     engine::ScaleTo::create(kLightFlashTime, flashX, kLightFlashScaleY),
+                                     engine::ScaleTo::create(kLightFlashTime, kLightRestScale)));
     }
     title_ = title.get();
     title->setPosition(place);
     title->setScale(0);
     addChild(title, 0);
-    title->runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay),
-                                              engine::ScaleTo::create(kTitleGrowTime, 1),
-                                              engine::DelayTime::create(kTitleRestTime),
-                                              engine::CallFunc::create([this] { appNameShowOverCallFunc(); })));
+    title->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kTitleDelay), engine::ScaleTo::create(kTitleGrowTime, 1),
+        engine::DelayTime::create(kTitleRestTime),
+        engine::CallFunc::create([this] { appNameShowOverCallFunc(); })));
 }
 
 void StartLayer::appNameShowOverCallFunc() {

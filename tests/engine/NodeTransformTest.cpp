@@ -63,10 +63,10 @@ TEST(NodeTransformTest, ConversionsFollowTheWholeParentChain) {
     // c's origin: in b at (0, 5); b turns it clockwise to (5, 0) plus (10, 0) = (15, 0) in a;
     // a scales by 2 and moves: (130, 50).
     expectNear(c->convertToWorldSpace({0, 0}), {130, 50});
-    const AffineTransform byHand =
-        AffineTransform::translation(100, 50) * AffineTransform::scaling(2, 2) * AffineTransform::translation(10, 0) *
-        AffineTransform::rotation(90) * AffineTransform::translation(0, 5) * AffineTransform::rotation(30) *
-        AffineTransform::scaling(0.5f, 1);
+    const AffineTransform byHand = AffineTransform::translation(100, 50) * AffineTransform::scaling(2, 2) *
+                                   AffineTransform::translation(10, 0) * AffineTransform::rotation(90) *
+                                   AffineTransform::translation(0, 5) * AffineTransform::rotation(30) *
+                                   AffineTransform::scaling(0.5f, 1);
     for (Vec2 p : {Vec2{0, 0}, Vec2{7, -3}, Vec2{-20, 11}}) {
         expectNear(c->convertToWorldSpace(p), byHand.apply(p));
         expectNear(c->convertToNodeSpace(c->convertToWorldSpace(p)), p);

@@ -119,7 +119,11 @@ TEST(NodeTreeTest, OpacityCascadesOnlyWhenAsked) {
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
 
     DrawState state;
-    parent->walkDrawOrder([&](Node& n, const DrawState& s) { if (&n == grandchild.get()) state = s; }, DrawState{});
+    parent->walkDrawOrder(
+        [&](Node& n, const DrawState& s) {
+            if (&n == grandchild.get()) state = s;
+        },
+        DrawState{});
     EXPECT_EQ(state.opacity, 64);
 }
 

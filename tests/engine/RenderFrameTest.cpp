@@ -140,8 +140,9 @@ TEST_F(RenderFrameTest, AHiddenNodeAnimatingCostsNoFramesUntilItIsShown) {
     glow->setPosition(50, 50);
     glow->setVisible(false);
     scene_->addChild(glow);
-    glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.5f, 1.5f), engine::FadeTo::create(0.5f, 100), engine::ScaleTo::create(0.5f, 1)})));
+    glow->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(0.5f, 1.5f), engine::FadeTo::create(0.5f, 100),
+                                  engine::ScaleTo::create(0.5f, 1)})));
     Director::share()->stepFrames(1);
     const auto drawn = renderer_->framesDrawn();
     Director::share()->stepFrames(90);

@@ -51,7 +51,8 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderOfScheduling) {
 }
 
 TEST_F(SchedulerTest, OneShotCallsFireOnTheFrameTheirDelayEnds) {
-    const std::vector<std::pair<float, uint64_t>> cases = {{0.0f, 1}, {0.1f, 6}, {0.2f, 12}, {1.0f, 60}, {0.3f, 18}};
+    const std::vector<std::pair<float, uint64_t>> cases = {
+        {0.0f, 1}, {0.1f, 6}, {0.2f, 12}, {1.0f, 60}, {0.3f, 18}};
     std::vector<uint64_t> firedOn(cases.size(), 0);
     int owner = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -59,7 +60,8 @@ TEST_F(SchedulerTest, OneShotCallsFireOnTheFrameTheirDelayEnds) {
                                   [&, i](float) { firedOn[i] = director->getTotalFrames(); });
     }
     step(120);
-    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(firedOn[i], cases[i].second) << "delay " << cases[i].first;
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(firedOn[i], cases[i].second) << "delay " << cases[i].first;
     EXPECT_FALSE(scheduler()->isScheduled(&owner, "once0"));
 }
 
@@ -67,7 +69,8 @@ TEST_F(SchedulerTest, RepeatingCallsKeepTheirIntervalAndCount) {
     int owner = 0;
     std::vector<uint64_t> frames;
     // First after 0.5 s, then every 1 s, three calls in all.
-    scheduler()->schedule(&owner, "tick", 1.0f, 3, 0.5f, [&](float) { frames.push_back(director->getTotalFrames()); });
+    scheduler()->schedule(&owner, "tick", 1.0f, 3, 0.5f,
+                          [&](float) { frames.push_back(director->getTotalFrames()); });
     step(400);
     EXPECT_EQ(frames, (std::vector<uint64_t>{30, 90, 150}));
 }
@@ -129,10 +132,12 @@ TEST_F(SchedulerTest, NodeMayRemoveItselfInItsOwnCall) {
     auto node = Node::create();
     scene->addChild(node);
     bool called = false;
-    node->scheduleOnce([&, raw = node.get()](float) {
-        raw->removeFromParent();
-        called = true;
-    }, 0, "bye");
+    node->scheduleOnce(
+        [&, raw = node.get()](float) {
+            raw->removeFromParent();
+            called = true;
+        },
+        0, "bye");
     node.reset();
     step(2);
     EXPECT_TRUE(called);

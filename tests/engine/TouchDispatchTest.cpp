@@ -26,7 +26,8 @@ protected:
         l->onTouchCancelled = [this, name](Touch&) { log.push_back(name + ":cancelled"); };
         return l;
     }
-    RefPtr<Node> nodeWith(const std::string& name, Node* parent, int z = 0, bool claim = true, bool swallow = true) {
+    RefPtr<Node> nodeWith(const std::string& name, Node* parent, int z = 0, bool claim = true,
+                          bool swallow = true) {
         auto node = Node::create();
         parent->addChild(node, z);
         touches()->addListenerWithSceneGraphPriority(listener(name, claim, swallow), node.get());
@@ -45,7 +46,8 @@ TEST_F(TouchDispatchTest, NodeDrawnOnTopIsAskedFirst) {
     nodeWith("high", scene.get(), 5, false);
     nodeWith("under", back.get(), -1, false);
     touches()->touchBegan(0, {10, 10});
-    EXPECT_EQ(log, (std::vector<std::string>{"high:began", "second:began", "first:began", "under:began", "low:began"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"high:began", "second:began", "first:began", "under:began",
+                                             "low:began"}));
 }
 
 TEST_F(TouchDispatchTest, SwallowingClaimStopsTheTouchAndOnlyClaimersSeeTheRest) {
@@ -121,7 +123,8 @@ TEST_F(TouchDispatchTest, ListenerRemovedInItsOwnBeganHandlerIsNotCalledAgain) {
     touches()->tap({0, 0});
     touches()->tap({0, 0});
     // The removed listener cannot claim, so the touch goes on to the one below.
-    EXPECT_EQ(log, (std::vector<std::string>{"self:began", "below:began", "below:ended", "below:began", "below:ended"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"self:began", "below:began", "below:ended", "below:began",
+                                             "below:ended"}));
     EXPECT_FALSE(self->isRegistered());
 }
 

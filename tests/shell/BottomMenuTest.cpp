@@ -48,19 +48,22 @@ TEST_P(BottomMenuLayoutTest, HoldsEveryNamedChildOfItsKind) {
     }
     EXPECT_NE(dynamic_cast<engine::ImageView*>(CSBHelper::seekNodeByName(root.get(), "GameHeadBg")), nullptr);
     EXPECT_NE(CSBHelper::seekNodeByName(root.get(), "ImgPlayEffect"), nullptr);
-    for (const char* name : {"ButtonOptions", "ButtonDaily", "ButtonPlay", "ButtonHint", "ButtonUndo", "MoreGameIcon",
-                             "ButtonSeparateTouch", "ButtonNewGame", "ButtonReplay", "ButtonStatistics",
-                             "ButtonScore"}) {
-        EXPECT_NE(dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(root.get(), name)), nullptr) << name;
+    for (const char* name :
+         {"ButtonOptions", "ButtonDaily", "ButtonPlay", "ButtonHint", "ButtonUndo", "MoreGameIcon",
+          "ButtonSeparateTouch", "ButtonNewGame", "ButtonReplay", "ButtonStatistics", "ButtonScore"}) {
+        EXPECT_NE(dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(root.get(), name)), nullptr)
+            << name;
     }
     for (const char* name : {"TextOptions", "TextDaily", "TextPlay", "TextHint", "TextUndo", "TextNewGame",
                              "TextReplay", "TextStatistics", "TextScore"}) {
-        EXPECT_NE(dynamic_cast<engine::TextBMFont*>(CSBHelper::seekNodeByName(root.get(), name)), nullptr) << name;
+        EXPECT_NE(dynamic_cast<engine::TextBMFont*>(CSBHelper::seekNodeByName(root.get(), name)), nullptr)
+            << name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BottomMenuLayoutTest,
-                         ::testing::Values(BottomMenuNode::kPortraitLayout, BottomMenuNode::kLandscapeLayout));
+                         ::testing::Values(BottomMenuNode::kPortraitLayout,
+                                           BottomMenuNode::kLandscapeLayout));
 
 TEST_F(BottomMenuTest, BuildsShownWithThePanelsAndTheGlowHidden) {
     BottomMenuNode* menu = build();
@@ -131,7 +134,11 @@ TEST_F(BottomMenuTest, TheOtherButtonsOfTheLayoutCloseItsPanelFirstAndAct) {
     const Case cases[] = {
         {&BottomMenuNode::btnNewGameCallBack, {{"msgNewGame", 0}}, "ClickPlayBoardNewGameButton", "", true},
         {&BottomMenuNode::btnReplayCallBack, {{"msgReplayGame", 0}}, "", "", true},
-        {&BottomMenuNode::btnStatisticsCallBack, {{"msgShowOptionBoard", 4}}, "ClickStatisticsButton", "", true},
+        {&BottomMenuNode::btnStatisticsCallBack,
+         {{"msgShowOptionBoard", 4}},
+         "ClickStatisticsButton",
+         "",
+         true},
         {&BottomMenuNode::btnScoreCallBack, {}, "ClickScoreButton", "googleRank", true},
         {&BottomMenuNode::btnSeparateTouchCallBack, {}, "", "", true},
         {&BottomMenuNode::btnMoreGameCallBack, {}, "", "moreGameIcon", false},
@@ -169,7 +176,8 @@ TEST_F(BottomMenuTest, TappingTheFeltTwiceSlidesThePanelDownAndBackWithTheBanner
     EXPECT_FLOAT_EQ(panel->getPositionY(), home.y - 400);
     EXPECT_FLOAT_EQ(panel->getPositionX(), home.x);
     // Nothing else of the menu moves.
-    for (const std::string& name : kMainButtons) EXPECT_EQ(placeOf(*menu, name), menu->getLayoutPosition(name));
+    for (const std::string& name : kMainButtons)
+        EXPECT_EQ(placeOf(*menu, name), menu->getLayoutPosition(name));
 
     menu->switchShowAndHide();
     EXPECT_TRUE(menu->isShown());

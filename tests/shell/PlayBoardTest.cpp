@@ -109,7 +109,8 @@ TEST_F(PlayBoardTest, ItemsPopInOneAfterAnotherAndEndWithCaptionsAtSevenTenths) 
     for (int k = 0; k < PlayBoard::kItemCount; ++k) {
         const int due = framesFor(PlayBoard::itemDelay(k));
         step(due - 1 - stepped);
-        EXPECT_FALSE(menu(k)->isVisible()) << "item " << k << " came before " << PlayBoard::itemDelay(k) << " s";
+        EXPECT_FALSE(menu(k)->isVisible())
+            << "item " << k << " came before " << PlayBoard::itemDelay(k) << " s";
         step(2);
         stepped = due + 1;
         EXPECT_TRUE(menu(k)->isVisible()) << k;

@@ -40,9 +40,10 @@ protected:
 
     // Every message the shell posts or the table reacts to that a test may look for.
     static constexpr const char* kWatched[] = {
-        "msgShowOptionBoard", "msgConnectNetwork",  "msgShowPlayBoard",     "msgTipForGame",
-        "msgUndoForGame",     "msgNewGame",         "msgWinDealGame",       "msgReplayGame",
-        "msgSwitchScreen",    "msgGameEnterBackGround",
+        "msgShowOptionBoard",     "msgConnectNetwork", "msgShowPlayBoard",
+        "msgTipForGame",          "msgUndoForGame",    "msgNewGame",
+        "msgWinDealGame",         "msgReplayGame",     "msgSwitchScreen",
+        "msgGameEnterBackGround",
     };
 
     void SetUp() override {

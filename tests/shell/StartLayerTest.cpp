@@ -73,7 +73,7 @@ TEST_F(StartLayerTest, LaunchSetsTheEngineUpAndShowsTheStartScreenWithTheBannerH
     EXPECT_FLOAT_EQ(director->getAnimationInterval(), 1.0f / 60.0f);
     EXPECT_EQ(director->getView()->getDesignResolutionSize(), (engine::Size{720, 1280}));
     const auto& paths = engine::FileSystem::share()->searchPaths();
-    const std::vector<std::string> expected = {"Resources",    "res",          "uiforms", "uiforms/Default",
+    const std::vector<std::string> expected = {"Resources",  "res",          "uiforms",     "uiforms/Default",
                                                "uiforms/ui", "uiforms/land", "uiforms/port"};
     ASSERT_GE(paths.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 7), expected);
@@ -159,7 +159,8 @@ TEST_F(StartLayerTest, TheFourAcesEndFannedAroundTheirBottomMiddles) {
 }
 
 // A start-screen picture that cannot be read skips its step but not the table.
-class StartLayerMissingPictureTest : public StartLayerTest, public ::testing::WithParamInterface<const char*> {};
+class StartLayerMissingPictureTest : public StartLayerTest,
+                                     public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StartLayerMissingPictureTest, TheTableStillComesOnTime) {
     engine::FileSystem::share()->setResourceRoot(resourcesWithout({GetParam()}));
@@ -171,8 +172,9 @@ TEST_P(StartLayerMissingPictureTest, TheTableStillComesOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, StartLayerMissingPictureTest,
-                         ::testing::Values("Pic/CompanyLogo.jpg", "Pic/Card-A-Hearts.png", "Pic/Card-A-Diamonds.png",
-                                           "Pic/UI-Login-VelkorLight.png", "Pic/UI-Login-LogoText.png"));
+                         ::testing::Values("Pic/CompanyLogo.jpg", "Pic/Card-A-Hearts.png",
+                                           "Pic/Card-A-Diamonds.png", "Pic/UI-Login-VelkorLight.png",
+                                           "Pic/UI-Login-LogoText.png"));
 
 TEST_F(StartLayerTest, WithNoStartPicturesAtAllTheTableComesAfterTheSameTime) {
     engine::FileSystem::share()->setResourceRoot(resourcesWithout(

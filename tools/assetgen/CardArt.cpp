@@ -44,9 +44,15 @@ struct Placement {
 };
 
 // Where the card sprite puts its three pictures, as fractions of the face background size.
-Placement numberPlacement(int style) { return style == 2 ? Placement{-0.2, 0.32, 0.8} : Placement{-0.19, 0.29, 0.9}; }
-Placement smallSuitPlacement(int style) { return style == 2 ? Placement{0.19, 0.29, 0.5} : Placement{0.19, 0.29, 0.55}; }
-Placement largePlacement(int style) { return style == 2 ? Placement{0, -0.12, 1.0} : Placement{0, -0.15, 1.0}; }
+Placement numberPlacement(int style) {
+    return style == 2 ? Placement{-0.2, 0.32, 0.8} : Placement{-0.19, 0.29, 0.9};
+}
+Placement smallSuitPlacement(int style) {
+    return style == 2 ? Placement{0.19, 0.29, 0.5} : Placement{0.19, 0.29, 0.55};
+}
+Placement largePlacement(int style) {
+    return style == 2 ? Placement{0, -0.12, 1.0} : Placement{0, -0.15, 1.0};
+}
 
 void paintCentred(cairo_t* cr, const Picture& pic, Placement p, double cx, double cy, double scale) {
     const double s = p.scale * scale;
@@ -59,7 +65,8 @@ void paintCentred(cairo_t* cr, const Picture& pic, Placement p, double cx, doubl
 
 std::string CardArt::rankNumberName(int rank, bool red, int style) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "Card-%s-Num-%02d%s", red ? "Red" : "Black", rank, styleSuffix(style).c_str());
+    std::snprintf(buf, sizeof buf, "Card-%s-Num-%02d%s", red ? "Red" : "Black", rank,
+                  styleSuffix(style).c_str());
     return buf;
 }
 
@@ -238,7 +245,8 @@ Picture CardArt::highlight() const {
 
 Picture CardArt::aceCard(Suit suit) const {
     const double scale = 1.9;
-    Picture pic(static_cast<int>(std::ceil(kFaceWidth * scale)), static_cast<int>(std::ceil(kFaceHeight * scale)));
+    Picture pic(static_cast<int>(std::ceil(kFaceWidth * scale)),
+                static_cast<int>(std::ceil(kFaceHeight * scale)));
     drawComposedFace(pic.cr(), 1, suit, 1, pic.width() / 2.0, pic.height() / 2.0, scale);
     return pic;
 }
@@ -251,7 +259,8 @@ Picture CardArt::stylePreview(int style) const {
         Suit suit;
         double angle, dx;
     };
-    const Shown cards[] = {{1, Suit::Spades, -14, -46}, {13, Suit::Hearts, 0, 0}, {12, Suit::Diamonds, 14, 46}};
+    const Shown cards[] = {
+        {1, Suit::Spades, -14, -46}, {13, Suit::Hearts, 0, 0}, {12, Suit::Diamonds, 14, 46}};
     for (const Shown& c : cards) {
         cairo_save(cr);
         cairo_translate(cr, 110 + c.dx, 108 + std::fabs(c.dx) * 0.12);

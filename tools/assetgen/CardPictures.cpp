@@ -32,7 +32,8 @@ void writeCardPictures(OutputDir& out) {
         }
         out.savePng(art.stylePreview(style), style == 1 ? "Pic/Card-Style-01.png" : "Pic/Card-Style-02.png");
     }
-    for (Suit suit : kSuits) out.savePng(art.aceCard(suit), std::string("Pic/Card-A-") + suitWord(suit) + ".png");
+    for (Suit suit : kSuits)
+        out.savePng(art.aceCard(suit), std::string("Pic/Card-A-") + suitWord(suit) + ".png");
     out.savePng(art.site(false), "Pic/Card-Site.png");
     out.savePng(art.site(true), "Pic/Card-Site-Empty.png");
     out.savePng(art.highlight(), "Pic/UI_Card_Yellow_Light.png");

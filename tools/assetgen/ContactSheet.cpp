@@ -23,7 +23,8 @@ bool writeContactSheet(const std::string& path) {
     {
         Picture felt = CardBackArt::backdrop(1);
         cairo_save(cr);
-        cairo_scale(cr, static_cast<double>(width) / felt.width(), static_cast<double>(height) / felt.height());
+        cairo_scale(cr, static_cast<double>(width) / felt.width(),
+                    static_cast<double>(height) / felt.height());
         cairo_set_source_surface(cr, felt.surface(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
@@ -34,7 +35,8 @@ bool writeContactSheet(const std::string& path) {
     for (int style : {1, 2}) {
         for (Suit suit : kSuits) {
             for (int rank = 1; rank <= 13; ++rank) {
-                art.drawComposedFace(cr, rank, suit, style, kMargin + (rank - 0.5) * kCellW, y + kCellH / 2.0, 1.0);
+                art.drawComposedFace(cr, rank, suit, style, kMargin + (rank - 0.5) * kCellW, y + kCellH / 2.0,
+                                     1.0);
             }
             y += kCellH;
         }
@@ -45,8 +47,8 @@ bool writeContactSheet(const std::string& path) {
     for (int id = 1; id <= CardBackArt::kBackCount; ++id) {
         Picture back = CardBackArt::cardBack(id);
         double cx = kMargin + (id - 0.5) * kCellW;
-        paintPicture(cr, back, cx - back.width() * backScale / 2, y + (kCellH - back.height() * backScale) / 2,
-                     backScale);
+        paintPicture(cr, back, cx - back.width() * backScale / 2,
+                     y + (kCellH - back.height() * backScale) / 2, backScale);
     }
     Picture site = art.site(true);
     paintPicture(cr, site, kMargin + 10.5 * kCellW - site.width() / 2.0, y);

@@ -14,10 +14,14 @@ const Rgb kSkinLine = hex(0xbf9270);
 // Each suit dresses its court in its own colour.
 Rgb robeColour(Suit s) {
     switch (s) {
-        case Suit::Spades: return hex(0x24368f);
-        case Suit::Hearts: return hex(0xc2262e);
-        case Suit::Clubs: return hex(0x23744a);
-        case Suit::Diamonds: return hex(0xd2601a);
+        case Suit::Spades:
+            return hex(0x24368f);
+        case Suit::Hearts:
+            return hex(0xc2262e);
+        case Suit::Clubs:
+            return hex(0x23744a);
+        case Suit::Diamonds:
+            return hex(0xd2601a);
     }
     return hex(0x444444);
 }

@@ -43,7 +43,8 @@ char32_t characterReference(std::string_view text, size_t i, size_t& end) {
     for (; p < text.size() && text[p] != ';' && digits < 8; ++p, ++digits) {
         const char ch = text[p];
         int d = ch >= '0' && ch <= '9' ? ch - '0' : -1;
-        if (hexDigits && d < 0) d = ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+        if (hexDigits && d < 0)
+            d = ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
         if (d < 0) return 0;
         value = value * (hexDigits ? 16 : 10) + static_cast<char32_t>(d);
     }
@@ -55,9 +56,9 @@ char32_t characterReference(std::string_view text, size_t i, size_t& end) {
 }  // namespace
 
 bool GlyphSet::isDrawable(char32_t c) {
-    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return false;          // controls
-    if (c == 0xad || (c >= 0x200b && c <= 0x200f)) return false;     // soft hyphen, zero-width marks
-    if (c >= 0x2028 && c <= 0x202e) return false;                    // separators, bidi controls
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return false;        // controls
+    if (c == 0xad || (c >= 0x200b && c <= 0x200f)) return false;  // soft hyphen, zero-width marks
+    if (c >= 0x2028 && c <= 0x202e) return false;                 // separators, bidi controls
     if (c == 0xfeff || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff) return false;
     return true;
 }
@@ -85,9 +86,9 @@ std::vector<char32_t> GlyphSet::ascii() {
 
 std::vector<char32_t> GlyphSet::forLanguages(const std::string& langDir) {
     std::vector<char32_t> set = ascii();
-    addRange(set, 0xa0, 0xff);      // Latin-1
-    addRange(set, 0x100, 0x17f);    // Latin Extended-A
-    addRange(set, 0x400, 0x45f);    // Cyrillic
+    addRange(set, 0xa0, 0xff);    // Latin-1
+    addRange(set, 0x100, 0x17f);  // Latin Extended-A
+    addRange(set, 0x400, 0x45f);  // Cyrillic
     for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201c, 0x201d, 0x201e, 0x2022, 0x2026, 0x20ac, 0x2122,
                        0x3001, 0x3002, 0x300c, 0x300d, 0xff01, 0xff08, 0xff09, 0xff0c, 0xff1a, 0xff1f}) {
         set.push_back(c);

@@ -388,7 +388,11 @@ void UiIcons::writeLayoutIcons(OutputDir& out) {
         {"UI-Icon-Language", globe},
         {"UI-Icon-Lock", padlock},
         {"UI-Icon-New", newBadge},
-        {"UI-Icon-InUse", [](cairo_t* cr) { badge(cr, hex(0x39b559)); check(cr, 9); }},
+        {"UI-Icon-InUse",
+         [](cairo_t* cr) {
+             badge(cr, hex(0x39b559));
+             check(cr, 9);
+         }},
         {"UI-Icon-Check", [](cairo_t* cr) { check(cr, 11); }},
         {"UI-CheckBox-Off", [](cairo_t* cr) { checkBox(cr, false); }},
         {"UI-CheckBox-On", [](cairo_t* cr) { checkBox(cr, true); }},

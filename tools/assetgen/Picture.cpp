@@ -92,8 +92,8 @@ void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom,
     cairo_pattern_destroy(p);
 }
 
-void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread,
-                double alpha, double dy) {
+void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread, double alpha,
+                double dy) {
     // Concentric outlines growing outwards, each fainter: cheap and smooth enough at this size.
     const int steps = std::max(1, static_cast<int>(std::ceil(spread * 2)));
     cairo_save(cr);

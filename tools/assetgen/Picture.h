@@ -58,8 +58,8 @@ void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0);
 
 // A soft shadow under a rounded rectangle, drawn as layered translucent outlines.
-void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread,
-                double alpha, double dy);
+void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread, double alpha,
+                double dy);
 // A radial glow: colour at the centre fading out to transparent at radius.
 void radialGlow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha);
 // Draws another picture with its top-left corner at (x, y), scaled.

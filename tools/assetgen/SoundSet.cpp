@@ -43,10 +43,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
 // Runs lame on a WAV file with a fixed argument list (no shell), so no file name can turn into a
 // command. True when lame ran and succeeded.
 bool runLame(const std::string& wavPath, const std::string& mp3Path) {
-    const char* argv[] = {"lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "96", "-q", "2",
-                          wavPath.c_str(), mp3Path.c_str(), nullptr};
+    const char* argv[] = {"lame", "--quiet",       "--noreplaygain", "-m",   "m", "-b", "96", "-q",
+                          "2",    wavPath.c_str(), mp3Path.c_str(),  nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "lame", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    if (posix_spawnp(&pid, "lame", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+        return false;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return false;

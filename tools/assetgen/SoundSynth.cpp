@@ -20,7 +20,8 @@ void ensure(SoundSynth::Samples& s, double seconds) {
 double attack(double t, double length) { return t < length ? t / length : 1.0; }
 
 // C major scale notes used by the jingles (Hz).
-constexpr double kC5 = 523.25, kE5 = 659.25, kG5 = 783.99, kC6 = 1046.5, kE6 = 1318.5, kG6 = 1568.0, kB6 = 1975.5;
+constexpr double kC5 = 523.25, kE5 = 659.25, kG5 = 783.99, kC6 = 1046.5, kE6 = 1318.5, kG6 = 1568.0,
+                 kB6 = 1975.5;
 
 using Samples = SoundSynth::Samples;
 
@@ -121,8 +122,8 @@ Samples themePick() {
 
 }  // namespace
 
-void SoundSynth::tone(Samples& s, double start, double length, double f0, double f1, double gain, double decay,
-                      double harmonics) {
+void SoundSynth::tone(Samples& s, double start, double length, double f0, double f1, double gain,
+                      double decay, double harmonics) {
     ensure(s, start + length);
     const auto first = static_cast<size_t>(start * kRate);
     const auto n = static_cast<size_t>(length * kRate);
@@ -132,7 +133,8 @@ void SoundSynth::tone(Samples& s, double start, double length, double f0, double
         const double f = f0 + (f1 - f0) * (t / length);
         phase += kTwoPi * f / kRate;
         const double env = attack(t, 0.004) * std::exp(-t / decay);
-        const double v = std::sin(phase) + harmonics * std::sin(2 * phase) + harmonics * 0.4 * std::sin(3 * phase);
+        const double v =
+            std::sin(phase) + harmonics * std::sin(2 * phase) + harmonics * 0.4 * std::sin(3 * phase);
         s[first + i] += static_cast<float>(gain * env * v / (1 + harmonics * 1.4));
     }
 }
@@ -141,19 +143,22 @@ void SoundSynth::bell(Samples& s, double start, double freq, double gain, double
     struct Partial {
         double ratio, level, decay;
     };
-    static const Partial kPartials[] = {{1.0, 1.0, 0.45}, {2.0, 0.45, 0.25}, {2.76, 0.25, 0.16}, {5.4, 0.1, 0.08}};
+    static const Partial kPartials[] = {
+        {1.0, 1.0, 0.45}, {2.0, 0.45, 0.25}, {2.76, 0.25, 0.16}, {5.4, 0.1, 0.08}};
     ensure(s, start + length);
     const auto first = static_cast<size_t>(start * kRate);
     const auto n = static_cast<size_t>(length * kRate);
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
         double v = 0;
-        for (const Partial& p : kPartials) v += p.level * std::exp(-t / (p.decay * length)) * std::sin(kTwoPi * freq * p.ratio * t);
+        for (const Partial& p : kPartials)
+            v += p.level * std::exp(-t / (p.decay * length)) * std::sin(kTwoPi * freq * p.ratio * t);
         s[first + i] += static_cast<float>(gain * attack(t, 0.003) * v / 1.8);
     }
 }
 
-void SoundSynth::swish(Samples& s, double start, double length, double c0, double c1, double gain, uint64_t seed) {
+void SoundSynth::swish(Samples& s, double start, double length, double c0, double c1, double gain,
+                       uint64_t seed) {
     ensure(s, start + length);
     const auto first = static_cast<size_t>(start * kRate);
     const auto n = static_cast<size_t>(length * kRate);
@@ -185,7 +190,8 @@ void SoundSynth::tap(Samples& s, double start, double gain, uint64_t seed) {
         const double t = static_cast<double>(i) / kRate;
         low += 0.25 * (rng.range(-1, 1) - low);  // one-pole low-pass: a soft, papery knock
         const double body = std::sin(kTwoPi * 160 * t) * std::exp(-t / 0.018);
-        s[first + i] += static_cast<float>(gain * (attack(t, 0.001) * low * std::exp(-t / 0.01) + 0.6 * body));
+        s[first + i] +=
+            static_cast<float>(gain * (attack(t, 0.001) * low * std::exp(-t / 0.01) + 0.6 * body));
     }
 }
 

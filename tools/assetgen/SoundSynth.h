@@ -22,7 +22,8 @@ public:
     // A bell: a few inharmonic partials, each fading at its own rate.
     static void bell(Samples& s, double start, double freq, double gain, double length);
     // Band-limited noise with a cutoff gliding from c0 to c1 Hz, shaped by attack and decay.
-    static void swish(Samples& s, double start, double length, double c0, double c1, double gain, uint64_t seed);
+    static void swish(Samples& s, double start, double length, double c0, double c1, double gain,
+                      uint64_t seed);
     // A soft knock: low-passed noise click plus a short low sine.
     static void tap(Samples& s, double start, double gain, uint64_t seed);
     // Scales the peak to `peak` and fades the last few milliseconds to silence.

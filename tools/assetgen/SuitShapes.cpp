@@ -6,10 +6,14 @@ namespace assetgen {
 
 const char* suitWord(Suit s) {
     switch (s) {
-        case Suit::Spades: return "Spades";
-        case Suit::Hearts: return "Hearts";
-        case Suit::Clubs: return "Clubs";
-        case Suit::Diamonds: return "Diamonds";
+        case Suit::Spades:
+            return "Spades";
+        case Suit::Hearts:
+            return "Hearts";
+        case Suit::Clubs:
+            return "Clubs";
+        case Suit::Diamonds:
+            return "Diamonds";
     }
     return "";
 }
@@ -87,10 +91,18 @@ void suitPath(cairo_t* cr, Suit suit, double cx, double cy, double size) {
     cairo_scale(cr, size / 2, size / 2);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     switch (suit) {
-        case Suit::Spades: spade(cr); break;
-        case Suit::Hearts: heart(cr); break;
-        case Suit::Clubs: club(cr); break;
-        case Suit::Diamonds: diamond(cr); break;
+        case Suit::Spades:
+            spade(cr);
+            break;
+        case Suit::Hearts:
+            heart(cr);
+            break;
+        case Suit::Clubs:
+            club(cr);
+            break;
+        case Suit::Diamonds:
+            diamond(cr);
+            break;
     }
     cairo_restore(cr);
 }

@@ -49,9 +49,9 @@ private:
 
 // How text is fitted into a box by drawTextInBox.
 struct TextFit {
-    double maxWidth = 0;     // ink width limit
-    double maxHeight = 0;    // ink height limit
-    double minSqueeze = 1;   // horizontal compression allowed before shrinking (1 = none)
+    double maxWidth = 0;    // ink width limit
+    double maxHeight = 0;   // ink height limit
+    double minSqueeze = 1;  // horizontal compression allowed before shrinking (1 = none)
 };
 
 // Adds the text's outline to the current path, its ink box centred on (cx, cy) and as large as

@@ -19,7 +19,8 @@ constexpr ButtonColour kButtonColours[] = {
     {"Blue", 0x3b86f0}, {"Green", 0x3dba5c}, {"Grey", 0x98a0ab}, {"Red", 0xe9505a}, {"Orange", 0xf99a2e}};
 
 // A rounded panel for nine-slicing: fill gradient, a light rim and an optional top highlight.
-Picture panel(int size, double radius, Rgb top, Rgb bottom, double alpha, Rgb rim, double rimAlpha, double rimWidth) {
+Picture panel(int size, double radius, Rgb top, Rgb bottom, double alpha, Rgb rim, double rimAlpha,
+              double rimWidth) {
     Picture pic(size, size);
     cairo_t* cr = pic.cr();
     const double inset = rimWidth / 2 + 0.5;
@@ -148,20 +149,29 @@ void UiPanels::writeButtons(OutputDir& out) {
 
 void UiPanels::writeBoxes(OutputDir& out) {
     out.savePng(tipLight(), "Pic/Box_TipLight.png");
-    out.savePng(panel(96, 28, hex(0x263649), hex(0x1a2634), 0.95, hex(0xffffff), 0.22, 2), "Pic/UI_Box_Menue.png");
+    out.savePng(panel(96, 28, hex(0x263649), hex(0x1a2634), 0.95, hex(0xffffff), 0.22, 2),
+                "Pic/UI_Box_Menue.png");
     out.savePng(menuFooter(), "Pic/UI_Box_Menue_2.png");
-    out.savePng(panel(96, 30, hex(0xfbf8f2), hex(0xefe8da), 1.0, hex(0xcfc4ae), 1.0, 2.5), "Pic/UI_play2.png");
-    out.savePng(panel(96, 26, hex(0xffffff), hex(0xf1f1f4), 1.0, hex(0x8fb3e0), 1.0, 3), "Pic/UI-Box-TipBox-Bg.png");
+    out.savePng(panel(96, 30, hex(0xfbf8f2), hex(0xefe8da), 1.0, hex(0xcfc4ae), 1.0, 2.5),
+                "Pic/UI_play2.png");
+    out.savePng(panel(96, 26, hex(0xffffff), hex(0xf1f1f4), 1.0, hex(0x8fb3e0), 1.0, 3),
+                "Pic/UI-Box-TipBox-Bg.png");
     out.savePng(titleBar(), "Pic/UI-TitleBar-Black.png");
     out.savePng(closeButton(false), "Pic/UI_Button_close.png");
     out.savePng(closeButton(true), "Pic/UI_Button_close_press.png");
-    out.savePng(panel(48, 12, hex(0x8a929d), hex(0x737b86), 1.0, hex(0x5c636d), 1.0, 1.5), "Pic/UI-Color-grey.png");
-    out.savePng(panel(48, 12, hex(0x656c76), hex(0x535a63), 1.0, hex(0x40464e), 1.0, 1.5), "Pic/UI-Color-grey2.png");
+    out.savePng(panel(48, 12, hex(0x8a929d), hex(0x737b86), 1.0, hex(0x5c636d), 1.0, 1.5),
+                "Pic/UI-Color-grey.png");
+    out.savePng(panel(48, 12, hex(0x656c76), hex(0x535a63), 1.0, hex(0x40464e), 1.0, 1.5),
+                "Pic/UI-Color-grey2.png");
     // Pieces for the layouts: title plate, header and bottom bands, item frame, plain white.
-    out.savePng(panel(96, 24, hex(0x34404f), hex(0x242c37), 0.95, hex(0xffffff), 0.15, 2), "Pic/UI-Title-Bg.png");
-    out.savePng(panel(96, 20, hex(0x1c2633), hex(0x111821), 0.72, hex(0xffffff), 0.0, 0), "Pic/UI-Head-Bg.png");
-    out.savePng(panel(96, 28, hex(0x1f2b3a), hex(0x121a24), 0.85, hex(0xffffff), 0.14, 2), "Pic/UI-BottomMenu-Bg.png");
-    out.savePng(panel(96, 18, hex(0xffffff), hex(0xf4f1ea), 1.0, hex(0xd6ccb8), 1.0, 2), "Pic/UI-Item-Frame.png");
+    out.savePng(panel(96, 24, hex(0x34404f), hex(0x242c37), 0.95, hex(0xffffff), 0.15, 2),
+                "Pic/UI-Title-Bg.png");
+    out.savePng(panel(96, 20, hex(0x1c2633), hex(0x111821), 0.72, hex(0xffffff), 0.0, 0),
+                "Pic/UI-Head-Bg.png");
+    out.savePng(panel(96, 28, hex(0x1f2b3a), hex(0x121a24), 0.85, hex(0xffffff), 0.14, 2),
+                "Pic/UI-BottomMenu-Bg.png");
+    out.savePng(panel(96, 18, hex(0xffffff), hex(0xf4f1ea), 1.0, hex(0xd6ccb8), 1.0, 2),
+                "Pic/UI-Item-Frame.png");
     Picture white(16, 16);
     setColor(white.cr(), hex(0xffffff));
     cairo_paint(white.cr());

@@ -47,7 +47,8 @@ RefPtr<Sequence> Sequence::create(FiniteActions actions) {
     return RefPtr<Sequence>(new Sequence(std::move(parts)));
 }
 
-Sequence::Sequence(FiniteActions actions) : ActionInterval(sumOfDurations(actions)), actions_(std::move(actions)) {}
+Sequence::Sequence(FiniteActions actions)
+    : ActionInterval(sumOfDurations(actions)), actions_(std::move(actions)) {}
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -93,7 +94,8 @@ RefPtr<Spawn> Spawn::create(FiniteActions actions) {
     return RefPtr<Spawn>(new Spawn(std::move(parts)));
 }
 
-Spawn::Spawn(FiniteActions actions) : ActionInterval(longestDuration(actions)), actions_(std::move(actions)) {}
+Spawn::Spawn(FiniteActions actions)
+    : ActionInterval(longestDuration(actions)), actions_(std::move(actions)) {}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -134,7 +136,9 @@ RefPtr<Repeat> Repeat::create(RefPtr<FiniteTimeAction> action, unsigned times) {
 }
 
 Repeat::Repeat(RefPtr<FiniteTimeAction> action, unsigned times)
-    : ActionInterval(action->getDuration() * static_cast<float>(times)), inner_(std::move(action)), times_(times) {}
+    : ActionInterval(action->getDuration() * static_cast<float>(times)),
+      inner_(std::move(action)),
+      times_(times) {}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

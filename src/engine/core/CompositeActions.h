@@ -25,7 +25,7 @@ public:
 private:
     explicit Sequence(FiniteActions actions);
     FiniteActions actions_;
-    std::size_t current_ = 0;       // the part now running
+    std::size_t current_ = 0;  // the part now running
     double currentStart_ = 0;  // when it started, seconds into the sequence
     bool currentStarted_ = false;
 };

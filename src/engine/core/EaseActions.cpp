@@ -61,12 +61,14 @@ RefPtr<EaseIn> EaseIn::create(RefPtr<ActionInterval> inner, float rate) {
 
 RefPtr<EaseOut> EaseOut::create(RefPtr<ActionInterval> inner, float rate) {
     if (missing(inner)) return nullptr;
-    return RefPtr<EaseOut>(new EaseOut(std::move(inner), [rate](float t) { return easing::easeOut(t, rate); }));
+    return RefPtr<EaseOut>(
+        new EaseOut(std::move(inner), [rate](float t) { return easing::easeOut(t, rate); }));
 }
 
 RefPtr<EaseInOut> EaseInOut::create(RefPtr<ActionInterval> inner, float rate) {
     if (missing(inner)) return nullptr;
-    return RefPtr<EaseInOut>(new EaseInOut(std::move(inner), [rate](float t) { return easing::easeInOut(t, rate); }));
+    return RefPtr<EaseInOut>(
+        new EaseInOut(std::move(inner), [rate](float t) { return easing::easeInOut(t, rate); }));
 }
 
 RefPtr<EaseBackIn> EaseBackIn::create(RefPtr<ActionInterval> inner) {
@@ -81,12 +83,14 @@ RefPtr<EaseBackOut> EaseBackOut::create(RefPtr<ActionInterval> inner) {
 
 RefPtr<EaseElasticIn> EaseElasticIn::create(RefPtr<ActionInterval> inner, float period) {
     if (missing(inner)) return nullptr;
-    return RefPtr<EaseElasticIn>(new EaseElasticIn(std::move(inner), [period](float t) { return easing::elasticIn(t, period); }));
+    return RefPtr<EaseElasticIn>(
+        new EaseElasticIn(std::move(inner), [period](float t) { return easing::elasticIn(t, period); }));
 }
 
 RefPtr<EaseElasticOut> EaseElasticOut::create(RefPtr<ActionInterval> inner, float period) {
     if (missing(inner)) return nullptr;
-    return RefPtr<EaseElasticOut>(new EaseElasticOut(std::move(inner), [period](float t) { return easing::elasticOut(t, period); }));
+    return RefPtr<EaseElasticOut>(
+        new EaseElasticOut(std::move(inner), [period](float t) { return easing::elasticOut(t, period); }));
 }
 
 RefPtr<EaseBounceOut> EaseBounceOut::create(RefPtr<ActionInterval> inner) {

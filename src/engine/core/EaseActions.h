@@ -30,6 +30,7 @@ private:
 class EaseSineIn : public ActionEase {
 public:
     static RefPtr<EaseSineIn> create(RefPtr<ActionInterval> inner);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -37,6 +38,7 @@ private:
 class EaseSineOut : public ActionEase {
 public:
     static RefPtr<EaseSineOut> create(RefPtr<ActionInterval> inner);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -44,6 +46,7 @@ private:
 class EaseSineInOut : public ActionEase {
 public:
     static RefPtr<EaseSineInOut> create(RefPtr<ActionInterval> inner);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -51,6 +54,7 @@ private:
 class EaseIn : public ActionEase {
 public:
     static RefPtr<EaseIn> create(RefPtr<ActionInterval> inner, float rate);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -58,6 +62,7 @@ private:
 class EaseOut : public ActionEase {
 public:
     static RefPtr<EaseOut> create(RefPtr<ActionInterval> inner, float rate);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -66,6 +71,7 @@ private:
 class EaseInOut : public ActionEase {
 public:
     static RefPtr<EaseInOut> create(RefPtr<ActionInterval> inner, float rate);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -73,6 +79,7 @@ private:
 class EaseBackIn : public ActionEase {
 public:
     static RefPtr<EaseBackIn> create(RefPtr<ActionInterval> inner);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -80,6 +87,7 @@ private:
 class EaseBackOut : public ActionEase {
 public:
     static RefPtr<EaseBackOut> create(RefPtr<ActionInterval> inner);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -87,6 +95,7 @@ private:
 class EaseElasticIn : public ActionEase {
 public:
     static RefPtr<EaseElasticIn> create(RefPtr<ActionInterval> inner, float period = 0.3f);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -94,6 +103,7 @@ private:
 class EaseElasticOut : public ActionEase {
 public:
     static RefPtr<EaseElasticOut> create(RefPtr<ActionInterval> inner, float period = 0.3f);
+
 private:
     using ActionEase::ActionEase;
 };
@@ -101,6 +111,7 @@ private:
 class EaseBounceOut : public ActionEase {
 public:
     static RefPtr<EaseBounceOut> create(RefPtr<ActionInterval> inner);
+
 private:
     using ActionEase::ActionEase;
 };

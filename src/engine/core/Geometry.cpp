@@ -40,8 +40,8 @@ AffineTransform AffineTransform::rotation(float degrees) {
 }
 
 AffineTransform AffineTransform::operator*(const AffineTransform& n) const {
-    return {a * n.a + c * n.b,       b * n.a + d * n.b,       a * n.c + c * n.d,
-            b * n.c + d * n.d,       a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
+    return {a * n.a + c * n.b, b * n.a + d * n.b,        a * n.c + c * n.d,
+            b * n.c + d * n.d, a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
 }
 
 Rect AffineTransform::apply(const Rect& r) const {

@@ -12,9 +12,21 @@ struct Vec2 {
     [[nodiscard]] Vec2 operator-() const { return {-x, -y}; }
     [[nodiscard]] Vec2 operator*(float s) const { return {x * s, y * s}; }
     [[nodiscard]] Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     bool operator==(const Vec2&) const = default;
 
     [[nodiscard]] float length() const;

@@ -31,7 +31,9 @@ RefPtr<Hide> Hide::create() { return RefPtr<Hide>(new Hide()); }
 
 void Hide::update(float /*progress*/) { target_->setVisible(false); }
 
-RefPtr<ToggleVisibility> ToggleVisibility::create() { return RefPtr<ToggleVisibility>(new ToggleVisibility()); }
+RefPtr<ToggleVisibility> ToggleVisibility::create() {
+    return RefPtr<ToggleVisibility>(new ToggleVisibility());
+}
 
 void ToggleVisibility::update(float /*progress*/) { target_->setVisible(!target_->isVisible()); }
 

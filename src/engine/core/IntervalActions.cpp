@@ -19,7 +19,9 @@ uint8_t blendChannel(uint8_t from, uint8_t to, float t) {
 
 // --- MoveBy
 
-RefPtr<MoveBy> MoveBy::create(float duration, Vec2 delta) { return RefPtr<MoveBy>(new MoveBy(duration, delta)); }
+RefPtr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
+    return RefPtr<MoveBy>(new MoveBy(duration, delta));
+}
 
 MoveBy::MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
 
@@ -75,7 +77,8 @@ void BezierTo::update(float t) {
     const float w1 = 3 * u * u * t;
     const float w2 = 3 * u * t * t;
     const float w3 = t * t * t;
-    const Vec2 p = start_ * w0 + config_.controlPoint1 * w1 + config_.controlPoint2 * w2 + config_.endPosition * w3;
+    const Vec2 p =
+        start_ * w0 + config_.controlPoint1 * w1 + config_.controlPoint2 * w2 + config_.endPosition * w3;
     target_->setPosition(p);
 }
 
@@ -108,7 +111,8 @@ RefPtr<ScaleBy> ScaleBy::create(float duration, float scaleX, float scaleY) {
     return RefPtr<ScaleBy>(new ScaleBy(duration, scaleX, scaleY));
 }
 
-ScaleBy::ScaleBy(float duration, float scaleX, float scaleY) : ActionInterval(duration), byX_(scaleX), byY_(scaleY) {}
+ScaleBy::ScaleBy(float duration, float scaleX, float scaleY)
+    : ActionInterval(duration), byX_(scaleX), byY_(scaleY) {}
 
 void ScaleBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -171,7 +175,9 @@ RefPtr<FadeOut> FadeOut::create(float duration) { return RefPtr<FadeOut>(new Fad
 
 // --- TintTo
 
-RefPtr<TintTo> TintTo::create(float duration, Color3B color) { return RefPtr<TintTo>(new TintTo(duration, color)); }
+RefPtr<TintTo> TintTo::create(float duration, Color3B color) {
+    return RefPtr<TintTo>(new TintTo(duration, color));
+}
 
 TintTo::TintTo(float duration, Color3B color) : ActionInterval(duration), end_(color) {}
 

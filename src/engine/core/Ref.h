@@ -35,7 +35,7 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    RefPtr(std::nullptr_t) {}            // NOLINT(google-explicit-constructor)
     RefPtr(T* p) : p_(p) { acquire(); }  // NOLINT(google-explicit-constructor)
     RefPtr(const RefPtr& o) : p_(o.p_) { acquire(); }
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -63,7 +63,9 @@ public:
     T* detach() { return std::exchange(p_, nullptr); }
 
     template <class U>
-    bool operator==(const RefPtr<U>& o) const { return p_ == o.get(); }
+    bool operator==(const RefPtr<U>& o) const {
+        return p_ == o.get();
+    }
     bool operator==(const T* o) const { return p_ == o; }
     bool operator==(std::nullptr_t) const { return p_ == nullptr; }
 

@@ -76,9 +76,8 @@ void Scheduler::unscheduleAll(const void* target) {
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) {
-        return !t.removed && t.target == target && t.key == key;
-    });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return !t.removed && t.target == target && t.key == key; });
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {

@@ -37,8 +37,8 @@ public:
                   Node* node = nullptr);
     // First call after `delay` seconds (after `interval` when delay is 0), then every `interval`,
     // `timesToRun` calls in all (kRepeatForever for no end).
-    void schedule(const void* target, const std::string& key, float interval, unsigned timesToRun, float delay,
-                  Callback callback, Node* node = nullptr);
+    void schedule(const void* target, const std::string& key, float interval, unsigned timesToRun,
+                  float delay, Callback callback, Node* node = nullptr);
     // One call, `delay` seconds from now (0 = next frame).
     void scheduleOnce(const void* target, const std::string& key, float delay, Callback callback,
                       Node* node = nullptr);

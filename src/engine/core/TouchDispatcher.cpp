@@ -17,7 +17,8 @@ void numberDrawOrder(const Node& node, std::unordered_map<const Node*, unsigned>
     if (!node.isVisible()) return;
     const auto& children = node.getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberDrawOrder(*children[i], order);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberDrawOrder(*children[i], order);
     order.emplace(&node, static_cast<unsigned>(order.size()));
     for (; i < children.size(); ++i) numberDrawOrder(*children[i], order);
 }

@@ -22,8 +22,8 @@ public:
 
     static RefPtr<TouchListener> create();
 
-    Began onTouchBegan;        // required: a listener without it claims nothing
-    Handler onTouchMoved;      // each may be empty
+    Began onTouchBegan;    // required: a listener without it claims nothing
+    Handler onTouchMoved;  // each may be empty
     Handler onTouchEnded;
     Handler onTouchCancelled;
 
@@ -46,7 +46,7 @@ private:
     bool registered_ = false;
     Node* node_ = nullptr;  // not owned; the node unregisters its listeners when it goes
     int fixedPriority_ = 0;
-    unsigned order_ = 0;    // registration order, breaks ties
+    unsigned order_ = 0;  // registration order, breaks ties
 };
 
 }  // namespace engine

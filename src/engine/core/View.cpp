@@ -62,7 +62,8 @@ void View::fit() {
 }
 
 Size View::getVisibleSize() const {
-    if (policy_ == ResolutionPolicy::NoBorder) return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
+    if (policy_ == ResolutionPolicy::NoBorder)
+        return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
     return designSize_;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/DrawContext.h"
 
-#include "engine/render/Texture.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -65,8 +65,9 @@ bool DrawContext::copyUpright(const SDL_Vertex v[4]) {
     // Corners 0..3 go round the quad; upright means edges 0-1 and 2-3 run along one axis and
     // 1-2 and 3-0 along the other, with the picture's corners following the quad's.
     const auto& p = v;
-    const bool horizontalFirst = near(p[0].position.y, p[1].position.y) && near(p[2].position.y, p[3].position.y) &&
-                                 near(p[1].position.x, p[2].position.x) && near(p[3].position.x, p[0].position.x);
+    const bool horizontalFirst =
+        near(p[0].position.y, p[1].position.y) && near(p[2].position.y, p[3].position.y) &&
+        near(p[1].position.x, p[2].position.x) && near(p[3].position.x, p[0].position.x);
     if (!horizontalFirst) return false;
     if (!sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
         !sameColor(v[0].color, v[3].color)) {
@@ -95,10 +96,13 @@ bool DrawContext::copyUpright(const SDL_Vertex v[4]) {
     // The picture's left and top edges in the quad, whichever way the quad was mirrored.
     const bool mirroredX = (p[1].position.x < p[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x);
     const bool mirroredY = (p[2].position.y < p[1].position.y) != (v[2].tex_coord.y < v[1].tex_coord.y);
-    const float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x), u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x);
-    const float t0 = std::min(v[1].tex_coord.y, v[2].tex_coord.y), t1 = std::max(v[1].tex_coord.y, v[2].tex_coord.y);
+    const float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x),
+                u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x);
+    const float t0 = std::min(v[1].tex_coord.y, v[2].tex_coord.y),
+                t1 = std::max(v[1].tex_coord.y, v[2].tex_coord.y);
     const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                       static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+                       static_cast<int>(std::lround((u1 - u0) * tw)),
+                       static_cast<int>(std::lround((t1 - t0) * th))};
     if (src.w <= 0 || src.h <= 0) return true;
     // An opaque picture drawn opaque is a plain copy; SDL's blending path for pictures without
     // an alpha channel is the slowest it has.
