@@ -1,6 +1,9 @@
 #include "table/GameLayer.h"
 
 #include "challenge/DailyChallengeManage.h"
+#include "challenge/NetTime.h"
+#include "challenge/NotificationManage.h"
+#include "challenge/STTimeManager.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
@@ -18,6 +21,7 @@
 #include "options/SkinManager.h"
 #include "table/CardSprite.h"
 #include "table/ScreenDirectionManager.h"
+#include "table/ScreenMetrics.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
@@ -143,10 +147,8 @@ bool GameLayer::init() {
     }
 
     initDrawButton();
-    // The daily-challenge invitation and the reminders belong to the reminder service, which
-    // is not part of the table.
-    engine::Log::debug(
-        "GameLayer, daily challenge invitation and reminders are left to the reminder service");
+    NotificationManage::share()->tryToPostDailyChallenge();
+    NotificationManage::share()->tryToPostThreeDaysLeave();
     scheduleUpdate();
 
     if (SkinManager::share()->getFindNewTheme()) post("msgShowOptionBoard", kNewThemeBoardKind);
@@ -325,8 +327,42 @@ void GameLayer::msgSwitchHandTypeCallBack(intptr_t) {
     // The left-hand setting is read when the table is built; the table itself does not move.
 }
 
+void GameLayer::tryToShowInvitePlayDailyBoard() {
+    if (NotificationManage::share()->countStartAndIsInviteDue()) post("msgShowOptionBoard", INVITE_DAILY_CHALLENGE);
+}
+
+// --- the daily challenge: the time first
+
 void GameLayer::msgConnectNetworkShowDailyChallengeCallBack(intptr_t) {
-    engine::Log::debug("GameLayer, connectNetwork: network time is not part of the table");
+    if (NetTime::isSwitchedOff()) {
+        STTimeManager::share()->init();
+        post("msgShowOptionBoard", DAILY_CHALLENGE);
+        return;
+    }
+    // The table stays dark and takes no touch until the service has answered.
+    addSeparateTouch();
+    auto net = NetTime::create();
+    if (!net) {
+        onNetFailComplete(nullptr);
+        return;
+    }
+    net->setPosition(CLDWinCenter());
+    NetTime* request = net.get();
+    addChild(net, kNetTimeZ);
+    request->requestNetTime(this, &GameLayer::onNetSuccessComplete, &GameLayer::onNetFailComplete);
+}
+
+void GameLayer::onNetSuccessComplete(NetTime* net) {
+    STTimeManager::share()->setCurrentTime(net->getTime());
+    post("msgShowOptionBoard", DAILY_CHALLENGE);
+    net->removeFromParent();
+    removeSeparateTouch();
+}
+
+void GameLayer::onNetFailComplete(NetTime* net) {
+    post("msgShowOptionBoard", NETWORK_FAIL);
+    if (net != nullptr) net->removeFromParent();
+    removeSeparateTouch();
 }
 
 void GameLayer::msgGameEnterBackGroundCallBack(intptr_t) {
@@ -347,9 +383,7 @@ void GameLayer::msgShowNewThemeBoardCallBack(intptr_t) {
     runAfter(this, kNewThemeBoardDelay, [] { post("msgShowOptionBoard", kNewThemeBoardKind); });
 }
 
-void GameLayer::scheduleComeBackReminder() {
-    engine::Log::debug("GameLayer, come-back reminder is due: the game is unfinished");
-}
+void GameLayer::scheduleComeBackReminder() { NotificationManage::share()->tryToPostNoWin(); }
 
 // --- back button and exit
 

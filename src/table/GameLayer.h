@@ -28,6 +28,7 @@ namespace engine {
 class Button;
 }
 class CardSprite;
+class NetTime;
 class STLabelBMFont;
 class TransportCardQueue;
 class UIHandCardArea;
@@ -47,6 +48,7 @@ public:
     static constexpr int kPlayBoardTag = 1000;
     static constexpr int kSeparateMenuTag = 1111;
     static constexpr int kHourglassTag = 3333;
+    static constexpr int kNetTimeZ = 10000;  // the network time request while it runs
     static constexpr int kRowClearTagBase = 200001;  // + the row
     static constexpr const char* kMoreGameIconName = "buttonMoreGameIcon";
     // The groups of cards an undo is flying back.
@@ -102,6 +104,13 @@ public:
     void msgClickAndroidReturnButtonCallBack(intptr_t object);
     void msgChangeToNewThemeCallBack(intptr_t object);
     void msgShowNewThemeBoardCallBack(intptr_t object);
+    // Counts this start of the table and, on the first start of a day, invites the player to
+    // the day's challenge.
+    void tryToShowInvitePlayDailyBoard();
+    // The network time has come: the challenge clock follows it and the challenge board opens.
+    void onNetSuccessComplete(NetTime* net);
+    // No network time: the network failure board; the challenge clock stays as it was.
+    void onNetFailComplete(NetTime* net);
     // The theme the host announced becomes the current backdrop and card back; the table then
     // redraws ("msgUpdateGameLayer").
     void useNewTheme();

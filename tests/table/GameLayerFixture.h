@@ -264,6 +264,22 @@ protected:
         return false;
     }
 
+    // The analytics events of the player's doings, in order (the reminders' own "SystemNotify"
+    // reports left out).
+    std::vector<std::string> playerEvents() const {
+        std::vector<std::string> ids;
+        for (const auto& call : host_->callsTo("onEvent")) {
+            if (!call.args.empty() && call.args.front() != "SystemNotify") ids.push_back(call.args.front());
+        }
+        return ids;
+    }
+    // The ids of the notifications scheduled, in order.
+    std::vector<std::string> notifications() const {
+        std::vector<std::string> ids;
+        for (const auto& call : host_->callsTo("setNotification")) ids.push_back(call.args.back());
+        return ids;
+    }
+
     // The running game as saved.
     std::vector<Card> savedPile(const std::string& key) const {
         return IOManager::share()->readCardByKey(CardDataManager::kCommonFile, key);

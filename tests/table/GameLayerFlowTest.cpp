@@ -6,6 +6,10 @@
 #include <set>
 
 #include "GameLayerFixture.h"
+#include "challenge/LoopbackTimeServer.h"
+#include "challenge/NetTime.h"
+#include "challenge/STTimeManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/MessageBus.h"
 #include "game/DealTable.h"
@@ -233,7 +237,7 @@ TEST_F(GameLayerFlowTest, ReplayDealsTheLastFreshDealAgainAndIsIgnoredBeforeAnyG
     GameLayer& layer = startTable();
     post("msgReplayGame");
     EXPECT_TRUE(pyramid().isEmpty()) << "nothing to replay yet";
-    EXPECT_EQ(host_->countOf("onEvent"), 0);
+    EXPECT_TRUE(playerEvents().empty());
 
     post("msgNewGame");
     step(kDealFrames);
@@ -266,9 +270,7 @@ TEST_F(GameLayerFlowTest, TheBackButtonPressedTwiceQuicklyIsHandledOnce) {
     step(4);
     EXPECT_EQ(host_->countOf("showExitBoard"), 1);
     EXPECT_TRUE(layer.isBackReady());
-    const auto events = host_->callsTo("onEvent");
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().args.front(), "AdsOnExitGame");
+    EXPECT_EQ(playerEvents(), (std::vector<std::string>{"AdsOnExitGame"}));
     // Once handled, the next press is handled again.
     post("msgClickAndroidReturnButton");
     step(7);
@@ -363,6 +365,98 @@ TEST_F(GameLayerBoardTest, TurningTheDeviceRebuildsTheOpenBoardsInTheirOrderWith
     int onTable = 0;
     for (const auto& child : layer.getChildren()) onTable += dynamic_cast<OptionBaseBoard*>(child.get()) ? 1 : 0;
     EXPECT_EQ(onTable, 2) << "the old ones are gone";
+}
+
+// --- reminders and the daily challenge
+
+TEST_F(GameLayerFlowTest, EachStartOfTheTableSchedulesTheChallengeNoticeOnceADayAndTheComeBackCall) {
+    engine::Clock::setFixedTime(1800000000);  // one device day throughout
+    saveGame(middleGamePyramid(), middleGameHand());
+    startTable();
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"10001", "10002"}));
+    restartTable();
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"10001", "10002", "10002"}));
+    engine::Clock::setFixedTime(std::nullopt);
+}
+
+TEST_F(GameLayerFlowTest, TheDaysFirstStartInvitesToTheDailyChallengeOnceAGameWasPlayed) {
+    engine::Clock::setFixedTime(1800000000);
+    saveGame(middleGamePyramid(), middleGameHand());  // a game has been played before
+    GameLayer& layer = startTable();
+    takeMessages();
+    layer.tryToShowInvitePlayDailyBoard();
+    EXPECT_EQ(countMessages("msgShowOptionBoard", INVITE_DAILY_CHALLENGE), 1);
+    layer.tryToShowInvitePlayDailyBoard();
+    EXPECT_EQ(countMessages("msgShowOptionBoard", INVITE_DAILY_CHALLENGE), 1) << "the day's first start only";
+    engine::Clock::setFixedTime(std::nullopt);
+}
+
+TEST_F(GameLayerFlowTest, LeavingAGameInProgressSchedulesTheUnfinishedGameReminder) {
+    const struct {
+        const char* name;
+        bool unfinished;
+        const char* message;  // how the player leaves
+        int frames;           // until it is handled
+    } cases[] = {
+        {"background", true, "msgGameEnterBackGround", 0},
+        {"background, empty table", false, "msgGameEnterBackGround", 0},
+        {"exit", true, "msgExitGame", 0},
+        {"back button", true, "msgClickAndroidReturnButton", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.unfinished) {
+            saveGame(middleGamePyramid(), middleGameHand());
+        } else {
+            saveGame(PlaceCardArea(), HandCardArea());
+        }
+        restartTable();
+        step(1);
+        host_->clearCalls();
+        post(c.message);
+        step(c.frames);
+        EXPECT_EQ(notifications(), c.unfinished ? std::vector<std::string>{"10003"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(GameLayerFlowTest, TheDailyChallengeOpensOnTheTimeTheServiceGivesWithTheTableBlockedMeanwhile) {
+    testing_support::HttpMainQueue mainQueue;
+    testing_support::LoopbackTimeServer server(
+        "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n1500000000");
+    const struct {
+        const char* name;
+        std::string config;
+        OptionBoardType board;
+        int64_t clock;  // the challenge clock afterwards
+    } cases[] = {
+        {"service switched off", "{server_time=0}", DAILY_CHALLENGE, 1800000000},
+        {"service answers", "{server_addr=" + server.url() + "}", DAILY_CHALLENGE, 1500000000},
+        {"service unreachable", "{server_addr=" + testing_support::LoopbackTimeServer::refusingUrl() + "}",
+         NETWORK_FAIL, 1400000000},
+    };
+    engine::Clock::setFixedTime(1800000000);
+    saveGame(middleGamePyramid(), middleGameHand());
+    GameLayer& layer = startTable();
+    step(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        STTimeManager::share()->setCurrentTime(1400000000);
+        host_->setOnlineConfig(NetTime::kConfigGroup, c.config);
+        takeMessages();
+        post("msgConnectNetwork");
+        const bool asks = c.config != "{server_time=0}";
+        EXPECT_EQ(layer.getChildByTag(GameLayer::kSeparateMenuTag) != nullptr, asks);
+        EXPECT_EQ(layer.getChildByTag(GameLayer::kHourglassTag) != nullptr, asks);
+        ASSERT_TRUE(mainQueue.pumpUntil([&] {
+            return countMessages("msgShowOptionBoard", DAILY_CHALLENGE) + countMessages("msgShowOptionBoard", NETWORK_FAIL) > 0;
+        }));
+        EXPECT_EQ(countMessages("msgShowOptionBoard", c.board), 1);
+        EXPECT_EQ(STTimeManager::share()->getCurrentTime(), c.clock);
+        EXPECT_EQ(layer.getChildByTag(GameLayer::kSeparateMenuTag), nullptr);
+        EXPECT_EQ(layer.getChildByTag(GameLayer::kHourglassTag), nullptr);
+        for (const auto& child : layer.getChildren()) EXPECT_EQ(dynamic_cast<NetTime*>(child.get()), nullptr);
+    }
+    engine::Clock::setFixedTime(std::nullopt);
 }
 
 TEST_F(GameLayerFlowTest, ExitEndsTheMainLoop) {

@@ -209,7 +209,7 @@ TEST_F(GameLayerPlayTest, UndoWithNothingToTakeBackDoesNothing) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(layer.getMoves(), 3);
     EXPECT_FALSE(heard("sound/undo.mp3"));
-    EXPECT_EQ(host_->countOf("onEvent"), 0);
+    EXPECT_TRUE(playerEvents().empty());
 }
 
 TEST_F(GameLayerPlayTest, UndoIsIgnoredWhileCardsFly) {
@@ -269,7 +269,7 @@ TEST_F(GameLayerPlayTest, AnIdleTableLightsAHintEvery1200Frames) {
     step(1);
     EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "5♦ with 8♣, the first pair from the bottom";
     EXPECT_EQ(layer.getIdleFrames(), 0);
-    EXPECT_EQ(host_->countOf("onEvent"), 0) << "an automatic hint reports nothing";
+    EXPECT_TRUE(playerEvents().empty()) << "an automatic hint reports nothing";
     step(600);  // five blinks of two seconds
     EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
     step(600);
@@ -338,9 +338,9 @@ TEST_F(GameLayerPlayTest, AManualHintFliesACopyOfTheCardOntoItsPartner) {
     GameLayer& layer = startPlayTable();
     post("msgTipForGame");
     EXPECT_TRUE(layer.isManualTipPlaying());
-    EXPECT_EQ(host_->callsTo("onEvent").back().args.front(), "ClickTipButton");
+    EXPECT_EQ(playerEvents(), (std::vector<std::string>{"ClickTipButton"}));
     post("msgTipForGame");  // ignored while the first plays
-    EXPECT_EQ(host_->countOf("onEvent"), 1);
+    EXPECT_EQ(playerEvents().size(), 1u);
     step(31);
     EXPECT_FALSE(layer.isManualTipPlaying());
     // Nothing moved for real.
