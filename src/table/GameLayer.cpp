@@ -328,7 +328,8 @@ void GameLayer::msgSwitchHandTypeCallBack(intptr_t) {
 }
 
 void GameLayer::tryToShowInvitePlayDailyBoard() {
-    if (NotificationManage::share()->countStartAndIsInviteDue()) post("msgShowOptionBoard", INVITE_DAILY_CHALLENGE);
+    if (NotificationManage::share()->countStartAndIsInviteDue())
+        post("msgShowOptionBoard", INVITE_DAILY_CHALLENGE);
 }
 
 // --- the daily challenge: the time first

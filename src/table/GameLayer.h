@@ -48,7 +48,7 @@ public:
     static constexpr int kPlayBoardTag = 1000;
     static constexpr int kSeparateMenuTag = 1111;
     static constexpr int kHourglassTag = 3333;
-    static constexpr int kNetTimeZ = 10000;  // the network time request while it runs
+    static constexpr int kNetTimeZ = 10000;          // the network time request while it runs
     static constexpr int kRowClearTagBase = 200001;  // + the row
     static constexpr const char* kMoreGameIconName = "buttonMoreGameIcon";
     // The groups of cards an undo is flying back.

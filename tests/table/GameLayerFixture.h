@@ -112,8 +112,8 @@ protected:
         // The table alone: a board asked for is not built (its messages are still recorded);
         // a test that wants boards gives the kind a factory.
         for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
-            OptionBoardManager::share()->setBoardFactory(static_cast<OptionBoardType>(kind),
-                                                         [](bool) { return engine::RefPtr<OptionBaseBoard>(); });
+            OptionBoardManager::share()->setBoardFactory(
+                static_cast<OptionBoardType>(kind), [](bool) { return engine::RefPtr<OptionBaseBoard>(); });
         }
         makeWindow();
     }

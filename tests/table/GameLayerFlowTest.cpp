@@ -9,8 +9,8 @@
 #include "challenge/LoopbackTimeServer.h"
 #include "challenge/NetTime.h"
 #include "challenge/STTimeManager.h"
-#include "engine/platform/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/MessageBus.h"
 #include "game/DealTable.h"
 #include "options/OptionBaseBoard.h"
@@ -138,9 +138,17 @@ TEST_F(GameLayerFlowTest, StartingAGameWhileOneIsUnfinishedEndsTheWinningStreak)
 
 // What is under way when a new game is asked for (the desktop's key for a new game works at any
 // moment, and so do the host's messages).
-enum class UnderWay { PairFlyingOntoItsPartner, PairFlyingOff, UndoFlyingBack, CardHeld, CardDragged, StockTurning };
+enum class UnderWay {
+    PairFlyingOntoItsPartner,
+    PairFlyingOff,
+    UndoFlyingBack,
+    CardHeld,
+    CardDragged,
+    StockTurning
+};
 
-class GameLayerNewGameUnderWayTest : public GameLayerFlowTest, public ::testing::WithParamInterface<UnderWay> {
+class GameLayerNewGameUnderWayTest : public GameLayerFlowTest,
+                                     public ::testing::WithParamInterface<UnderWay> {
 protected:
     void startUnderWay(UnderWay what) {
         const engine::Vec2 six = cardAt(6, 2);  // 6♣, with 7♦ beside it
@@ -212,15 +220,19 @@ TEST_P(GameLayerNewGameUnderWayTest, ANewGameStartsCleanWhateverTheLastOneLeftUn
 }
 
 std::string underWayName(const ::testing::TestParamInfo<UnderWay>& info) {
-    static const char* const names[] = {"PairFlyingOntoItsPartner", "PairFlyingOff", "UndoFlyingBack",
-                                        "CardHeld",                 "CardDragged",   "StockTurning"};
+    static const char* const names[] = {"PairFlyingOntoItsPartner",
+                                        "PairFlyingOff",
+                                        "UndoFlyingBack",
+                                        "CardHeld",
+                                        "CardDragged",
+                                        "StockTurning"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameLayerNewGameUnderWayTest,
                          ::testing::Values(UnderWay::PairFlyingOntoItsPartner, UnderWay::PairFlyingOff,
-                                           UnderWay::UndoFlyingBack, UnderWay::CardHeld, UnderWay::CardDragged,
-                                           UnderWay::StockTurning),
+                                           UnderWay::UndoFlyingBack, UnderWay::CardHeld,
+                                           UnderWay::CardDragged, UnderWay::StockTurning),
                          underWayName);
 
 TEST_F(GameLayerFlowTest, StartingAGameAfterAWinKeepsTheStreak) {
@@ -357,13 +369,16 @@ TEST_F(GameLayerBoardTest, TurningTheDeviceRebuildsTheOpenBoardsInTheirOrderWith
     setHostPortrait(false);
     post("msgSwitchScreen", 0);
     step(13);
-    EXPECT_EQ(made, (std::vector<std::pair<OptionBoardType, bool>>{
-                        {ROOT_OPTION, true}, {LANGUAGE_SELECT, true}, {ROOT_OPTION, false}, {LANGUAGE_SELECT, false}}));
+    EXPECT_EQ(
+        made,
+        (std::vector<std::pair<OptionBoardType, bool>>{
+            {ROOT_OPTION, true}, {LANGUAGE_SELECT, true}, {ROOT_OPTION, false}, {LANGUAGE_SELECT, false}}));
     ASSERT_EQ(boards().size(), 2);
     EXPECT_EQ(boards().getBoards()[0]->getOptionBoardType(), ROOT_OPTION);
     EXPECT_EQ(boards().getBoards()[1]->getOptionBoardType(), LANGUAGE_SELECT);
     int onTable = 0;
-    for (const auto& child : layer.getChildren()) onTable += dynamic_cast<OptionBaseBoard*>(child.get()) ? 1 : 0;
+    for (const auto& child : layer.getChildren())
+        onTable += dynamic_cast<OptionBaseBoard*>(child.get()) ? 1 : 0;
     EXPECT_EQ(onTable, 2) << "the old ones are gone";
 }
 
@@ -415,7 +430,8 @@ TEST_F(GameLayerFlowTest, LeavingAGameInProgressSchedulesTheUnfinishedGameRemind
         host_->clearCalls();
         post(c.message);
         step(c.frames);
-        EXPECT_EQ(notifications(), c.unfinished ? std::vector<std::string>{"10003"} : std::vector<std::string>{});
+        EXPECT_EQ(notifications(),
+                  c.unfinished ? std::vector<std::string>{"10003"} : std::vector<std::string>{});
     }
 }
 
@@ -448,7 +464,9 @@ TEST_F(GameLayerFlowTest, TheDailyChallengeOpensOnTheTimeTheServiceGivesWithTheT
         EXPECT_EQ(layer.getChildByTag(GameLayer::kSeparateMenuTag) != nullptr, asks);
         EXPECT_EQ(layer.getChildByTag(GameLayer::kHourglassTag) != nullptr, asks);
         ASSERT_TRUE(mainQueue.pumpUntil([&] {
-            return countMessages("msgShowOptionBoard", DAILY_CHALLENGE) + countMessages("msgShowOptionBoard", NETWORK_FAIL) > 0;
+            return countMessages("msgShowOptionBoard", DAILY_CHALLENGE) +
+                       countMessages("msgShowOptionBoard", NETWORK_FAIL) >
+                   0;
         }));
         EXPECT_EQ(countMessages("msgShowOptionBoard", c.board), 1);
         EXPECT_EQ(STTimeManager::share()->getCurrentTime(), c.clock);

@@ -287,7 +287,8 @@ struct LitPartnerCase {
     friend void PrintTo(const LitPartnerCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class GameLayerLitPartnerTest : public GameLayerPlayTest, public ::testing::WithParamInterface<LitPartnerCase> {
+class GameLayerLitPartnerTest : public GameLayerPlayTest,
+                                public ::testing::WithParamInterface<LitPartnerCase> {
 protected:
     engine::Node* lightOf(CardArea pile) {
         switch (pile) {
