@@ -79,6 +79,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         const float menuY = table->getBottomMenu() != nullptr ? table->getBottomMenu()->getPositionY() : 0;
         return PlayBoard::createOnTable(hasCards, menuY, withEffect);
     });
+    GameLayer::setPlayBoardCloser([](engine::Node* table) { return PlayBoard::closeOnTable(table); });
 
     // The boards of the other screens, opened by kind over the table.
     registerThemeBoards();

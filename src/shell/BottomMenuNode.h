@@ -47,7 +47,7 @@ public:
     void stopPlayEffect() override { removePlayEffect(); }
 
     // Captions of the buttons in the current language.
-    void updateLanguage();
+    void updateLanguage() override;
     // Hidden once today's challenge is solved.
     void tryToShowDailyPointSign();
     void tryToShowMoreGameIcon();

@@ -147,6 +147,7 @@ bool GameLayer::init() {
     }
 
     initDrawButton();
+    tryToShowInvitePlayDailyBoard();
     NotificationManage::share()->tryToPostDailyChallenge();
     NotificationManage::share()->tryToPostThreeDaysLeave();
     scheduleUpdate();
@@ -407,13 +408,6 @@ bool GameLayer::tryToRemoveOptionBoard() {
     OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
     if (board == nullptr) return false;
     board->menuDoneCallBack(nullptr);
-    return true;
-}
-
-bool GameLayer::tryToRemovePlayBoard() {
-    engine::Node* board = getChildByTag(kPlayBoardTag);
-    if (board == nullptr) return false;
-    board->removeFromParent();
     return true;
 }
 

@@ -196,6 +196,10 @@ public:
     // the message only passes the busy checks.
     using PlayBoardFactory = std::function<engine::RefPtr<engine::Node>(bool withEffect)>;
     static void setPlayBoardFactory(PlayBoardFactory factory);
+    // How the shell closes its play board with its animation (the back button); true when one
+    // was open. Without a closer the board is removed at once.
+    using PlayBoardCloser = std::function<bool(engine::Node* table)>;
+    static void setPlayBoardCloser(PlayBoardCloser closer);
 
     // --- what other code and tests read
     [[nodiscard]] UIPlaceCardArea* getPlaceArea() const { return placeArea_; }

@@ -58,6 +58,11 @@ GameLayer::PlayBoardFactory& playBoardFactory() {
     return factory;
 }
 
+GameLayer::PlayBoardCloser& playBoardCloser() {
+    static GameLayer::PlayBoardCloser closer;
+    return closer;
+}
+
 bool isLandscapeLayout() { return ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape; }
 
 }  // namespace
@@ -73,6 +78,16 @@ engine::Vec2 GameLayer::worldPositionOf(const engine::Node* node) {
 void GameLayer::setBottomMenuFactory(BottomMenuFactory factory) { bottomMenuFactory() = std::move(factory); }
 
 void GameLayer::setPlayBoardFactory(PlayBoardFactory factory) { playBoardFactory() = std::move(factory); }
+
+void GameLayer::setPlayBoardCloser(PlayBoardCloser closer) { playBoardCloser() = std::move(closer); }
+
+bool GameLayer::tryToRemovePlayBoard() {
+    engine::Node* board = getChildByTag(kPlayBoardTag);
+    if (board == nullptr) return false;
+    if (playBoardCloser()) return playBoardCloser()(this);
+    board->removeFromParent();
+    return true;
+}
 
 void GameLayer::showPlayBoard(bool withEffect) {
     if (!playBoardFactory() || getChildByTag(kPlayBoardTag) != nullptr) return;

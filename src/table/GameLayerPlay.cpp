@@ -17,6 +17,7 @@
 #include "host/UMengSDKCtrl.h"
 #include "options/STLabelBMFont.h"
 #include "options/SoundCtrl.h"
+#include "results/WinBoard.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
 #include "table/TransportCardQueue.h"
@@ -388,6 +389,7 @@ void GameLayer::win() {
     });
     winRecorder_.setShowWinBoard([this](const WinBoardData& data) {
         winBoardData_ = data;
+        WinBoard::setData(data);  // the board reads its numbers when it is made
         engine::MessageBus::share()->post("msgShowOptionBoard", kWinBoardKind);
     });
     winRecorder_.recordWin(score, moves, time);

@@ -207,6 +207,8 @@ protected:
         PlayBoardTest::SetUp();
         // Not the first launch, so no winning deal is started; nothing saved: an empty table.
         store().setInt(SettingsKeys::kEnterGameNum, 3);
+        // No invitation to the day's challenge over the menu.
+        store().setBool(SettingsKeys::kIsNotifyChallenge, false);
     }
     GameLayer* buildTable() {
         AppDelegate delegate;
@@ -240,6 +242,24 @@ TEST_F(PlayBoardOnTableTest, AnEmptyTableGlowsAndThePlayButtonOpensTheBoardWithR
     step(framesFor(0.7f));
     EXPECT_EQ(savePicture("shell_table_play_board.png", 360, 640).empty(), false);
     tap({20, 1200});
+    step(framesFor(0.2f) + 1);
+    EXPECT_EQ(table->getChildByTag(PlayBoard::kTag), nullptr);
+}
+
+TEST_F(PlayBoardOnTableTest, TheBackButtonClosesTheBoardWithItsAnimation) {
+    GameLayer* table = buildTable();
+    ASSERT_NE(table, nullptr);
+    engine::MessageBus::share()->post("msgShowPlayBoard");
+    step(framesFor(0.7f));
+    auto* board = table->getChildByTag(PlayBoard::kTag);
+    ASSERT_NE(board, nullptr);
+    takeSounds();
+    engine::MessageBus::share()->post("msgClickAndroidReturnButton");
+    step(framesFor(0.1f) + 2);  // the back button acts after its short delay
+    ASSERT_EQ(table->getChildByTag(PlayBoard::kTag), board) << "removed at once, without its animation";
+    EXPECT_LT(board->getScale(), 1.0f);
+    const std::vector<std::string> sounds = takeSounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/main_menu_slide_out-wav.wav"), sounds.end());
     step(framesFor(0.2f) + 1);
     EXPECT_EQ(table->getChildByTag(PlayBoard::kTag), nullptr);
 }

@@ -32,6 +32,7 @@
 #include "options/SkinManager.h"
 #include "platform/TempDir.h"
 #include "table/CardSprite.h"
+#include "table/GameLayer.h"
 #include "table/ScreenDirectionManager.h"
 
 class ShellTest : public ::testing::Test {
@@ -72,6 +73,10 @@ protected:
     }
 
     void TearDown() override {
+        // Launch installs the shell's hooks on the table; later tests start without them.
+        GameLayer::setBottomMenuFactory(nullptr);
+        GameLayer::setPlayBoardFactory(nullptr);
+        GameLayer::setPlayBoardCloser(nullptr);
         engine::AudioEngine::share()->setPlayListener({});
         engine::MessageBus::share()->removeAllObservers(this);
         auto* director = engine::Director::share();

@@ -122,6 +122,7 @@ protected:
         // A test that installed the shell's hooks may have stopped half way.
         GameLayer::setBottomMenuFactory(nullptr);
         GameLayer::setPlayBoardFactory(nullptr);
+        GameLayer::setPlayBoardCloser(nullptr);
         for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
             OptionBoardManager::share()->setBoardFactory(static_cast<OptionBoardType>(kind), {});
         }

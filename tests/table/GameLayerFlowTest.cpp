@@ -397,12 +397,11 @@ TEST_F(GameLayerFlowTest, EachStartOfTheTableSchedulesTheChallengeNoticeOnceADay
 TEST_F(GameLayerFlowTest, TheDaysFirstStartInvitesToTheDailyChallengeOnceAGameWasPlayed) {
     engine::Clock::setFixedTime(1800000000);
     saveGame(middleGamePyramid(), middleGameHand());  // a game has been played before
-    GameLayer& layer = startTable();
+    GameLayer& layer = startTable();  // the table's start offers it
+    EXPECT_EQ(countMessages("msgShowOptionBoard", INVITE_DAILY_CHALLENGE), 1);
     takeMessages();
     layer.tryToShowInvitePlayDailyBoard();
-    EXPECT_EQ(countMessages("msgShowOptionBoard", INVITE_DAILY_CHALLENGE), 1);
-    layer.tryToShowInvitePlayDailyBoard();
-    EXPECT_EQ(countMessages("msgShowOptionBoard", INVITE_DAILY_CHALLENGE), 1) << "the day's first start only";
+    EXPECT_EQ(countMessages("msgShowOptionBoard", INVITE_DAILY_CHALLENGE), 0) << "the day's first start only";
     engine::Clock::setFixedTime(std::nullopt);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Menu.h"
+#include "results/WinBoard.h"
 
 using namespace table_test;
 namespace keys = SettingsKeys;
@@ -404,6 +405,12 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     EXPECT_EQ(board.score, 40);
     EXPECT_EQ(board.todayBest, 40);
     EXPECT_EQ(board.record, 90);
+    // The win board reads the same numbers when it is made.
+    EXPECT_EQ(WinBoard::m_moves, 31);
+    EXPECT_EQ(WinBoard::m_time, 200);
+    EXPECT_EQ(WinBoard::m_score, 40);
+    EXPECT_EQ(WinBoard::m_todayBest, 40);
+    EXPECT_EQ(WinBoard::m_record, 90);
     const auto leaders = host_->callsTo("submitLeader");
     ASSERT_EQ(leaders.size(), 3u);
     EXPECT_EQ(leaders[0].args.back(), "40");
