@@ -397,7 +397,7 @@ TEST_F(GameLayerFlowTest, EachStartOfTheTableSchedulesTheChallengeNoticeOnceADay
 TEST_F(GameLayerFlowTest, TheDaysFirstStartInvitesToTheDailyChallengeOnceAGameWasPlayed) {
     engine::Clock::setFixedTime(1800000000);
     saveGame(middleGamePyramid(), middleGameHand());  // a game has been played before
-    GameLayer& layer = startTable();  // the table's start offers it
+    GameLayer& layer = startTable();                  // the table's start offers it
     EXPECT_EQ(countMessages("msgShowOptionBoard", INVITE_DAILY_CHALLENGE), 1);
     takeMessages();
     layer.tryToShowInvitePlayDailyBoard();
