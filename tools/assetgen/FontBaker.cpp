@@ -139,11 +139,11 @@ Picture drawPage(const std::vector<BakedGlyph>& glyphs, int page, int side) {
     return pic;
 }
 
-std::string pageFile(const FontSpec& spec, int page) {
-    return spec.pagePrefix + "_" + std::to_string(page) + ".png";
+std::string pageFile(const FontSpec& recipe, int page) {
+    return recipe.pagePrefix + "_" + std::to_string(page) + ".png";
 }
 
-std::string fntText(const FontSpec& spec, const std::vector<BakedGlyph>& glyphs, int lineHeight, int base,
+std::string fntText(const FontSpec& recipe, const std::vector<BakedGlyph>& glyphs, int lineHeight, int base,
                     int side, int pages) {
     std::string s;
     char line[512];
@@ -151,13 +151,13 @@ std::string fntText(const FontSpec& spec, const std::vector<BakedGlyph>& glyphs,
         line, sizeof line,
         "info face=\"%s\" size=%d bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
         "padding=0,0,0,0 spacing=%d,%d\n",
-        spec.face.c_str(), spec.pixelSize, kPadding, kPadding);
+        recipe.face.c_str(), recipe.pixelSize, kPadding, kPadding);
     s += line;
     std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=%d packed=0\n",
                   lineHeight, base, side, side, pages);
     s += line;
     for (int p = 0; p < pages; ++p) {
-        std::snprintf(line, sizeof line, "page id=%d file=\"%s\"\n", p, pageFile(spec, p).c_str());
+        std::snprintf(line, sizeof line, "page id=%d file=\"%s\"\n", p, pageFile(recipe, p).c_str());
         s += line;
     }
     std::snprintf(line, sizeof line, "chars count=%zu\n", glyphs.size());
@@ -173,15 +173,15 @@ std::string fntText(const FontSpec& spec, const std::vector<BakedGlyph>& glyphs,
     return s;
 }
 
-void bake(OutputDir& out, const FontSpec& spec, const std::vector<char32_t>& codes) {
+void bake(OutputDir& out, const FontSpec& recipe, const std::vector<char32_t>& codes) {
     std::vector<std::unique_ptr<Typeface>> faces;
-    for (const FontSource& source : spec.sources) {
+    for (const FontSource& source : recipe.sources) {
         auto face = std::make_unique<Typeface>(source.path);
-        if (face->ok()) FT_Set_Pixel_Sizes(face->face(), 0, static_cast<FT_UInt>(spec.pixelSize));
+        if (face->ok()) FT_Set_Pixel_Sizes(face->face(), 0, static_cast<FT_UInt>(recipe.pixelSize));
         faces.push_back(std::move(face));
     }
     if (faces.empty() || !faces.front()->ok()) {
-        out.fail("cannot open the main font of " + spec.fntName);
+        out.fail("cannot open the main font of " + recipe.fntName);
         return;
     }
     // Line metrics come from the main font; the fallbacks share its baseline.
@@ -195,7 +195,8 @@ void bake(OutputDir& out, const FontSpec& spec, const std::vector<char32_t>& cod
         BakedGlyph g;
         bool found = false;
         for (size_t i = 0; i < faces.size() && !found; ++i) {
-            found = faces[i]->ok() && renderGlyph(faces[i]->face(), code, base, spec.sources[i].embolden, g);
+            found =
+                faces[i]->ok() && renderGlyph(faces[i]->face(), code, base, recipe.sources[i].embolden, g);
         }
         if (found) {
             glyphs.push_back(std::move(g));
@@ -207,19 +208,19 @@ void bake(OutputDir& out, const FontSpec& spec, const std::vector<char32_t>& cod
         std::fprintf(
             stderr,
             "pyramid-assetgen: %s: %d characters have no glyph in the installed fonts and are left out\n",
-            spec.fntName.c_str(), missing);
+            recipe.fntName.c_str(), missing);
     }
     int side = 0, pages = 0;
-    choosePages(glyphs, spec.maxPage, side, pages);
+    choosePages(glyphs, recipe.maxPage, side, pages);
     if (pages == 0) {
-        out.fail(spec.fntName + ": a glyph is larger than a page");
+        out.fail(recipe.fntName + ": a glyph is larger than a page");
         return;
     }
-    const std::string folder = spec.fntName.find('/') == std::string::npos
+    const std::string folder = recipe.fntName.find('/') == std::string::npos
                                    ? std::string()
-                                   : spec.fntName.substr(0, spec.fntName.rfind('/') + 1);
-    for (int p = 0; p < pages; ++p) out.savePng(drawPage(glyphs, p, side), folder + pageFile(spec, p));
-    out.saveBytes(spec.fntName, fntText(spec, glyphs, lineHeight, base, side, pages));
+                                   : recipe.fntName.substr(0, recipe.fntName.rfind('/') + 1);
+    for (int p = 0; p < pages; ++p) out.savePng(drawPage(glyphs, p, side), folder + pageFile(recipe, p));
+    out.saveBytes(recipe.fntName, fntText(recipe, glyphs, lineHeight, base, side, pages));
 }
 
 }  // namespace
