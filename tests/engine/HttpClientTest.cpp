@@ -1,144 +1,21 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "engine/core/Scheduler.h"
 #include "engine/media/HttpClient.h"
+#include "support/LoopbackServer.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using testing_support::LoopbackServer;
 
 namespace {
-
-// A one-connection HTTP server on 127.0.0.1 that answers with a fixed reply, or accepts and
-// never answers. It reads the request first so the client sees a normal exchange.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::optional<std::string> reply) : reply_(std::move(reply)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 4);
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~LoopbackServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(listener_);
-    }
-
-    [[nodiscard]] std::string url(const std::string& path = "/time.php") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    [[nodiscard]] std::string requestText() const {
-        std::lock_guard lock(mutex_);
-        return request_;
-    }
-
-private:
-    // Waits for the socket to be readable, giving up when the test ends.
-    bool waitReadable(int fd) const {
-        pollfd p{fd, POLLIN, 0};
-        while (!stop_) {
-            if (::poll(&p, 1, 20) > 0) return true;
-        }
-        return false;
-    }
-
-    void serve() {
-        if (!waitReadable(listener_)) return;
-        const int fd = ::accept(listener_, nullptr, nullptr);
-        if (fd < 0) return;
-        std::string got;
-        char buffer[1024];
-        while (got.find("\r\n\r\n") == std::string::npos && waitReadable(fd)) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n <= 0) break;
-            got.append(buffer, static_cast<size_t>(n));
-        }
-        {
-            std::lock_guard lock(mutex_);
-            request_ = got;
-        }
-        if (reply_) {
-            (void)!::write(fd, reply_->data(), reply_->size());
-        } else {
-            while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // silent peer
-        }
-        ::close(fd);
-    }
-
-    std::optional<std::string> reply_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    mutable std::mutex mutex_;
-    std::string request_;
-    std::thread thread_;
-};
-
-// Stands in for the main loop: completions queue here and run when the test pumps.
-class MainQueue {
-public:
-    HttpClient::Dispatcher dispatcher() {
-        return [this](std::function<void()> fn) {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(fn));
-            ready_.notify_all();
-        };
-    }
-    // Runs queued completions on this thread until `done` or the deadline.
-    bool pumpUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(15)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            std::function<void()> fn;
-            {
-                std::unique_lock lock(mutex_);
-                if (!ready_.wait_until(lock, deadline, [this] { return !queue_.empty(); })) return false;
-                fn = std::move(queue_.front());
-                queue_.pop_front();
-            }
-            fn();
-        }
-        return true;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::function<void()>> queue_;
-};
-
-// A loopback port that nothing listens on: bound for a moment, never listened on, then freed.
-int unusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 
 struct Outcome {
     bool called = false;
@@ -180,7 +57,7 @@ protected:
         return out;
     }
 
-    MainQueue main_;
+    testing_support::CompletionQueue main_;
     HttpClient client_;
 };
 
@@ -213,7 +90,8 @@ TEST_F(HttpClientTest, ServerErrorKeepsItsStatusAndBody) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionFailsWithAnErrorText) {
-    const Outcome out = fetch("http://127.0.0.1:" + std::to_string(unusedPort()) + "/time.php");
+    const Outcome out =
+        fetch("http://127.0.0.1:" + std::to_string(LoopbackServer::unusedPort()) + "/time.php");
     EXPECT_TRUE(out.onMainThread);
     EXPECT_FALSE(out.succeeded);
     EXPECT_EQ(out.code, 0);
@@ -244,7 +122,7 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
     cancelled->setResponseCallback([&](HttpClient*, HttpResponse*) { cancelledCalled = true; });
     client_.send(cancelled);
     cancelled->cancel();  // its owner went away
-    const Outcome after = fetch("http://127.0.0.1:" + std::to_string(unusedPort()) +
+    const Outcome after = fetch("http://127.0.0.1:" + std::to_string(LoopbackServer::unusedPort()) +
                                 "/");  // queued behind it: its completion comes later
     EXPECT_TRUE(after.called);
     EXPECT_FALSE(cancelledCalled);
