@@ -35,6 +35,7 @@
 #include "options/SkinManager.h"
 #include "platform/TempDir.h"
 #include "shell/CSBHelper.h"
+#include "support/ScreenTest.h"
 #include "table/CardSprite.h"
 #include "table/ScreenDirectionManager.h"
 
@@ -103,25 +104,15 @@ protected:
     // A fresh running scene in a window of width x height pixels, the design of the orientation
     // (fixed width), the host telling that orientation and size; the stand-in table on it.
     void useWindow(float width, float height, bool portrait) {
-        auto* director = engine::Director::share();
-        director->reset();
-        auto view = std::make_unique<engine::View>("boards", engine::Size{width, height});
-        view->setDesignResolutionSize(portrait ? 720 : 1280, portrait ? 1280 : 720,
-                                      engine::ResolutionPolicy::FixedWidth);
-        director->setView(std::move(view));
+        testing_support::useDesignWindow("boards", width, height, portrait);
         scene_ = engine::Scene::create();
         table_ = engine::Node::create();
         scene_->addChild(table_);
-        director->runWithScene(scene_);
-        setHostPortrait(portrait);
-        host_->answer("getScreenWidth", std::to_string(static_cast<int>(width)));
-        host_->answer("getScreenHeight", std::to_string(static_cast<int>(height)));
-        CardSprite::setCardScaleAndSize();
+        engine::Director::share()->runWithScene(scene_);
+        testing_support::answerScreen(*host_, width, height, portrait);
     }
 
-    void setHostPortrait(bool portrait) {
-        host_->answer("isScreenOriatationPortrait", portrait ? "true" : "false");
-    }
+    void setHostPortrait(bool portrait) { testing_support::answerPortrait(*host_, portrait); }
 
     // The table's side of the two board messages: "msgShowOptionBoard" opens with the slide-in,
     // "msgShowOptionBoardWithOutEffect" without it.

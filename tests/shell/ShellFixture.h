@@ -31,6 +31,7 @@
 #include "host/RecordingHost.h"
 #include "options/SkinManager.h"
 #include "platform/TempDir.h"
+#include "support/ScreenTest.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
 #include "table/ScreenDirectionManager.h"
@@ -100,39 +101,19 @@ protected:
     // A fresh running scene in a window of width x height pixels and design units (fixed width),
     // the host telling the given orientation and that size.
     void useWindow(float width, float height, bool portrait) {
-        auto* director = engine::Director::share();
-        director->reset();
-        auto view = std::make_unique<engine::View>("shell", engine::Size{width, height});
-        view->setDesignResolutionSize(portrait ? 720 : 1280, portrait ? 1280 : 720,
-                                      engine::ResolutionPolicy::FixedWidth);
-        director->setView(std::move(view));
+        testing_support::useDesignWindow("shell", width, height, portrait);
         scene_ = engine::Scene::create();
-        director->runWithScene(scene_);
-        setHostPortrait(portrait);
-        host_->answer("getScreenWidth", std::to_string(static_cast<int>(width)));
-        host_->answer("getScreenHeight", std::to_string(static_cast<int>(height)));
-        CardSprite::setCardScaleAndSize();
+        engine::Director::share()->runWithScene(scene_);
+        testing_support::answerScreen(*host_, width, height, portrait);
     }
 
-    void setHostPortrait(bool portrait) {
-        host_->answer("isScreenOriatationPortrait", portrait ? "true" : "false");
-    }
+    void setHostPortrait(bool portrait) { testing_support::answerPortrait(*host_, portrait); }
 
     static void step(int frames) { engine::Director::share()->stepFrames(frames); }
-    // Frames that `seconds` of animation take at 60 frames a second, rounded up.
-    static int framesFor(float seconds) { return static_cast<int>(seconds * 60.0f + 0.999f); }
+    static int framesFor(float seconds) { return testing_support::framesFor(seconds); }
 
-    // A tap of the finger at a design point of the window.
-    static void tap(engine::Vec2 where) {
-        auto* touches = engine::Director::share()->getTouchDispatcher();
-        touches->touchBegan(0, where);
-        touches->touchEnded(0, where);
-    }
-    // The middle of a node in the window.
-    static engine::Vec2 worldCentre(const engine::Node& node) {
-        const engine::Size size = node.getContentSize();
-        return node.convertToWorldSpace({size.width / 2, size.height / 2});
-    }
+    static void tap(engine::Vec2 where) { testing_support::tap(where); }
+    static engine::Vec2 worldCentre(const engine::Node& node) { return testing_support::worldCentre(node); }
 
     std::vector<Message> takeMessages() { return std::exchange(messages_, {}); }
     std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
