@@ -10,17 +10,9 @@
 #include "game/CardDataManager.h"
 #include "game/GameRandom.h"
 #include "game/SettingsKeys.h"
+#include "game/SolverPosition.h"
 
 namespace {
-
-// A card as two letters, rank then suit ("Qh", "Td"), as the solver tool reads them.
-std::string token(const Card& card) {
-    static const char kRanks[] = "?A23456789TJQK";
-    static const char kSuits[] = "shcd";  // the order of CardColor
-    const int rank = card.number >= 1 && card.number <= 13 ? card.number : 0;
-    const int suit = static_cast<int>(card.color) & 3;
-    return {kRanks[rank], kSuits[suit]};
-}
 
 // A folder of its own under the system's temporary folder, removed when the deal is printed.
 class ScratchFolder {
@@ -69,15 +61,15 @@ int DealPrinter::print(std::optional<unsigned int> seed, std::FILE* out) {
         const CardQueue row = pyramid[r];
         std::string line(static_cast<size_t>(2 * (PlaceCardArea::kRowCount - 1 - r)), ' ');
         for (const Card& card : row.cards) {
-            line += token(card) + "  ";
-            deck += token(card) + " ";
+            line += cardText(card) + "  ";
+            deck += cardText(card) + " ";
         }
         std::fprintf(out, "%s\n", line.c_str());
     }
     std::string stockLine;
     for (auto it = stock.cards.rbegin(); it != stock.cards.rend(); ++it) {
-        stockLine += token(*it) + " ";
-        deck += token(*it) + " ";
+        stockLine += cardText(*it) + " ";
+        deck += cardText(*it) + " ";
     }
     std::fprintf(out, "Stock, top first: %s\n", stockLine.c_str());
     if (!deck.empty()) deck.pop_back();
