@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "JpegWriter.h"
-
 namespace assetgen {
 
 std::string OutputDir::fullPath(const std::string& name) const { return root_ + "/" + name; }
@@ -35,8 +33,7 @@ bool OutputDir::savePng(const Picture& pic, const std::string& name) {
 
 bool OutputDir::saveJpeg(const Picture& pic, const std::string& name, int quality) {
     if (!prepare(name)) return false;
-    std::string bytes = JpegWriter::encode(pic, quality);
-    return saveBytes(name, bytes);
+    return finish(pic.saveJpeg(fullPath(name), quality), name);
 }
 
 bool OutputDir::saveBytes(const std::string& name, const std::string& bytes) {

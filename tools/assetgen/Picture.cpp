@@ -1,5 +1,8 @@
 #include "Picture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -49,6 +52,19 @@ Picture& Picture::operator=(Picture&& other) noexcept {
 bool Picture::savePng(const std::string& path) const {
     cairo_surface_flush(surface_);
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool Picture::saveJpeg(const std::string& path, int quality) const {
+    cairo_surface_flush(surface_);
+    // Cairo's ARGB32 is one native 32-bit word per pixel: read as XRGB the alpha byte is skipped,
+    // and the premultiplied colours are the picture over black.
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), width_, height_, 32,
+                                           cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_RGB888);
+    if (pixels == nullptr) return false;
+    const bool ok = IMG_SaveJPG(pixels, path.c_str(), quality) == 0;
+    SDL_FreeSurface(pixels);
+    return ok;
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {

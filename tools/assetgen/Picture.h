@@ -22,7 +22,7 @@ Rgb lighter(Rgb c, double amount);
 Rgb darker(Rgb c, double amount);
 
 // One drawing surface (ARGB, premultiplied) with its cairo context. Everything the tool draws
-// is a Picture; it is saved as PNG, or as JPEG through JpegWriter.
+// is a Picture; it is saved as PNG, or as JPEG through SDL2_image.
 class Picture {
 public:
     Picture(int width, int height);
@@ -39,6 +39,9 @@ public:
 
     // Writes the picture as PNG; false when the file cannot be written.
     bool savePng(const std::string& path) const;
+    // Writes the picture as JPEG (quality 1..100) through SDL2_image; alpha is dropped, which
+    // shows the picture over black. False when the file cannot be written.
+    bool saveJpeg(const std::string& path, int quality) const;
 
 private:
     int width_ = 0;
