@@ -32,10 +32,9 @@ constexpr int kFourStarsTag = 103;
 
 }  // namespace
 
-bool RateBoard::init() {
+bool RateBoard::init(bool withEffect) {
     if (!OptionBaseBoard::init(RATE)) return false;
-    // Counted as declined until a star is touched.
-    UMengSDKCtrl::reportEventParam("RateUsCannel");
+    if (withEffect) UMengSDKCtrl::reportEventParam("RateUsCannel");
     BoardWidgets::showTitleWithoutBar(*this);
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
     BoardWidgets::TextLook look;

@@ -32,7 +32,11 @@ void registerResultsBoards() {
     manager->setBoardFactory(
         WIN, [](bool withEffect) -> engine::RefPtr<OptionBaseBoard> { return WinBoard::create(withEffect); });
     manager->setBoardFactory(RESET_DATA, [](bool) { return initialised<ResetDataBoard>(); });
-    manager->setBoardFactory(RATE, [](bool) { return initialised<RateBoard>(); });
+    manager->setBoardFactory(RATE, [](bool withEffect) -> engine::RefPtr<OptionBaseBoard> {
+        auto board = engine::makeRef<RateBoard>();
+        if (!board->init(withEffect)) return nullptr;
+        return board;
+    });
     manager->setBoardFactory(RATE_SUCCESS, [](bool) { return initialised<RateSuccessBoard>(); });
     manager->setBoardFactory(INVITE_FRIEND, [](bool) { return initialised<InviteFriendBoard>(); });
     manager->setBoardFactory(INVITE_FRIEND_SIMPLE,

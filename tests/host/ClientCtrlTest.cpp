@@ -45,9 +45,15 @@ TEST_F(ClientCtrlTest, SecondaryRatingAlwaysOpensTheStorePageAndMarksThePlayerAs
 }
 
 TEST_F(ClientCtrlTest, StoreAddressIsTheAppsDetailsPage) {
+    // Compared whole past the host: "?id=quorvane.pyramid" or a trailing part is another page.
     const std::string url = BuildConfig::storeUrl();
-    EXPECT_EQ(url.rfind("https://", 0), 0u);
-    EXPECT_NE(url.find("/store/apps/details?id=quorvane"), std::string::npos);
+    const std::string scheme = "https://";
+    const std::string page = "/store/apps/details?id=quorvane";
+    ASSERT_EQ(url.rfind(scheme, 0), 0u) << url;
+    const size_t pathStart = url.find('/', scheme.size());
+    ASSERT_NE(pathStart, std::string::npos) << url;
+    EXPECT_GT(pathStart, scheme.size()) << "a host: " << url;
+    EXPECT_EQ(url.substr(pathStart), page);
 }
 
 TEST_F(ClientCtrlTest, ContactReportsTheEventThenOpensTheSupportMail) {

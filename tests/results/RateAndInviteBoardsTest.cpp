@@ -151,6 +151,23 @@ TEST_F(RateAndInviteBoardsTest, ClosingTheRatingBoardLeavesThePlayerUnrated) {
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"RateUsCannel"});
 }
 
+TEST_F(RateAndInviteBoardsTest, AnOpeningIsReportedOnceHoweverOftenTheDeviceTurns) {
+    actAsTable();
+    ASSERT_NE(open(RATE), nullptr);
+    step(framesFor(0.3f) + 1);
+    for (int turn = 0; turn < 2; ++turn) {
+        OptionBoardManager::share()->refreshBoards();
+        ASSERT_NE(dynamic_cast<RateBoard*>(OptionBoardManager::share()->getTheLastBoard()), nullptr)
+            << "rebuilt after turn " << turn;
+    }
+    EXPECT_EQ(eventsSent(), std::vector<std::string>{"RateUsCannel"});
+    OptionBoardManager::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
+    step(framesFor(0.2f) + 1);
+    ASSERT_NE(open(RATE), nullptr);
+    EXPECT_EQ(eventsSent(), (std::vector<std::string>{"RateUsCannel", "RateUsCannel"}))
+        << "a new opening is reported again";
+}
+
 TEST_F(RateAndInviteBoardsTest, TheRatingThanksHaveNoTitleAndAnOkThatCloses) {
     auto* board = dynamic_cast<RateSuccessBoard*>(open(RATE_SUCCESS));
     ASSERT_NE(board, nullptr);
