@@ -7,6 +7,7 @@
 #include "engine/media/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "host/BuildConfig.h"
 #include "host/UMengSDKCtrl.h"
 #include "shell/STHelper.h"
 
@@ -51,13 +52,7 @@ void NetTime::requestNetTime(const void* target, Callback onSuccess, Callback on
     onFailure_ = std::move(onFailure);
 }
 
-std::string NetTime::defaultUrl() {
-#ifdef PYRAMID_TIME_SERVICE_URL
-    return PYRAMID_TIME_SERVICE_URL;
-#else
-    return "https://time.quorvane.example/time.php";
-#endif
-}
+std::string NetTime::defaultUrl() { return BuildConfig::timeServiceUrl(); }
 
 std::string NetTime::serviceUrl() {
     const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kConfigGroup);
@@ -67,6 +62,8 @@ std::string NetTime::serviceUrl() {
     // only http and https addresses.
     return address.find("http") != std::string::npos ? address : defaultUrl();
 }
+
+bool NetTime::usesDeviceClock() { return isSwitchedOff() || serviceUrl().empty(); }
 
 bool NetTime::isSwitchedOff() {
     const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kConfigGroup);
@@ -105,6 +102,14 @@ void NetTime::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* 
     if (!response->isSucceed()) {
         engine::Log::debug("response failed");
         engine::Log::debug("error buffer: %s", response->getErrorBuffer().c_str());
+        finish(false);
+        return;
+    }
+    const long status = response->getResponseCode();
+    if (status < kFirstSuccessStatus || status > kLastSuccessStatus) {
+        // A redirect, a missing page or a failing server may still send a number (a counter,
+        // an error code); it is not the time.
+        engine::Log::debug("[nettime] status %ld is no time reply", status);
         finish(false);
         return;
     }

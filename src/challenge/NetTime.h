@@ -23,12 +23,15 @@ public:
     using Callback = std::function<void(NetTime*)>;
 
     // The service asked unless the online configuration names another address: an HTTPS
-    // endpoint whose reply is the decimal seconds since the epoch. A build names its own with
-    // the compile definition PYRAMID_TIME_SERVICE_URL.
+    // endpoint whose reply is the decimal seconds since the epoch, named by the build setting
+    // PYRAMID_TIME_SERVICE_URL. Empty when the build names none: there is no built-in host.
     [[nodiscard]] static std::string defaultUrl();
     static constexpr const char* kTag = "WebTime";
     static constexpr int kConnectTimeout = 5;
     static constexpr int kReadTimeout = 5;
+    // Only a reply with a status in this range carries a time.
+    static constexpr long kFirstSuccessStatus = 200;
+    static constexpr long kLastSuccessStatus = 299;
     // The online configuration: group, the switch ("0" = use the device clock) and the address.
     static constexpr const char* kConfigGroup = "in_app_opts";
     static constexpr const char* kServerTimeName = "server_time";
@@ -52,8 +55,12 @@ public:
     }
     // Builds and sends the request on the shared HTTP client.
     void requestNetTime();
-    // The address asked: the configured "server_addr" when it contains "http", else defaultUrl().
+    // The address asked: the configured "server_addr" when it contains "http", else defaultUrl();
+    // empty when neither names one.
     [[nodiscard]] static std::string serviceUrl();
+    // Whether the daily challenge takes the device clock instead of asking: the service is
+    // switched off, or there is no address to ask.
+    [[nodiscard]] static bool usesDeviceClock();
     // Whether the online configuration switches the service off ("server_time" exactly "0"):
     // the challenge clock is then taken from the device clock.
     [[nodiscard]] static bool isSwitchedOff();

@@ -10,5 +10,7 @@ const char* supportMail();
 const char* leaderboardScore();
 const char* leaderboardTime();
 const char* leaderboardMoves();
+// The network time service of the daily challenge; "" when the build names none.
+const char* timeServiceUrl();
 
 }  // namespace BuildConfig

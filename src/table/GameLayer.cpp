@@ -336,7 +336,7 @@ void GameLayer::tryToShowInvitePlayDailyBoard() {
 // --- the daily challenge: the time first
 
 void GameLayer::msgConnectNetworkShowDailyChallengeCallBack(intptr_t) {
-    if (NetTime::isSwitchedOff()) {
+    if (NetTime::usesDeviceClock()) {
         STTimeManager::share()->init();
         post("msgShowOptionBoard", DAILY_CHALLENGE);
         return;

@@ -244,8 +244,26 @@ TEST_F(NetTimeTest, TheConfiguredAddressReplacesTheDefaultOnlyWhenItMentionsHttp
         host_->setOnlineConfig(NetTime::kConfigGroup, c.config);
         EXPECT_EQ(NetTime::serviceUrl(), c.url);
     }
-    EXPECT_EQ(NetTime::defaultUrl().rfind("https://", 0), 0u);
-    EXPECT_NE(NetTime::defaultUrl().find("/time.php"), std::string::npos);
+}
+
+TEST_F(NetTimeTest, WithoutAnAddressTheDeviceClockIsUsed) {
+    // The build names no service of its own (a build may: PYRAMID_TIME_SERVICE_URL).
+    if (!NetTime::defaultUrl().empty()) GTEST_SKIP() << "this build names " << NetTime::defaultUrl();
+    const struct {
+        const char* config;
+        bool deviceClock;
+    } cases[] = {
+        {"", true},
+        {"{server_time=1}", true},
+        {"{server_time=1}{server_addr=clock.example.org}", true},
+        {"{server_time=1}{server_addr=https://clock.example.org/time.php}", false},
+        {"{server_time=0}{server_addr=https://clock.example.org/time.php}", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        host_->setOnlineConfig(NetTime::kConfigGroup, c.config);
+        EXPECT_EQ(NetTime::usesDeviceClock(), c.deviceClock);
+    }
 }
 
 TEST_F(NetTimeTest, OnlyAServerTimeOfExactlyZeroSwitchesTheServiceOff) {
@@ -276,6 +294,44 @@ TEST_F(NetTimeTest, ARealExchangeAsksTheServiceOnceWithItsTimeOutsAndTakesItsAns
     EXPECT_EQ(outcome.successes, 1);
     EXPECT_EQ(outcome.time, 1500000000);
     EXPECT_EQ(server.requestText().rfind("GET /time.php HTTP/1.1\r\n", 0), 0u) << server.requestText();
+}
+
+TEST_F(NetTimeTest, OnlyASuccessfulStatusCarriesATime) {
+    // Every reply has a body that would read as a time: a redirect, a missing page or a
+    // failing server must still not set the challenge clock.
+    const struct {
+        const char* status;
+        bool time;
+    } cases[] = {
+        {"200 OK", true},
+        {"203 Non-Authoritative Information", true},
+        {"299 Whatever", true},
+        {"204 No Content", false},
+        {"302 Found", false},
+        {"304 Not Modified", false},
+        {"404 Not Found", false},
+        {"500 Internal Server Error", false},
+        {"503 Service Unavailable", false},
+        {"199 Odd", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        testing_support::HttpMainQueue mainQueue;
+        // A 204 may carry no body; the others all send the same number.
+        const std::string body = std::string(c.status).rfind("204", 0) == 0 ? "" : "1500000000";
+        testing_support::LoopbackTimeServer server(std::string("HTTP/1.1 ") + c.status +
+                                                   "\r\nContent-Length: " + std::to_string(body.size()) +
+                                                   "\r\nLocation: http://127.0.0.1:1/time.php"
+                                                   "\r\nConnection: close\r\n\r\n" +
+                                                   body);
+        useService(server.url());
+        Outcome outcome;
+        auto net = listenedNode(outcome);
+        ASSERT_TRUE(mainQueue.pumpUntil([&] { return outcome.successes + outcome.failures > 0; }));
+        EXPECT_EQ(outcome.successes, c.time ? 1 : 0);
+        EXPECT_EQ(outcome.failures, c.time ? 0 : 1);
+        EXPECT_EQ(net->getTime(), c.time ? 1500000000 : 0);
+    }
 }
 
 TEST_F(NetTimeTest, AnUnreachableServiceEndsInFailure) {

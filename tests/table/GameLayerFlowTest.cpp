@@ -438,17 +438,25 @@ TEST_F(GameLayerFlowTest, TheDailyChallengeOpensOnTheTimeTheServiceGivesWithTheT
     testing_support::HttpMainQueue mainQueue;
     testing_support::LoopbackTimeServer server(
         "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n1500000000");
-    const struct {
+    struct Case {
         const char* name;
         std::string config;
         OptionBoardType board;
         int64_t clock;  // the challenge clock afterwards
-    } cases[] = {
-        {"service switched off", "{server_time=0}", DAILY_CHALLENGE, 1800000000},
+        bool asks = true;
+    };
+    std::vector<Case> cases = {
+        {"service switched off", "{server_time=0}", DAILY_CHALLENGE, 1800000000, false},
         {"service answers", "{server_addr=" + server.url() + "}", DAILY_CHALLENGE, 1500000000},
         {"service unreachable", "{server_addr=" + testing_support::LoopbackTimeServer::refusingUrl() + "}",
          NETWORK_FAIL, 1400000000},
     };
+    // Unless the build names a service of its own (PYRAMID_TIME_SERVICE_URL), there is no
+    // address to ask without one from the online configuration.
+    if (NetTime::defaultUrl().empty()) {
+        cases.push_back({"no configuration", "", DAILY_CHALLENGE, 1800000000, false});
+        cases.push_back({"service on but no address", "{server_time=1}", DAILY_CHALLENGE, 1800000000, false});
+    }
     engine::Clock::setFixedTime(1800000000);
     saveGame(middleGamePyramid(), middleGameHand());
     GameLayer& layer = startTable();
@@ -459,9 +467,8 @@ TEST_F(GameLayerFlowTest, TheDailyChallengeOpensOnTheTimeTheServiceGivesWithTheT
         host_->setOnlineConfig(NetTime::kConfigGroup, c.config);
         takeMessages();
         post("msgConnectNetwork");
-        const bool asks = c.config != "{server_time=0}";
-        EXPECT_EQ(layer.getChildByTag(GameLayer::kSeparateMenuTag) != nullptr, asks);
-        EXPECT_EQ(layer.getChildByTag(GameLayer::kHourglassTag) != nullptr, asks);
+        EXPECT_EQ(layer.getChildByTag(GameLayer::kSeparateMenuTag) != nullptr, c.asks);
+        EXPECT_EQ(layer.getChildByTag(GameLayer::kHourglassTag) != nullptr, c.asks);
         ASSERT_TRUE(mainQueue.pumpUntil([&] {
             return countMessages("msgShowOptionBoard", DAILY_CHALLENGE) +
                        countMessages("msgShowOptionBoard", NETWORK_FAIL) >
