@@ -62,6 +62,7 @@ WinResult WinRecorder::recordWin(int score, int moves, int time) {
 
     result.board =
         WinBoardData{moves, time, score, getBestScoreOfToday(score), std::max(score, before.bestScore)};
+    result.board.firstChallengeSolution = solvesChallengeDate();
     if (showWinBoard_) showWinBoard_(result.board);
 
     setInt(kWinStreakNum, before.streak + 1);
@@ -72,6 +73,7 @@ WinResult WinRecorder::recordWin(int score, int moves, int time) {
     setInt(kBestMovesOfWin, lowerBest(before.bestMoves, moves));
     setInt(kCumulativeScoreOfWin, before.cumulativeScore + score);
     refreshChallengeDate(score);
+    recordChallengeSolution();
     changedKeys_ = nullptr;
     return result;
 }
@@ -92,6 +94,24 @@ void WinRecorder::refreshChallengeDate(int score) {
     if (engine::SettingsStore::share()->getInt(bestKey, 0) >= score) return;
     setInt(bestKey, score);
     setInt(formatKey(kBestDayOfMonthFormat, date.year, date.month), date.day);
+}
+
+bool WinRecorder::solvesChallengeDate() const {
+    auto* store = engine::SettingsStore::share();
+    if (!store->getBool(kCurrentGameIsChallenge, false)) return false;
+    const LocalDate date = challengeDate_();
+    return !store->getBool(formatKey(kIsChallengeSuccessFormat, date.year, date.month, date.day), false);
+}
+
+bool WinRecorder::recordChallengeSolution() {
+    if (!solvesChallengeDate()) return false;
+    auto* store = engine::SettingsStore::share();
+    const LocalDate date = challengeDate_();
+    const std::string solvedKey = formatKey(kIsChallengeSuccessFormat, date.year, date.month, date.day);
+    store->setBool(solvedKey, true);
+    if (changedKeys_ != nullptr) changedKeys_->push_back(solvedKey);
+    setInt(kTotalChallengeSuccessNum, store->getInt(kTotalChallengeSuccessNum, 0) + 1);
+    return true;
 }
 
 LocalDate WinRecorder::deviceToday() {

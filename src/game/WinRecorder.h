@@ -20,6 +20,9 @@ struct WinBoardData {
     int score = 0;
     int todayBest = 0;  // best score of any game won today, this one included
     int record = 0;     // the higher of this score and the best winning score before it
+    // This win solved its daily challenge date for the first time: the board celebrates it when
+    // it closes (the solution itself is stored with the win).
+    bool firstChallengeSolution = false;
 };
 
 // What recording a win did.
@@ -31,7 +34,9 @@ struct WinResult {
 };
 
 // The bookkeeping of a won game: the day's win count, the statistics, the personal bests,
-// the day's best score and the daily challenge month's best. The host's attribution check
+// the day's best score, the daily challenge month's best and the challenge date's solution, all
+// stored with the win so that nothing is lost if the program ends while the win board is
+// open. The host's attribution check
 // and the opening of the win board are hooks, called at their moment in the sequence.
 class WinRecorder {
 public:
@@ -57,11 +62,16 @@ public:
     int getBestScoreOfToday(int score);
     // After a won daily challenge: a better score becomes the month's best, with its day.
     void refreshChallengeDate(int score);
+    // After a won daily challenge whose date was not solved yet: stores the date as solved
+    // ("Is_Challenge_Success_%d_%d_%d") and counts one more solved challenge. Whether it did;
+    // a date solved before is not counted again.
+    bool recordChallengeSolution();
 
     static LocalDate deviceToday();
     static LocalDate storedChallengeDate();
 
 private:
+    [[nodiscard]] bool solvesChallengeDate() const;
     void setInt(const std::string& key, int value);
 
     Today today_;

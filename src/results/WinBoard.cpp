@@ -40,10 +40,12 @@ void WinBoard::setData(int moves, int time, int score, int todayBest, int record
     m_score = score;
     m_todayBest = todayBest;
     m_record = record;
+    m_firstChallengeSolution = false;
 }
 
 void WinBoard::setData(const WinBoardData& data) {
     setData(data.moves, data.time, data.score, data.todayBest, data.record);
+    m_firstChallengeSolution = data.firstChallengeSolution;
 }
 
 engine::RefPtr<WinBoard> WinBoard::create(bool withEffect) {
@@ -179,21 +181,14 @@ bool WinBoard::isChallengeGame() { return store().getBool(SettingsKeys::kCurrent
 
 void WinBoard::removeSelfCallFunc() {
     // Read before the board goes: removing it may be its end.
-    const bool challenge = isChallengeGame();
+    const bool celebrate = isChallengeGame() && m_firstChallengeSolution;
     OptionBaseBoard::removeSelfCallFunc();
-    if (challenge) recordChallengeSuccess();
+    if (celebrate) celebrateChallengeSolution();
 }
 
-void WinBoard::recordChallengeSuccess() {
-    DailyChallengeManage* challenges = DailyChallengeManage::share();
-    const int year = challenges->getChallengeYear();
-    const int month = challenges->getChallengeMonth();
-    const int day = challenges->getChallengeDay();
-    // A date solved before is neither celebrated nor counted again.
-    if (challenges->isChallengeSuccess(year, month, day)) return;
-    challenges->setJustNowSuccess(true);
-    challenges->success(year, month, day);
+void WinBoard::celebrateChallengeSolution() {
+    // Once: a board rebuilt after a turn, or closed again, does not reopen the calendar.
+    m_firstChallengeSolution = false;
+    DailyChallengeManage::share()->setJustNowSuccess(true);
     engine::MessageBus::share()->post("msgShowOptionBoard", DAILY_CHALLENGE);
-    store().setInt(SettingsKeys::kTotalChallengeSuccessNum,
-                   store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0) + 1);
 }

@@ -11,9 +11,9 @@
 
 // The board of a won game: its moves, time and score, the best score of the day and the all-time
 // best, an invitation button and a button to go on (a winnable deal after an ordinary game, back
-// to the daily challenge after a challenge game). Closing it after a challenge game records the
-// date as solved. Half a second after it opens it may ask for a rating, as the online
-// configuration says.
+// to the daily challenge after a challenge game). Closing it after the first solution of a
+// challenge date celebrates it (the solution itself is stored with the win). Half a second
+// after it opens it may ask for a rating, as the online configuration says.
 class WinBoard : public OptionBaseBoard {
 public:
     static constexpr const char* kLayoutName = "Win";
@@ -27,7 +27,8 @@ public:
     static constexpr float kRatePromptDelay = 0.5f;
     static constexpr const char* kRatePromptKey = "WinBoardRatePrompt";
 
-    // The results of the game just won, kept until the next win.
+    // The results of the game just won, kept until the next win. The five numbers alone say
+    // that no challenge date was solved first by this win.
     static void setData(int moves, int time, int score, int todayBest, int record);
     static void setData(const WinBoardData& data);
     static inline int m_moves = 0;
@@ -35,6 +36,8 @@ public:
     static inline int m_score = 0;
     static inline int m_todayBest = 0;
     static inline int m_record = 0;
+    // The win solved its challenge date for the first time; cleared once celebrated.
+    static inline bool m_firstChallengeSolution = false;
 
     static engine::RefPtr<WinBoard> create(bool withEffect);
     using OptionBaseBoard::init;
@@ -57,13 +60,13 @@ public:
                                                           const std::string& ratePopType);
 
     void closeEffect() override;
-    // Removes the board; after a challenge game whose date was not solved yet, records it and
-    // opens the daily challenge board to celebrate.
+    // Removes the board; after the first solution of a challenge date, sets the just-solved mark
+    // and opens the daily challenge board to celebrate.
     void removeSelfCallFunc() override;
 
 private:
     static bool isChallengeGame();
-    static void recordChallengeSuccess();
+    static void celebrateChallengeSolution();
     void handleButtons();
     void onButton(engine::TouchEventType type, void (WinBoard::*action)());
     void goOn();

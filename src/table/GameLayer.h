@@ -151,9 +151,8 @@ public:
     int changeScoreWhenMoveSuccess(CardSprite* moved);
     void updateTimeLabel();
     [[nodiscard]] static std::string convertToTimeStyle(int seconds);
-    int getBestScoreOfToday();
-    void refreshChallengeDate();
-    // Records the win and asks for the win board (thirteen steps).
+    // Records the win and asks for the win board (thirteen steps); the day's best and the
+    // challenge records are WinRecorder's (getBestScoreOfToday, refreshChallengeDate).
     void win();
 
     // --- touch, drag and flights (GameLayerTouch.cpp)

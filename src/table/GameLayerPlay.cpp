@@ -359,10 +359,6 @@ int GameLayer::changeScoreWhenMoveSuccess(CardSprite* moved) {
 
 std::string GameLayer::convertToTimeStyle(int seconds) { return GameClock::convertToTimeStyle(seconds); }
 
-int GameLayer::getBestScoreOfToday() { return winRecorder_.getBestScoreOfToday(scoring_.score()); }
-
-void GameLayer::refreshChallengeDate() { winRecorder_.refreshChallengeDate(scoring_.score()); }
-
 // --- the win
 
 void GameLayer::win() {
@@ -379,7 +375,8 @@ void GameLayer::win() {
     touchEnabled_ = true;
 
     // The recorder clears the undo stack, counts the day's win, runs the attribution check,
-    // fills the win board, stores the statistics and the challenge month's best, in that order.
+    // fills the win board, stores the statistics, the challenge month's best and the challenge
+    // date's solution, in that order.
     // The fanfare follows the attribution check, before the day's best can change.
     winRecorder_.setAttributionCheck([this, score](int wins) {
         judgeAdjustEvent(wins, AdjustFacts::onDeviceClock(enterCount_));

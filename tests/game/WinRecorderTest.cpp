@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "game/UndoManager.h"
@@ -94,6 +97,27 @@ TEST_F(WinRecorderTest, DaysWhoseDigitsJoinAlikeShareOneWinCount) {
     EXPECT_EQ(stored("Best_Score_2017_11_5"), 10);
 }
 
+TEST_F(WinRecorderTest, TodaysBestIsKeptPerDayOfTheDeviceClock) {
+    const auto noonOf = [](int year, int month, int day) {
+        std::tm local{};
+        local.tm_year = year - 1900;
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_hour = 12;
+        local.tm_isdst = -1;
+        return static_cast<int64_t>(std::mktime(&local));
+    };
+    WinRecorder onTheDevice(WinRecorder::deviceToday, &undo);
+    engine::Clock::setFixedTime(noonOf(2017, 11, 5));
+    EXPECT_EQ(onTheDevice.getBestScoreOfToday(200), 200);
+    EXPECT_EQ(onTheDevice.getBestScoreOfToday(150), 200);
+    EXPECT_EQ(onTheDevice.getBestScoreOfToday(260), 260);
+    EXPECT_EQ(stored("Best_Score_2017_11_5"), 260);
+    engine::Clock::setFixedTime(noonOf(2017, 11, 6));
+    EXPECT_EQ(onTheDevice.getBestScoreOfToday(10), 10);
+    engine::Clock::setFixedTime(std::nullopt);
+}
+
 TEST_F(WinRecorderTest, TodaysBestOnlyRises) {
     store("Best_Score_2017_1_15", 200);
     EXPECT_EQ(recorder().recordWin(150, 10, 10).board.todayBest, 200);
@@ -148,7 +172,54 @@ TEST_F(ChallengeWinTest, HigherScoreBecomesTheMonthsBestOnTheChallengesDay) {
     const WinResult result = recorder().recordWin(250, 10, 10);
     EXPECT_EQ(stored("Best_Challenge_Score_Of_2017_3"), 250);
     EXPECT_EQ(stored("Best_Day_2017_3"), 5);
-    EXPECT_EQ(result.changedKeys.back(), "Best_Day_2017_3");
+    const std::vector<std::string> last(result.changedKeys.end() - 4, result.changedKeys.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"Best_Challenge_Score_Of_2017_3", "Best_Day_2017_3",
+                                              "Is_Challenge_Success_2017_3_5", kTotalChallengeSuccessNum}));
+}
+
+TEST_F(ChallengeWinTest, TheMonthsBestMovesOnlyForAHigherScoreAndATieKeepsTheEarlierDay) {
+    const struct {
+        int day, score, best, bestDay;
+    } wins[] = {{5, 300, 300, 5}, {9, 300, 300, 5}, {12, 250, 300, 5}, {14, 420, 420, 14}};
+    for (const auto& w : wins) {
+        SCOPED_TRACE(testing::Message() << "day " << w.day << " score " << w.score);
+        store(kLastChallengeMonth, 4);
+        store(kLastChallengeDay, w.day);
+        recorder().recordWin(w.score, 10, 10);
+        EXPECT_EQ(stored("Best_Challenge_Score_Of_2017_4"), w.best);
+        EXPECT_EQ(stored("Best_Day_2017_4"), w.bestDay);
+    }
+    EXPECT_EQ(stored("Best_Challenge_Score_Of_2017_5"), 0);
+}
+
+TEST_F(ChallengeWinTest, TheFirstSolutionOfADateIsStoredAndCountedWithTheWinAndOnlyOnce) {
+    // Stored with the win, not when the win board closes: the program may end first.
+    const WinResult first = recorder().recordWin(150, 10, 10);
+    EXPECT_TRUE(engine::SettingsStore::share()->getBool("Is_Challenge_Success_2017_3_5", false));
+    EXPECT_EQ(stored(kTotalChallengeSuccessNum), 1);
+    EXPECT_TRUE(first.board.firstChallengeSolution);
+
+    const WinResult again = recorder().recordWin(150, 10, 10);
+    EXPECT_EQ(stored(kTotalChallengeSuccessNum), 1) << "a date solved before is not counted again";
+    EXPECT_FALSE(again.board.firstChallengeSolution);
+
+    store(kLastChallengeDay, 6);
+    EXPECT_TRUE(recorder().recordWin(150, 10, 10).board.firstChallengeSolution);
+    EXPECT_TRUE(engine::SettingsStore::share()->getBool("Is_Challenge_Success_2017_3_6", false));
+    EXPECT_EQ(stored(kTotalChallengeSuccessNum), 2);
+}
+
+TEST_F(ChallengeWinTest, TheBoardIsToldOfTheSolutionBeforeItIsStored) {
+    WinRecorder r = recorder();
+    bool solvedWhenShown = true;
+    bool toldFirst = false;
+    r.setShowWinBoard([&](const WinBoardData& board) {
+        toldFirst = board.firstChallengeSolution;
+        solvedWhenShown = engine::SettingsStore::share()->getBool("Is_Challenge_Success_2017_3_5", false);
+    });
+    r.recordWin(150, 10, 10);
+    EXPECT_TRUE(toldFirst);
+    EXPECT_FALSE(solvedWhenShown) << "stored after the statistics, as the month's best is";
 }
 
 TEST_F(ChallengeWinTest, ChallengeDateCanComeFromTheChallengeManager) {
@@ -161,6 +232,9 @@ TEST_F(ChallengeWinTest, ChallengeDateCanComeFromTheChallengeManager) {
 
 TEST_F(ChallengeWinTest, OrdinaryGameLeavesTheChallengeRecordsAlone) {
     engine::SettingsStore::share()->setBool(kCurrentGameIsChallenge, false);
-    recorder().recordWin(250, 10, 10);
+    const WinResult result = recorder().recordWin(250, 10, 10);
     EXPECT_EQ(stored("Best_Challenge_Score_Of_2017_3"), 200);
+    EXPECT_FALSE(engine::SettingsStore::share()->getBool("Is_Challenge_Success_2017_3_5", false));
+    EXPECT_EQ(stored(kTotalChallengeSuccessNum), 0);
+    EXPECT_FALSE(result.board.firstChallengeSolution);
 }

@@ -1,6 +1,6 @@
 // The win board: the numbers of the game just won, its texts, the go-on button after an ordinary
-// and after a challenge game, the solved challenge date recorded when it closes, the invitation,
-// its drop-in, and the rating prompt the online configuration asks for.
+// and after a challenge game, the celebration of a challenge date's first solution when it
+// closes, the invitation, its drop-in, and the rating prompt the online configuration asks for.
 
 #include <string>
 #include <vector>
@@ -27,6 +27,12 @@ protected:
     void playedChallenge(int year, int month, int day) {
         store().setBool(SettingsKeys::kCurrentGameIsChallenge, true);
         DailyChallengeManage::share()->setChallengeData(year, month, day);
+    }
+    // Records a won game as the table does, handing the board its numbers.
+    static void winChallenge() {
+        WinRecorder recorder([] { return LocalDate{2024, 8, 1}; });
+        recorder.setShowWinBoard([](const WinBoardData& data) { WinBoard::setData(data); });
+        recorder.recordWin(120, 40, 200);
     }
 
     // Opens the board as the win does and lets it land.
@@ -146,9 +152,12 @@ TEST_F(WinBoardTest, AfterAnOrdinaryGameTheButtonDealsAWinnableDeal) {
     EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 0);
 }
 
-TEST_F(WinBoardTest, AfterAChallengeTheButtonClosesAndTheSolvedDateIsCelebratedOnce) {
+TEST_F(WinBoardTest, AfterAChallengeTheButtonClosesAndAFirstSolutionIsCelebratedOnce) {
     playedChallenge(2024, 5, 3);
     for (int round = 0; round < 2; ++round) {
+        winChallenge();
+        EXPECT_TRUE(DailyChallengeManage::share()->isChallengeSuccess(2024, 5, 3)) << "stored with the win";
+        EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 1);
         engine::RefPtr<OptionBaseBoard> board = openAfterWin();
         ASSERT_TRUE(board);
         EXPECT_EQ(placed(*board, "TextNewGame"), "OK");
@@ -156,34 +165,49 @@ TEST_F(WinBoardTest, AfterAChallengeTheButtonClosesAndTheSolvedDateIsCelebratedO
         tapChild(*board, "ButtonNewGame");
         EXPECT_TRUE(board->isClosing());
         EXPECT_TRUE(takeMessages().empty()) << "no new deal after a challenge";
-        if (round == 0) {
-            EXPECT_FALSE(DailyChallengeManage::share()->isChallengeSuccess(2024, 5, 3))
-                << "recorded once it is gone";
-        }
+        EXPECT_FALSE(DailyChallengeManage::share()->getJustNowSuccess()) << "celebrated once it is gone";
         step(framesFor(0.2f) + 1);
         EXPECT_EQ(board->getParent(), nullptr);
-        EXPECT_TRUE(DailyChallengeManage::share()->isChallengeSuccess(2024, 5, 3));
         if (round == 0) {
             EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", DAILY_CHALLENGE}}));
             EXPECT_TRUE(DailyChallengeManage::share()->getJustNowSuccess());
         } else {
             EXPECT_TRUE(takeMessages().empty()) << "a date solved before is not celebrated again";
+            EXPECT_FALSE(DailyChallengeManage::share()->getJustNowSuccess());
         }
-        EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 1);
+        EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 1) << "closing counts nothing";
         DailyChallengeManage::share()->setJustNowSuccess(false);
     }
     EXPECT_EQ(eventsSent(), (std::vector<std::string>{"WinNumDailyChallenge", "WinNumDailyChallenge"}));
 }
 
-TEST_F(WinBoardTest, TheBackButtonAfterAChallengeRecordsTheDateToo) {
+TEST_F(WinBoardTest, TheBackButtonAfterAChallengeCelebratesTooEvenAfterATurn) {
     playedChallenge(2024, 6, 12);
-    engine::RefPtr<OptionBaseBoard> board = openAfterWin();
-    ASSERT_TRUE(board);
+    winChallenge();
+    ASSERT_TRUE(openAfterWin());
+    actAsTable();
+    OptionBoardManager::share()->refreshBoards();  // the device turned: the board is rebuilt
+    ASSERT_NE(dynamic_cast<WinBoard*>(OptionBoardManager::share()->getTheLastBoard()), nullptr);
     takeMessages();
     OptionBoardManager::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
     step(framesFor(0.2f) + 1);
-    EXPECT_TRUE(DailyChallengeManage::share()->isChallengeSuccess(2024, 6, 12));
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", DAILY_CHALLENGE}}));
+    EXPECT_TRUE(DailyChallengeManage::share()->getJustNowSuccess());
+    EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 1);
+}
+
+TEST_F(WinBoardTest, AnOrdinaryWinAfterAChallengeCelebratesNothing) {
+    playedChallenge(2024, 7, 1);
+    winChallenge();
+    // The next game is no challenge; its numbers alone replace the challenge's.
+    store().setBool(SettingsKeys::kCurrentGameIsChallenge, false);
+    WinBoard::setData(10, 20, 30, 40, 50);
+    engine::RefPtr<OptionBaseBoard> board = openAfterWin();
+    ASSERT_TRUE(board);
+    takeMessages();
+    board->closeEffect();
+    step(framesFor(0.2f) + 1);
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(WinBoardTest, InviteOpensTheInvitationFromTheWinBoardAndStaysOpen) {

@@ -507,6 +507,34 @@ TEST_F(GameLayerPlayTest, AWonChallengeRaisesTheMonthsBestWithItsDay) {
     EXPECT_EQ(store().getInt("Best_Day_2030_7", 0), 12);
 }
 
+TEST_F(GameLayerPlayTest, AWonChallengeSurvivesAnExitWithTheWinBoardStillOpen) {
+    // The store of a real data folder, opened again after the exit as the next start does.
+    const std::string settings = dataDir_.file(engine::SettingsStore::kFileName);
+    auto memory = engine::SettingsStore::replaceShared(engine::SettingsStore::openFile(settings));
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(13, Diamonds, 0)}}), HandCardArea(), 70, 9, 30);
+    store().setBool(keys::kCurrentGameIsChallenge, true);
+    store().setInt(keys::kLastChallengeYear, 2030);
+    store().setInt(keys::kLastChallengeMonth, 7);
+    store().setInt(keys::kLastChallengeDay, 12);
+    OptionBoardManager::share()->setBoardFactory(
+        WIN, [](bool withEffect) -> engine::RefPtr<OptionBaseBoard> { return WinBoard::create(withEffect); });
+    startTable();
+    step(1);
+    tap(cardAt(6, 0));
+    step(kSettle);
+    ASSERT_NE(dynamic_cast<WinBoard*>(OptionBoardManager::share()->getTheLastBoard()), nullptr);
+    post("msgExitGame");
+    ASSERT_TRUE(engine::Director::share()->isEnded());
+
+    engine::SettingsStore::replaceShared(engine::SettingsStore::openFile(settings));
+    EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 1);
+    EXPECT_TRUE(store().getBool("Is_Challenge_Success_2030_7_12", false)) << "the day's crown";
+    EXPECT_EQ(store().getInt(keys::kTotalChallengeSuccessNum, 0), 1);
+    EXPECT_EQ(store().getInt("Best_Day_2030_7", 0), 12) << "the month's best day, now a solved one";
+    EXPECT_EQ(store().getInt("Best_Challenge_Score_Of_2030_7", 0), 70);
+    engine::SettingsStore::replaceShared(std::move(memory));
+}
+
 // --- the row-cleared celebration
 
 TEST_F(GameLayerPlayTest, AClearedRowCelebratesOnceThoughBothCardsWereInIt) {
