@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <variant>
 #include <vector>
@@ -45,13 +44,7 @@ void appendJsonLine(const std::string& path, const std::vector<Field>& fields) {
     writer.EndObject();
     std::string line(buffer.GetString(), buffer.GetSize());
     line += '\n';
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        engine::Log::debug("[host] cannot append to %s", path.c_str());
-        return;
-    }
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    engine::FileSystem::appendToFile(path, line);
 }
 
 // A group written as an object of names and values becomes the text the game parses.
@@ -158,13 +151,21 @@ void DesktopHost::adjustEvent(const std::string& token) {
 }
 
 std::string DesktopHost::getUMengOnlineConfig(const std::string& group) {
+    if (!config_) config_ = readConfig();
+    const auto it = config_->find(group);
+    return it == config_->end() ? std::string() : it->second;
+}
+
+// The whole file is read and parsed once, at the first question; the parse is iterative, so a
+// deeply nested file cannot exhaust the stack.
+std::map<std::string, std::string> DesktopHost::readConfig() const {
     const std::string path = dataDir() + "online_config.json";
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         // No file: the desktop has no time service of its own, so the daily challenge takes
         // the device clock; every other group is empty.
-        return group == kOptionsGroup ? std::string(kDefaultOptions) : std::string();
+        return {{kOptionsGroup, kDefaultOptions}};
     }
     if (size > kMaxConfigBytes) {
         engine::Log::debug("[host] %s is too large, ignored", path.c_str());
@@ -172,14 +173,17 @@ std::string DesktopHost::getUMengOnlineConfig(const std::string& group) {
     }
     const std::optional<std::string> content = engine::FileSystem::share()->readFile(path);
     rapidjson::Document document;
-    if (!content || document.Parse(content->c_str(), content->size()).HasParseError() ||
+    if (!content ||
+        document.Parse<rapidjson::kParseIterativeFlag>(content->c_str(), content->size()).HasParseError() ||
         !document.IsObject()) {
         engine::Log::debug("[host] %s is not a JSON object, ignored", path.c_str());
         return {};
     }
-    const rapidjson::Value key(rapidjson::StringRef(group.data(), group.size()));
-    const auto member = document.FindMember(key);
-    return member == document.MemberEnd() ? std::string() : groupText(member->value);
+    std::map<std::string, std::string> groups;
+    for (const auto& member : document.GetObject())
+        groups.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
+                       groupText(member.value));
+    return groups;
 }
 
 std::string DesktopHost::themeNamesIn(const std::string& folder) const {
@@ -188,9 +192,8 @@ std::string DesktopHost::themeNamesIn(const std::string& folder) const {
     std::filesystem::directory_iterator it(dataDir() + folder, error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         const std::string name = it->path().filename().string();
-        std::error_code typeError;
         // A comma would split the name in two in the theme string.
-        if (it->is_regular_file(typeError) && name.find(',') == std::string::npos) {
+        if (engine::FileSystem::isPlainFile(it->path().string()) && name.find(',') == std::string::npos) {
             names.push_back(name);
         }
     }

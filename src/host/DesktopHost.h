@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "host/HostBridge.h"
@@ -10,7 +12,7 @@
 // directory instead:
 // - "online_config.json": the online configuration, an object whose members are groups; a
 //   group is either its text ("{ad_banner=1}{banner_start=3}") or an object of names and
-//   text values. A missing or unreadable file means every group is empty.
+//   text values. A missing or unreadable file means every group is empty. It is read once.
 // - "notifications.jsonl" and "analytics.jsonl": one JSON object per line for each scheduled
 //   notification, and for each event, level, attribution event and leaderboard score.
 // - "background/" and "card/": downloaded themes, reported in name order.
@@ -64,9 +66,11 @@ private:
     [[nodiscard]] WindowSize windowSize() const;
     [[nodiscard]] std::string analyticsFile() const { return dataDir() + "analytics.jsonl"; }
     [[nodiscard]] std::string themeNamesIn(const std::string& folder) const;
+    [[nodiscard]] std::map<std::string, std::string> readConfig() const;
 
     std::string dataDir_;
     WindowSizeSource windowSize_;
     std::function<void()> exitBoard_;
     int screenPreference_ = 0;
+    std::optional<std::map<std::string, std::string>> config_;  // the groups, once read
 };

@@ -114,4 +114,34 @@ TEST(ParticlePlistTest, HugeParticleCountsAreBounded) {
     EXPECT_LE(c->maxParticles, 10000);
 }
 
+// Values no editor writes, far outside what a float or an int holds: each reads as if it were
+// absent instead of being converted (which would be undefined).
+TEST(ParticlePlistTest, NumbersOutOfRangeReadAsAbsent) {
+    auto p = Plist::parse(
+        plist("<key>maxParticles</key><integer>50</integer><key>particleLifespan</key><real>1</real>"
+              "<key>blendFuncDestination</key><real>1e30</real><key>emitterType</key><real>-3e38</real>"
+              "<key>duration</key><real>1e300</real><key>speed</key><real>-1e300</real>"
+              "<key>angle</key><real>3e38</real>"),
+        "wild.plist");
+    ASSERT_TRUE(p.has_value());
+    auto c = ParticleConfig::fromPlist(*p, "wild.plist");
+    ASSERT_TRUE(c.has_value());
+    EXPECT_FALSE(c->additive);
+    EXPECT_EQ(c->mode, ParticleConfig::Mode::Gravity);
+    EXPECT_FLOAT_EQ(c->duration, -1);
+    EXPECT_FLOAT_EQ(c->speed, 0);
+    EXPECT_FLOAT_EQ(c->angle, 3e38f);  // within the float range: kept
+    for (const char* kind : {"4294967297", "1e10", "-2147483649"}) {
+        auto q = Plist::parse(plist(std::string("<key>maxParticles</key><integer>5</integer>"
+                                                "<key>emitterType</key><real>") +
+                                    kind + "</real><key>blendFuncDestination</key><real>" + kind + "</real>"),
+                              "kind.plist");
+        ASSERT_TRUE(q.has_value());
+        auto d = ParticleConfig::fromPlist(*q, "kind.plist");
+        ASSERT_TRUE(d.has_value()) << kind;
+        EXPECT_EQ(d->mode, ParticleConfig::Mode::Gravity) << kind;
+        EXPECT_FALSE(d->additive) << kind;
+    }
+}
+
 }  // namespace

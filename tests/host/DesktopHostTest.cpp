@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,10 +49,37 @@ TEST_F(DesktopHostTest, MissingOrDamagedConfigurationLeavesEveryGroupEmpty) {
     EXPECT_EQ(host.getUMengOnlineConfig("in_app_ad_opts"), "");
     // Without a file the daily challenge takes the device clock: there is no time service.
     EXPECT_EQ(host.getUMengOnlineConfig("in_app_opts"), "{server_time=0}");
-    for (const char* damaged : {"", "{", "[1,2]", "\"text\"", "{\"in_app_ad_opts\": }"}) {
+    const std::string deep = "{\"in_app_ad_opts\": " + std::string(1'000'000, '[');
+    for (const std::string& damaged :
+         {std::string(), std::string("{"), std::string("[1,2]"), std::string("\"text\""),
+          std::string("{\"in_app_ad_opts\": }"), deep}) {
         write("online_config.json", damaged);
-        EXPECT_EQ(host.getUMengOnlineConfig("in_app_ad_opts"), "") << damaged;
+        DesktopHost fresh(dir_.string());  // the file is read once per run
+        EXPECT_EQ(fresh.getUMengOnlineConfig("in_app_ad_opts"), "") << damaged.substr(0, 40);
+        EXPECT_EQ(fresh.getUMengOnlineConfig("in_app_opts"), "") << damaged.substr(0, 40);
     }
+}
+
+TEST_F(DesktopHostTest, TheConfigurationIsReadOnceAtTheFirstQuestion) {
+    write("online_config.json", R"({"in_app_ad_opts": "{ad_banner=1}"})");
+    DesktopHost host(dir_.string());
+    EXPECT_EQ(host.getUMengOnlineConfig("in_app_ad_opts"), "{ad_banner=1}");
+    write("online_config.json", R"({"in_app_ad_opts": "{ad_banner=0}"})");
+    EXPECT_EQ(host.getUMengOnlineConfig("in_app_ad_opts"), "{ad_banner=1}");
+}
+
+TEST_F(DesktopHostTest, PlantedLinksAndPipesAreNeverWrittenThrough) {
+    write("elsewhere.txt", "kept");
+    std::filesystem::create_symlink(dir_ / "elsewhere.txt", dir_ / "analytics.jsonl");
+    ASSERT_EQ(::mkfifo((dir_ / "notifications.jsonl").c_str(), 0644), 0);
+    write("background/real.jpg", "x");
+    std::filesystem::create_symlink("/dev/zero", dir_ / "background/device.jpg");
+    DesktopHost host(dir_.string());
+    host.onEvent("Win", "1");
+    host.setNotification("title", "text", 1000, 1);  // a pipe with no reader would block here
+    EXPECT_EQ(lines("elsewhere.txt"), std::vector<std::string>{"kept"});
+    EXPECT_TRUE(std::filesystem::is_fifo(dir_ / "notifications.jsonl"));
+    EXPECT_EQ(host.getBackGroundThemeNames(), "real.jpg,");
 }
 
 TEST_F(DesktopHostTest, GroupsAreTextsOrObjectsOfNamedValues) {

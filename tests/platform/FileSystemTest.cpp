@@ -97,4 +97,60 @@ TEST(FileSystem, TheWritableDirectoryIsCreatedOnDemandAndEndsInASlash) {
     fs->setWritablePath(previous);
 }
 
+// The player's data folder may hold links and pipes planted by someone else: they are never
+// followed when data is added or read, and never block the program.
+class PlantedFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs_->writablePath();
+        fs_->setWritablePath(dir_.path() + "data");
+        data_ = fs_->writablePath();
+        writeWholeFile(dir_.file("target.txt"), "target");
+    }
+    void TearDown() override { fs_->setWritablePath(previous_); }
+
+    FileSystem* fs_ = FileSystem::share();
+    TempDir dir_;
+    std::string previous_;
+    std::string data_;
+};
+
+TEST_F(PlantedFiles, AppendingRefusesLinksPipesAndFoldersAndAddsToPlainFiles) {
+    LogCapture log;
+    ASSERT_EQ(::symlink(dir_.file("target.txt").c_str(), (data_ + "analytics.jsonl").c_str()), 0);
+    ASSERT_EQ(::symlink(dir_.file("absent.txt").c_str(), (data_ + "dangling.jsonl").c_str()), 0);
+    ASSERT_EQ(::mkfifo((data_ + "notifications.jsonl").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir((data_ + "folder.jsonl").c_str(), 0755), 0);
+    for (const char* name : {"analytics.jsonl", "dangling.jsonl", "notifications.jsonl", "folder.jsonl"})
+        EXPECT_FALSE(FileSystem::appendToFile(data_ + name, "line\n")) << name;
+    EXPECT_EQ(readWholeFile(dir_.file("target.txt")), "target");
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("absent.txt")));
+    EXPECT_TRUE(FileSystem::appendToFile(data_ + "plain.jsonl", "one\n"));
+    EXPECT_TRUE(FileSystem::appendToFile(data_ + "plain.jsonl", "two\n"));
+    EXPECT_EQ(readWholeFile(data_ + "plain.jsonl"), "one\ntwo\n");
+}
+
+TEST_F(PlantedFiles, ReadingTakesOnlyPlainFilesOfTheDataFolder) {
+    ASSERT_EQ(::symlink(dir_.file("target.txt").c_str(), (data_ + "link.png").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (data_ + "device.png").c_str()), 0);
+    ASSERT_EQ(::mkfifo((data_ + "pipe.png").c_str(), 0644), 0);
+    writeWholeFile(data_ + "plain.png", "picture");
+    for (const char* name : {"link.png", "device.png", "pipe.png"}) {
+        EXPECT_EQ(fs_->fullPathForFilename(data_ + name), "") << name;
+        EXPECT_FALSE(fs_->readFile(data_ + name).has_value()) << name;
+    }
+    EXPECT_EQ(fs_->readFile(data_ + "plain.png").value_or(""), "picture");
+    // Outside the data folder a link is ours (an installed resource) and is read.
+    EXPECT_EQ(fs_->readFile(dir_.file("target.txt")).value_or(""), "target");
+}
+
+TEST_F(PlantedFiles, AnAtomicWriteNeverWritesThroughALinkAtItsTemporaryName) {
+    const std::string path = data_ + "commonBak.json";
+    ASSERT_EQ(::symlink(dir_.file("target.txt").c_str(), (path + ".tmp").c_str()), 0);
+    ASSERT_TRUE(FileSystem::writeFileAtomically(path, "game"));
+    EXPECT_EQ(readWholeFile(path), "game");
+    EXPECT_TRUE(FileSystem::isPlainFile(path));
+    EXPECT_EQ(readWholeFile(dir_.file("target.txt")), "target");
+}
+
 }  // namespace

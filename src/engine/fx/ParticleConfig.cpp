@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/fx/Plist.h"
 #include "engine/platform/Log.h"
@@ -10,12 +11,26 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxParticlesLimit = 10000;  // more than any effect of ours; bounds the memory
-constexpr int kBlendOne = 1;               // GL_ONE as particle editors write it
+constexpr int kMaxParticlesLimit = 10000;    // more than any effect of ours; bounds the memory
+constexpr int kBlendOne = 1;                 // GL_ONE as particle editors write it
+constexpr int kBlendOneMinusSrcAlpha = 771;  // GL_ONE_MINUS_SRC_ALPHA, the usual blending
 
+// A number as a float; one that is not finite or lies outside the float range reads as the
+// fallback, since converting it would be undefined.
 float f(const Plist& p, const char* key, double fallback = 0) {
     const double v = p.number(key, fallback);
-    return std::isfinite(v) ? static_cast<float>(v) : static_cast<float>(fallback);
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return std::isfinite(v) && std::fabs(v) <= kLargest ? static_cast<float>(v)
+                                                        : static_cast<float>(fallback);
+}
+
+// A number that names a choice (an emitter kind, a blend factor) as an int; one outside the
+// int range, where converting it would be undefined, reads as the fallback.
+int choice(const Plist& p, const char* key, int fallback) {
+    const double v = p.number(key, fallback);
+    if (!std::isfinite(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return fallback;
+    return static_cast<int>(v);
 }
 
 ColorF color(const Plist& p, const std::string& prefix, float fallback) {
@@ -52,8 +67,8 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const Plist& p, const st
     c.endColorVariance = color(p, "finishColorVariance", 0);
     c.sourcePosition = {f(p, "sourcePositionx"), f(p, "sourcePositiony")};
     c.sourcePositionVariance = {f(p, "sourcePositionVariancex"), f(p, "sourcePositionVariancey")};
-    c.additive = static_cast<int>(f(p, "blendFuncDestination", 771)) == kBlendOne;
-    c.mode = static_cast<int>(f(p, "emitterType")) == 1 ? Mode::Radius : Mode::Gravity;
+    c.additive = choice(p, "blendFuncDestination", kBlendOneMinusSrcAlpha) == kBlendOne;
+    c.mode = choice(p, "emitterType", 0) == 1 ? Mode::Radius : Mode::Gravity;
     c.gravity = {f(p, "gravityx"), f(p, "gravityy")};
     c.speed = f(p, "speed");
     c.speedVariance = f(p, "speedVariance");

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "engine/platform/Log.h"
@@ -20,6 +19,30 @@ namespace {
 bool fileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Opens path for reading without blocking (a pipe with no writer, a device) and without
+// following a last link when noFollow; -1 unless it is a regular file.
+int openRegularForReading(const std::string& path, bool noFollow) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (noFollow ? O_NOFOLLOW : 0));
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const std::string& content) {
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 std::string withSlash(std::string path) {
@@ -53,12 +76,13 @@ void FileSystem::setSearchPaths(const std::vector<std::string>& paths) {
 
 std::string FileSystem::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
-    if (filename.front() == '/') return fileExists(filename) ? filename : "";
+    if (filename.front() == '/')
+        return (isDataFile(filename) ? isPlainFile(filename) : fileExists(filename)) ? filename : "";
     for (const auto& dir : searchPaths_) {
         std::string base =
             (!dir.empty() && dir.front() == '/') ? withSlash(dir) : resourceRoot_ + withSlash(dir);
         std::string candidate = base + filename;
-        if (fileExists(candidate)) return candidate;
+        if (isDataFile(candidate) ? isPlainFile(candidate) : fileExists(candidate)) return candidate;
     }
     return "";
 }
@@ -67,14 +91,39 @@ bool FileSystem::isFileExist(const std::string& filename) const {
     return !fullPathForFilename(filename).empty();
 }
 
+// A file of the player's data: in the writable directory, and not among the resources (a
+// resources folder may lie inside it, as in tests).
+bool FileSystem::isDataFile(const std::string& path) const {
+    const auto startsWith = [&path](const std::string& folder) {
+        return !folder.empty() && path.compare(0, folder.size(), folder) == 0;
+    };
+    return startsWith(writablePath_) && !startsWith(resourceRoot_);
+}
+
+bool FileSystem::isPlainFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::optional<std::string> FileSystem::readFile(const std::string& filename) const {
     const std::string path = fullPathForFilename(filename);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    const int fd = openRegularForReading(path, isDataFile(path));
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char chunk[1 << 14];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        content.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return content;
 }
 
 std::string FileSystem::writablePath() const {
@@ -100,19 +149,15 @@ bool FileSystem::createDirectories(const std::string& path) {
 
 bool FileSystem::writeFileAtomically(const std::string& path, const std::string& content) {
     const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary left by a killed run, or a link planted in its place, is removed rather than
+    // opened: the new file is always one of our own making.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::debug("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    const bool ok = written == content.size() && ::fsync(fd) == 0;
+    const bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         Log::debug("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
@@ -128,6 +173,22 @@ bool FileSystem::writeFileAtomically(const std::string& path, const std::string&
         ::close(dirFd);
     }
     return true;
+}
+
+bool FileSystem::appendToFile(const std::string& path, const std::string& text) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::debug("[files] cannot append to %s: %s", path.c_str(),
+                   fd < 0 ? std::strerror(errno) : "not a regular file");
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    const bool ok = writeAll(fd, text);
+    ::close(fd);
+    if (!ok) Log::debug("[files] cannot append to %s: %s", path.c_str(), std::strerror(errno));
+    return ok;
 }
 
 }  // namespace engine

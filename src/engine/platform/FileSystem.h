@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool isFileExist(const std::string& filename) const;
 
     // The whole file (resource name or absolute path), or nothing when it cannot be read.
+    // Only regular files are read, and a file in the writable directory only when it is not a
+    // link: a link planted among the player's data could point at a device that never ends.
     [[nodiscard]] std::optional<std::string> readFile(const std::string& filename) const;
 
     // The writable directory, always ending in "/". Created on demand.
@@ -35,10 +37,16 @@ public:
 
     // Atomic replacement of the file at path; false (and the old file untouched) on failure.
     static bool writeFileAtomically(const std::string& path, const std::string& content);
+    // Adds text to the end of the regular file at path, creating it when absent. A link, a
+    // pipe or a device in its place is refused (false) and never opened for writing.
+    static bool appendToFile(const std::string& path, const std::string& text);
+    // True when path names a regular file itself, not a link to one.
+    static bool isPlainFile(const std::string& path);
     static bool createDirectories(const std::string& path);
 
 private:
     FileSystem();
+    [[nodiscard]] bool isDataFile(const std::string& path) const;
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_{""};
