@@ -1,5 +1,6 @@
 #include "shell/BottomMenuNode.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -31,6 +32,7 @@ constexpr const char* kSeparateTouch = "ButtonSeparateTouch";
 constexpr const char* kMoreGameIcon = "MoreGameIcon";
 constexpr const char* kDailyMark = "DailyPointSign";
 constexpr const char* kHeaderBand = "GameHeadBg";
+constexpr const char* kBarBackground = "BottomMenuBoardBg";
 constexpr const char* kOptions = "ButtonOptions";
 constexpr const char* kDaily = "ButtonDaily";
 constexpr const char* kPlay = "ButtonPlay";
@@ -164,9 +166,10 @@ void BottomMenuNode::tryToShowDailyPointSign() {
 }
 
 void BottomMenuNode::fixScreen() {
+    const engine::Size win = CLDWinSize();
+    centreOnWindow(win);
     auto* band = dynamic_cast<engine::ImageView*>(getChild(kHeaderBand));
     if (band == nullptr) return;
-    const engine::Size win = CLDWinSize();
     const float scale = getScale();
     band->setAdaptsToPicture(false);
     band->setContentSize({win.width / scale, band->getContentSize().height / scale});
@@ -174,6 +177,19 @@ void BottomMenuNode::fixScreen() {
     engine::Node* parent = band->getParent();
     const engine::Vec2 top{win.width / 2, win.height};
     band->setPosition(parent != nullptr ? parent->convertToNodeSpace(top) : top);
+}
+
+// A window wider than the layout (a squat frame keeps the design's height and widens) gets the
+// row of buttons in its middle and the bar under them across its whole width.
+void BottomMenuNode::centreOnWindow(engine::Size win) {
+    if (root_ == nullptr) return;
+    const float layoutWidth = (ScreenCtrl::isPortrait() ? kPortraitDesignSize : kLandscapeDesignSize).width;
+    const float extra = std::max(0.0f, win.width - layoutWidth);
+    root_->setPosition(extra / 2, 0);
+    auto* bar = dynamic_cast<engine::ImageView*>(getChild(kBarBackground));
+    if (bar == nullptr || extra <= 0) return;
+    bar->setAdaptsToPicture(false);
+    bar->setContentSize({bar->getContentSize().width + extra, bar->getContentSize().height});
 }
 
 // --- sliding

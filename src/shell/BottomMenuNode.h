@@ -51,7 +51,8 @@ public:
     // Hidden once today's challenge is solved.
     void tryToShowDailyPointSign();
     void tryToShowMoreGameIcon();
-    // The header band spans the whole window width at its top.
+    // The header band spans the whole window width at its top; in a window wider than the
+    // layout the buttons stand in its middle on a bar as wide as the window.
     void fixScreen();
     // Hides the touch catcher and closes the layout's own play-board panel if it shows; whether
     // it did close the panel.
@@ -80,6 +81,7 @@ private:
     void recordLayoutPositions();
     void registerButtons();
     void moveToLayoutPosition(const std::string& name, const std::string& place);
+    void centreOnWindow(engine::Size win);
 
     engine::Node* root_ = nullptr;
     bool shown_ = true;

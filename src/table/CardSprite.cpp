@@ -53,7 +53,9 @@ void CardSprite::setCardScaleAndSize(engine::Size window) {
     if (!face || face->width() <= 0) return;
     const float w = static_cast<float>(face->width());
     const float h = static_cast<float>(face->height());
-    const float shortSide = std::min(window.width, window.height);
+    // A window that grows past the design's short side (a squat frame keeps the design's height
+    // and widens) never grows the cards: they are sized on the design, like every layout.
+    const float shortSide = std::min({window.width, window.height, kPortraitDesignSize.width});
     m_scale = ((shortSide - kTableMargin) / kCardsAcross) / (w * kVisibleShare);
     m_cardSize = engine::Size{w, h} * (m_scale * kVisibleShare);
 }

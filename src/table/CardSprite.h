@@ -41,9 +41,9 @@ public:
     static constexpr int kFlipActionTag = 0xF11F;
 
     // --- the class-wide scale and size
-    // From the window's short side of this moment: seven visible card widths and 16 units of
-    // margin fill it exactly. Leaves both values as they were when the face background cannot
-    // be read.
+    // From the window's short side of this moment (at most the design's 720 units): seven
+    // visible card widths and 16 units of margin fill it exactly. Leaves both values as they were when the
+    // face background cannot be read.
     static void setCardScaleAndSize();
     // The same, for a window of the given size.
     static void setCardScaleAndSize(engine::Size window);

@@ -26,8 +26,31 @@ engine::Size hostScreenSize() {
     return {static_cast<float>(client->getScreenWidth()), static_cast<float>(client->getScreenHeight())};
 }
 
-void applyDesign(engine::View& v, engine::Size design) {
-    v.setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::FixedWidth);
+// The frame's long side over its short side.
+float aspectOf(engine::Size frame) {
+    const float shortSide = std::min(frame.width, frame.height);
+    return shortSide > 0 ? std::max(frame.width, frame.height) / shortSide : 1;
+}
+
+// Fixed width while the frame is at least as tall as the table's layout needs; a squatter frame
+// keeps that height instead, and the window grows sideways.
+void applyPortraitDesign(engine::View& v) {
+    if (aspectOf(v.getFrameSize()) >= kPortraitLeastAspect) {
+        v.setDesignResolutionSize(kPortraitDesignSize.width, kPortraitDesignSize.height,
+                                  engine::ResolutionPolicy::FixedWidth);
+    } else {
+        v.setDesignResolutionSize(kPortraitDesignSize.width, kPortraitDesignSize.width * kPortraitLeastAspect,
+                                  engine::ResolutionPolicy::FixedHeight);
+    }
+}
+
+// Fixed width up to 16 : 9; a wider frame keeps the design's 720 units of height and the window
+// grows sideways.
+void applyLandscapeDesign(engine::View& v) {
+    const engine::ResolutionPolicy policy = aspectOf(v.getFrameSize()) <= kLandscapeMostAspect
+                                                ? engine::ResolutionPolicy::FixedWidth
+                                                : engine::ResolutionPolicy::FixedHeight;
+    v.setDesignResolutionSize(kLandscapeDesignSize.width, kLandscapeDesignSize.height, policy);
 }
 
 }  // namespace
@@ -47,7 +70,7 @@ void setFrameAndDesignSize(bool /*portrait*/) {
     const engine::Size frame = v->getFrameSize();
     engine::Log::debug("screenFix,frameSize,w:%f,h:%f", frame.width, frame.height);
     v->setFrameSize(shortAcross(frame));
-    applyDesign(*v, kPortraitDesignSize);
+    applyPortraitDesign(*v);
 }
 
 void setFrameAndDesignSizeWhenPortrait() {
@@ -63,7 +86,7 @@ void setFrameAndDesignSizeWhenPortrait() {
     const engine::Size after = v->getFrameSize();
     engine::Log::debug("setFrameAndDesignSizeWhenPortrait,afterframeSize,w:%f, h:%f", after.width,
                        after.height);
-    applyDesign(*v, kPortraitDesignSize);
+    applyPortraitDesign(*v);
     const engine::Size design = v->getDesignResolutionSize();
     engine::Log::debug("setFrameAndDesignSizeWhenPortrait,afterDesign,w:%f, h:%f", design.width,
                        design.height);
@@ -78,7 +101,7 @@ void setFrameAndDesignSizeWhenLandscape() {
     v->setFrameSize(longAcross(screen));
     engine::Log::debug("designSize.height ================ %d",
                        static_cast<int>(kLandscapeDesignSize.height));
-    applyDesign(*v, kLandscapeDesignSize);
+    applyLandscapeDesign(*v);
     const engine::Size design = v->getDesignResolutionSize();
     engine::Log::debug("setFrameAndDesignSizeWhenLandscape,afterDesign,w:%f, h:%f", design.width,
                        design.height);

@@ -3,9 +3,12 @@
 #include "engine/core/Geometry.h"
 
 // The window every layout of the game is written against, and the view's frame and design for
-// each orientation. Window sizes are in design units under the fixed-width policy: 720 units
-// wide under the portrait design, 1280 under the landscape design, the other side following the
-// frame's proportions.
+// each orientation. Window sizes are in design units. On the phone shapes the layouts were
+// written for the policy is fixed width: 720 units wide under the portrait design, 1280 under the
+// landscape design, the other side following the frame's proportions. A frame squatter than
+// that (a tablet upright, a square window, a wide phone turned sideways) keeps the height the
+// layouts need instead, and the window grows wider than the design: the whole scene is drawn
+// smaller and nothing of the table slips under the bottom menu.
 
 // The engine's window with its sides turned to the host's orientation: (short, long) in portrait,
 // (long, short) in landscape. The host is asked on every call.
@@ -25,6 +28,13 @@ void setFrameAndDesignSizeWhenPortrait();
 // 1280 x 720.
 void setFrameAndDesignSizeWhenLandscape();
 
-// The two design resolutions (fixed width).
+// The two design resolutions.
 inline constexpr engine::Size kPortraitDesignSize{720, 1280};
 inline constexpr engine::Size kLandscapeDesignSize{1280, 720};
+// The squattest portrait frame (long side over short) drawn at fixed width: below it the window
+// keeps 720 x 14 / 9 = 1120 units of height, what the pyramid, the stock, the draw button and
+// the bottom menu need one above the other.
+inline constexpr float kPortraitLeastAspect = 14.0f / 9.0f;
+// The widest landscape frame drawn at fixed width: beyond it the window keeps 720 units of
+// height, what the pyramid needs above the bottom menu and the play board above it.
+inline constexpr float kLandscapeMostAspect = 16.0f / 9.0f;

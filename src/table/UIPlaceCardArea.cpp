@@ -11,9 +11,9 @@ namespace {
 constexpr float kTopMargin = 60;
 // Each row lies this many card heights below the one above.
 constexpr float kRowDrop = 0.4f;
-// How far below the top margin row 0 sits, in card heights.
-constexpr float kPortraitRiseAtCreation = 1.5f;
-constexpr float kPortraitRise = 1.7f;
+// How far below the top margin row 0 sits, in card heights. A pyramid re-placed after a turn
+// of the device sits where the first one of the launch did: turning there and back moves nothing.
+constexpr float kPortraitRise = 1.5f;
 constexpr float kLandscapeRise = 0.7f;
 // In landscape the pyramid sits around the first third of the window.
 constexpr float kLandscapeShift = 0.2f;
@@ -40,7 +40,7 @@ void UIPlaceCardArea::initQueues() {
         rows_[r] = row.get();
         if (row) addChild(row);
     }
-    placeRows(CLDWinSize().width / 2, kPortraitRiseAtCreation);
+    placeRows(CLDWinSize().width / 2, kPortraitRise);
     for (UIPlaceCardQueue* row : rows_) {
         if (row != nullptr) row->tryToScale();
     }

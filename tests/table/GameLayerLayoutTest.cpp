@@ -132,8 +132,9 @@ TEST_F(GameLayerLayoutTest, TheSwitchWaitsAFifthOfASecondWithoutTouchesThenLaysT
     EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Portrait);
     EXPECT_EQ(CLDWinSize(), (engine::Size{720, 1280}));
     EXPECT_NEAR(layer.getScoreLabel()->getPositionX(), 36, 1e-3);
-    // Re-placed in portrait, the pyramid lies 0.2 card heights lower than when it was made.
-    EXPECT_NEAR(cardAt(0, 0).y, top.y - 0.2f * card.height, 1e-3);
+    // Turned there and back, the pyramid lies where it was made.
+    EXPECT_NEAR(cardAt(0, 0).y, top.y, 1e-3);
+    EXPECT_NEAR(cardAt(0, 0).x, top.x, 1e-3);
 }
 
 TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringADragPutsTheCardBackAndMovesNothing) {

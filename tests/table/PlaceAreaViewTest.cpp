@@ -81,15 +81,18 @@ TEST_F(PlaceAreaViewTest, APortraitPyramidIsCentredAndEachCardSitsUnderTheGapAbo
     EXPECT_NEAR(area->getSideMargin(), (W - 16 - 7 * card.width) / 2, 1e-3);
 }
 
-TEST_F(PlaceAreaViewTest, APyramidRePlacedInPortraitLiesTwoTenthsOfACardLower) {
+TEST_F(PlaceAreaViewTest, APyramidRePlacedInPortraitLiesWhereItWasMade) {
     auto area = makeArea(dealOf(1).pyramid);
     const std::vector<engine::Vec2> created = rowOrigins(*area);
+    area->setLandscapeStatus();
     area->setPortraitStatus();
     const std::vector<engine::Vec2> switched = rowOrigins(*area);
     for (int r = 0; r < 7; ++r) {
         EXPECT_FLOAT_EQ(switched[r].x, created[r].x);
-        EXPECT_NEAR(created[r].y - switched[r].y, 0.2f * CardSprite::getCardSize().height, 1e-3);
+        EXPECT_FLOAT_EQ(switched[r].y, created[r].y);
     }
+    // Row 0 hangs 60 units and 1.5 card heights under the top.
+    EXPECT_NEAR(created[0].y, 1280 - 60 - 1.5f * CardSprite::getCardSize().height, 1e-3);
 }
 
 TEST_F(PlaceAreaViewTest, ALandscapePyramidLiesAtTheSamePlaceWhetherCreatedOrSwitched) {

@@ -105,11 +105,12 @@ TEST_F(ScreenMetricsTest, LaunchGetsThePortraitWindowWhateverItIsTold) {
     }
 }
 
-TEST_F(ScreenMetricsTest, ASquareFrameGivesASquareWindowInBothOrientations) {
+TEST_F(ScreenMetricsTest, ASquareFrameKeepsTheHeightTheTableNeedsInBothOrientations) {
     for (bool portrait : {true, false}) {
         useFrame({900, 900}, portrait);
         setFrameAndDesignSize(true);
-        EXPECT_EQ(CLDWinSize(), (Size{720, 720}));
+        EXPECT_EQ(view().getResolutionPolicy(), engine::ResolutionPolicy::FixedHeight);
+        EXPECT_EQ(CLDWinSize(), (Size{1120, 1120}));
     }
 }
 
@@ -118,12 +119,16 @@ TEST_F(ScreenMetricsTest, TheTableSetsEachOrientationFromTheHostsScreen) {
         int width, height;
         bool landscape;
         Size frame;
-        Size window;  // fixed width: 720 x long / short, 1280 x short / long
+        // Fixed width on the phone shapes: 720 x long / short, 1280 x short / long. Squatter
+        // portrait frames keep 1120 units of height, wider landscape frames 720.
+        Size window;
     };
     const Case cases[] = {
         {1080, 1920, false, {1080, 1920}, {720, 1280}}, {1920, 1080, false, {1080, 1920}, {720, 1280}},
         {2400, 1080, false, {1080, 2400}, {720, 1600}}, {1080, 1920, true, {1920, 1080}, {1280, 720}},
-        {1080, 2400, true, {2400, 1080}, {1280, 576}},  {1536, 2048, true, {2048, 1536}, {1280, 960}},
+        {1080, 2400, true, {2400, 1080}, {1600, 720}},  {1536, 2048, true, {2048, 1536}, {1280, 960}},
+        {1536, 2048, false, {1536, 2048}, {840, 1120}}, {1280, 590, true, {1280, 590}, {1562.0339f, 720}},
+        {720, 1120, false, {720, 1120}, {720, 1120}},   {800, 1280, false, {800, 1280}, {720, 1152}},
     };
     for (const Case& c : cases) {
         useFrame({1080, 1920}, !c.landscape);
