@@ -82,9 +82,10 @@ std::vector<Card> IOManager::readCardByKey(const std::string& fileName, const st
     // The iterative parser keeps a deeply nested file from exhausting the stack.
     doc.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size());
     if (doc.HasParseError() || !doc.IsObject()) return {};
+    const rapidjson::Value& root = doc;  // const iterators: both sides of == of one type
     const auto member =
-        doc.FindMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
-    if (member == doc.MemberEnd() || !member->value.IsArray()) return {};
+        root.FindMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
+    if (member == root.MemberEnd() || !member->value.IsArray()) return {};
     std::vector<Card> cards;
     for (const rapidjson::Value& element : member->value.GetArray()) cards.push_back(cardOf(element));
     return cards;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kRows = 7;
 constexpr int kPyramidSize = 28;
-constexpr int kStockSize = 24;
 constexpr int kDeckSize = 52;
 
 struct Token {

@@ -29,7 +29,7 @@ public:
     static inline std::string m_resString;
 
     using OptionBaseBoard::init;
-    bool init();
+    bool init() override;
     void initBg() override;
 
     void menuInviteCallBack(engine::Ref* sender);

@@ -18,7 +18,7 @@ public:
     static constexpr int kInviteMenuTag = 102;
 
     using OptionBaseBoard::init;
-    bool init();
+    bool init() override;
     void initBg() override;
 
     void menuInviteCallBack(engine::Ref* sender);

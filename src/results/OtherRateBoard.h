@@ -28,7 +28,7 @@ public:
     static constexpr float kLandscapeMargin = 20;
 
     using OptionBaseBoard::init;
-    bool init();
+    bool init() override;
     void initBg() override;
 
     void menuRateUsCallBack(engine::Ref* sender);

@@ -16,7 +16,7 @@ public:
     static constexpr int kOkMenuTag = 101;
 
     using OptionBaseBoard::init;
-    bool init();
+    bool init() override;
     void initBg() override;
 
     [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }

@@ -21,7 +21,7 @@ public:
     static constexpr const char* kHintKey = "tap star to rate";
 
     using OptionBaseBoard::init;
-    bool init() { return init(true); }
+    bool init() override { return init(true); }
     // An opening (withEffect) reports the board as declined until a star is touched; the rebuild
     // after a turn is the same opening and reports nothing.
     bool init(bool withEffect);

@@ -20,7 +20,7 @@ public:
 
     using OptionBaseBoard::init;
     // The framework's board of kind RESET_DATA with the question and the two buttons.
-    bool init();
+    bool init() override;
 
     void initBg() override;
     // No title bar on this board.

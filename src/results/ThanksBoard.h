@@ -24,7 +24,7 @@ public:
     explicit ThanksBoard(const Look& look) : look_(look) {}
 
     using OptionBaseBoard::init;
-    bool init();
+    bool init() override;
     void initBg() override;
     // These boards have no title.
     void initHead(OptionBoardType type) override;

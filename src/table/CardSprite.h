@@ -64,6 +64,7 @@ public:
     // A card node showing the same card as another (hint highlight copies).
     static engine::RefPtr<CardSprite> create(CardSprite* other);
 
+    using engine::Node::init;
     virtual bool init(const Card& card);
     virtual bool init(CardSprite* other);
     // The card with its current face-up flag.

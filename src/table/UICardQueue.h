@@ -27,6 +27,7 @@ public:
     static engine::RefPtr<UICardQueue> create(const CardQueue& queue);
 
     // Copies the pile, makes the site, then one sprite per card at the view's origin.
+    using engine::Node::init;
     virtual bool init(const CardQueue& queue);
     // The site: the empty-pile picture at the origin, scaled by the card scale, z 0.
     virtual void initCardBg();

@@ -24,6 +24,7 @@ public:
 
     static engine::RefPtr<UIHandCardArea> create(const HandCardArea& area);
 
+    using engine::Node::init;
     virtual bool init(const HandCardArea& area);
     // The area size, the two views from the stock and the waste, placed for the orientation the
     // orientation manager reports.

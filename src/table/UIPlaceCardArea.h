@@ -20,6 +20,7 @@ public:
 
     static engine::RefPtr<UIPlaceCardArea> create(const PlaceCardArea& area);
 
+    using engine::Node::init;
     virtual bool init(const PlaceCardArea& area);
     // Makes the seven rows from the area copy and places them; in landscape (as the orientation
     // manager reports it) they go straight to the landscape places.

@@ -19,8 +19,6 @@ namespace {
 uint64_t g_treeRevision = 1;
 uint64_t g_nextArrival = 1;
 
-constexpr const char* kUpdateKey = "__node_update";
-
 uint8_t multiplyChannel(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
 }
