@@ -180,7 +180,8 @@ std::map<std::string, std::string> DesktopHost::readConfig() const {
         return {};
     }
     std::map<std::string, std::string> groups;
-    for (const auto& member : document.GetObject())
+    const rapidjson::Value& root = document;  // const iterators: both sides of != of one type
+    for (const auto& member : root.GetObject())
         groups.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
                        groupText(member.value));
     return groups;
