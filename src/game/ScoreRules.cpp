@@ -32,9 +32,10 @@ void ScoreRules::countMove() {
 int ScoreRules::pointsOf(const CardMove& move, const PlaceCardArea& place) {
     if (move.resArea == move.destArea) {
         // A card that leaves alone has equal source and destination; in the pyramid so has a
-        // pair inside one row, and both earn nothing.
-        if (move.resArea == COLLECT) return 0;
-        if (move.resArea == PLACE && !isMoveEffectly(place, move.resQueIndex, move.destQueIndex)) return 0;
+        // pair inside one row, and both earn nothing. A King alone from the stock or the waste
+        // earns nothing either.
+        if (move.resArea != PLACE) return 0;
+        if (!isMoveEffectly(place, move.resQueIndex, move.destQueIndex)) return 0;
     }
     return kPointsPerCall;
 }

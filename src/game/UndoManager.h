@@ -20,6 +20,8 @@ public:
     [[nodiscard]] int getCount() const { return static_cast<int>(records_.size()); }
     // The newest record without removing it; the invalid record when empty.
     [[nodiscard]] UndoInfo top() const { return records_.empty() ? UndoInfo() : records_.back(); }
+    // Every record, oldest first: a solver or a replay walks the stack without popping it.
+    [[nodiscard]] const std::vector<UndoInfo>& records() const { return records_; }
 
 private:
     std::vector<UndoInfo> records_;

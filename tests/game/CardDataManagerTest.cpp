@@ -7,7 +7,7 @@
 #include "game/CardDataManager.h"
 #include "game/DealFixture.h"
 #include "game/DealTable.h"
-#include "game/GameDriver.h"
+#include "game/PyramidGame.h"
 #include "game/MyDate.h"
 #include "game/PyramidSolver.h"
 #include "game/SettingsKeys.h"
@@ -502,7 +502,7 @@ TEST_F(CardDataManagerTest, AnIllegalSavedGameResumesAsAnEmptyTableWithOneLogLin
 // Undo lays a card back at the end of its row, so a row may list its places out of order; such
 // a game is one the player really had and must come back whole.
 TEST_F(CardDataManagerTest, AGameSavedAfterAnUndoInThePyramidResumesWhole) {
-    GameDriver driver(handbuilt::pyramid({"", "", "", "", "", "QH", "5S 2C 3C KS 4C 6C 7C"}),
+    PyramidGame driver(handbuilt::pyramid({"", "", "", "", "", "QH", "5S 2C 3C KS 4C 6C 7C"}),
                       handbuilt::hand("9D TD", "JD 8D"));
     ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 3)));
     ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::wasteTop()));

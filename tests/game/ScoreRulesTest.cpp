@@ -3,7 +3,7 @@
 #include "HandBuiltPosition.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
-#include "game/GameDriver.h"
+#include "game/PyramidGame.h"
 #include "game/ScoreRules.h"
 #include "game/SettingsKeys.h"
 
@@ -24,7 +24,7 @@ class PairScoreTest : public testing::TestWithParam<PairScoreCase> {};
 
 TEST_P(PairScoreTest, MoveEarnsWhatTheRuleGives) {
     const PairScoreCase& c = GetParam();
-    GameDriver driver(pyramid(c.rows), hand(c.stock, c.waste));
+    PyramidGame driver(pyramid(c.rows), hand(c.stock, c.waste));
     const bool alone =
         c.moved.area == c.partner.area && c.moved.row == c.partner.row && c.moved.index == c.partner.index;
     ASSERT_TRUE(alone ? driver.removeKing(c.moved) : driver.removePair(c.moved, c.partner));
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   CardSpot::pyramid(6, 0),
                                   CardSpot::pyramid(6, 0),
                                   0},
-                    // The card never changes area, but only the pyramid judges such a move by its rows.
-                    PairScoreCase{"LoneKingFromTheWasteEarnsFive",
+                    // A King alone earns nothing, wherever it was exposed.
+                    PairScoreCase{"LoneKingFromTheWasteEarnsNothing",
                                   {"", "", "", "", "", "", "5S"},
                                   "",
                                   "KH",
                                   CardSpot::wasteTop(),
                                   CardSpot::wasteTop(),
-                                  5}),
+                                  0}),
     [](const testing::TestParamInfo<PairScoreCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreRulesTest, MoveInsideTheCollectAreaEarnsNothing) {

@@ -7,7 +7,7 @@
 
 #include "game/CardArea.h"
 #include "game/DealTable.h"
-#include "game/GameDriver.h"
+#include "game/PyramidGame.h"
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverDeck.h"
 #include "game/PyramidSolverTrials.h"
@@ -39,14 +39,14 @@ Deal randomDeal(uint64_t seed) {
     return dealOf({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 
-CardSpot spotOf(const GameDriver& driver, const SolverCardPlace& place) {
+CardSpot spotOf(const PyramidGame& driver, const SolverCardPlace& place) {
     if (place.area == HAND_CLOSED) return CardSpot::stockTop();
     if (place.area == HAND_OPEN) return CardSpot::wasteTop();
     return driver.pyramidSpot(place.row, place.area_id);
 }
 
 // Plays one step; an empty text when the driver took it and moved the cards the step names.
-std::string play(GameDriver& driver, const SolverMove& move) {
+std::string play(PyramidGame& driver, const SolverMove& move) {
     const bool stockWasEmpty = !driver.hand().canFlip();
     switch (move.kind) {
         case SolverMove::Turn:
@@ -75,7 +75,7 @@ SolverVerdict solveAndReplay(const Deal& deal, bool drawThree, const std::string
     PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
     const SolverResult result = solver.solve(deal.place, deal.hand);
     if (result.verdict != SolverVerdict::Winnable) return result.verdict;
-    GameDriver driver(deal.place, deal.hand, GameDriver::Options{drawThree, false});
+    PyramidGame driver(deal.place, deal.hand, PyramidGame::Options{drawThree, false});
     for (size_t i = 0; i < result.moves.size(); ++i) {
         const std::string why = play(driver, result.moves[i]);
         EXPECT_EQ(why, "") << name << ", step " << i << " (" << moveText(result.moves[i]) << ")";
@@ -122,7 +122,7 @@ TEST(SolverReplayTest, AGameHalfPlayedOnTheDriverIsFinishedFromWhereItStands) {
             PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
             const SolverResult first = solver.solve(start.place, start.hand);
             if (first.verdict != SolverVerdict::Winnable) continue;
-            GameDriver driver(start.place, start.hand, GameDriver::Options{drawThree, false});
+            PyramidGame driver(start.place, start.hand, PyramidGame::Options{drawThree, false});
             for (size_t i = 0; i < first.moves.size() / 2; ++i) ASSERT_EQ(play(driver, first.moves[i]), "");
             Deal middle{driver.place(), driver.hand()};
             EXPECT_EQ(solveAndReplay(middle, drawThree, "seed " + std::to_string(seed) + " from the middle"),

@@ -4,7 +4,7 @@
 
 #include "HandBuiltPosition.h"
 #include "game/CardArea.h"
-#include "game/GameDriver.h"
+#include "game/PyramidGame.h"
 #include "game/UndoManager.h"
 #include "game/UndoRules.h"
 
@@ -44,7 +44,7 @@ TEST(UndoManagerTest, ShareIsOneStackForTheWholeGame) {
 }
 
 TEST(UndoManagerTest, PairRecordsNameThePartnerFirstAndChainTheMovedCard) {
-    GameDriver driver(pyramid({"", "", "", "", "", "-- -- 8H", "5S"}), hand("", ""));
+    PyramidGame driver(pyramid({"", "", "", "", "", "-- -- 8H", "5S"}), hand("", ""));
     ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(5, 0)));
     UndoManager stack = driver.undoStack();
     const UndoInfo moved = stack.pop();
@@ -64,11 +64,11 @@ TEST(UndoManagerTest, PairRecordsNameThePartnerFirstAndChainTheMovedCard) {
 // Undo through the headless driver: cards, faces, score and moves.
 class UndoTest : public testing::Test {
 protected:
-    static std::string stock(const GameDriver& d) { return text(d.hand().getClosedQueue()); }
-    static std::string waste(const GameDriver& d) { return text(d.hand().getOpenQueue()); }
-    static std::string row(const GameDriver& d, int r) { return text(d.place()[r]); }
+    static std::string stock(const PyramidGame& d) { return text(d.hand().getClosedQueue()); }
+    static std::string waste(const PyramidGame& d) { return text(d.hand().getOpenQueue()); }
+    static std::string row(const PyramidGame& d, int r) { return text(d.place()[r]); }
     // The stock shows only its top card; the waste shows every card.
-    static void expectFaces(const GameDriver& d) {
+    static void expectFaces(const PyramidGame& d) {
         const auto closed = d.hand().getClosedQueue().cards;
         for (size_t i = 0; i < closed.size(); ++i) EXPECT_EQ(closed[i].isOpen, i + 1 == closed.size()) << i;
         for (const Card& c : d.hand().getOpenQueue().cards) EXPECT_TRUE(c.isOpen);
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(UndoTest, UndoOfAThreeCardTurnReturnsThemToTheStockInTheirOldOrder) {
-    GameDriver driver(pyramid({}), hand("2S 3S 4S 5S 6S", "9D"), {.drawThree = true});
+    PyramidGame driver(pyramid({}), hand("2S 3S 4S 5S 6S", "9D"), {.drawThree = true});
     ASSERT_TRUE(driver.turnStock());
     ASSERT_EQ(waste(driver), "9D 6S 5S 4S");
     ASSERT_TRUE(driver.undo());
@@ -87,7 +87,7 @@ TEST_F(UndoTest, UndoOfAThreeCardTurnReturnsThemToTheStockInTheirOldOrder) {
 }
 
 TEST_F(UndoTest, UndoOfAOneCardTurnReturnsOneCard) {
-    GameDriver driver(pyramid({}), hand("2S 3S 4S", ""));
+    PyramidGame driver(pyramid({}), hand("2S 3S 4S", ""));
     ASSERT_TRUE(driver.turnStock());
     ASSERT_TRUE(driver.turnStock());
     ASSERT_TRUE(driver.undo());
@@ -99,7 +99,7 @@ TEST_F(UndoTest, UndoOfAOneCardTurnReturnsOneCard) {
 TEST_F(UndoTest, UndoOfATwoCardTurnTakesBackThatTurnOnly) {
     // Draw three with five cards: the second turn moves two, and its record must not be
     // mistaken for a pair that takes the record below it along.
-    GameDriver driver(pyramid({}), hand("2S 3S 4S 5S 6S", ""), {.drawThree = true});
+    PyramidGame driver(pyramid({}), hand("2S 3S 4S 5S 6S", ""), {.drawThree = true});
     ASSERT_TRUE(driver.turnStock());
     ASSERT_TRUE(driver.turnStock());
     ASSERT_EQ(stock(driver), "");
@@ -110,7 +110,7 @@ TEST_F(UndoTest, UndoOfATwoCardTurnTakesBackThatTurnOnly) {
 }
 
 TEST_F(UndoTest, UndoOfARecyclePutsTheWholeWasteBackWithItsTopOnTop) {
-    GameDriver driver(pyramid({}), hand("", "2S 3S 4S"));
+    PyramidGame driver(pyramid({}), hand("", "2S 3S 4S"));
     ASSERT_TRUE(driver.turnStock());
     ASSERT_EQ(stock(driver), "4S 3S 2S");
     ASSERT_TRUE(driver.undo());
@@ -121,7 +121,7 @@ TEST_F(UndoTest, UndoOfARecyclePutsTheWholeWasteBackWithItsTopOnTop) {
 }
 
 TEST_F(UndoTest, UndoOfAPairAcrossRowsRestoresBothCardsAndTakesBackItsScore) {
-    GameDriver driver(pyramid({"", "", "", "", "", "-- 8H", "5S -- -- 9C"}), hand("", ""));
+    PyramidGame driver(pyramid({"", "", "", "", "", "-- 8H", "5S -- -- 9C"}), hand("", ""));
     ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(5, 0)));
     ASSERT_EQ(driver.score(), 10);
     ASSERT_EQ(driver.moves(), 1);
@@ -137,7 +137,7 @@ TEST_F(UndoTest, UndoOfAPairAcrossRowsRestoresBothCardsAndTakesBackItsScore) {
 }
 
 TEST_F(UndoTest, UndoOfAPairWithTheStockTopPutsTheCardBackOnTopOfTheStock) {
-    GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 8D", "4H"));
+    PyramidGame driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 8D", "4H"));
     ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::stockTop()));
     ASSERT_EQ(stock(driver), "2C");
     ASSERT_TRUE(driver.undo());
@@ -151,7 +151,7 @@ TEST_F(UndoTest, UndoOfAPairWithTheStockTopPutsTheCardBackOnTopOfTheStock) {
 TEST_F(UndoTest, UndoOfStockTopPairedWithWasteTopPutsEachCardBackOnItsOwnPile) {
     // Both records of this pair go between stock and waste, like a turn; they must still
     // bring back one card each.
-    GameDriver driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 9D", "3H 4H"));
+    PyramidGame driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 9D", "3H 4H"));
     ASSERT_TRUE(driver.removePair(CardSpot::stockTop(), CardSpot::wasteTop()));
     ASSERT_EQ(stock(driver), "2C");
     ASSERT_EQ(waste(driver), "3H");
@@ -164,7 +164,7 @@ TEST_F(UndoTest, UndoOfStockTopPairedWithWasteTopPutsEachCardBackOnItsOwnPile) {
 }
 
 TEST_F(UndoTest, UndoOfALoneKingRestoresOneCardAndCountsOneMove) {
-    GameDriver driver(pyramid({"", "", "", "", "", "", "4D KS"}), hand("", ""));
+    PyramidGame driver(pyramid({"", "", "", "", "", "", "4D KS"}), hand("", ""));
     ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 1)));
     ASSERT_EQ(driver.moves(), 1);
     ASSERT_TRUE(driver.undo());
@@ -176,7 +176,7 @@ TEST_F(UndoTest, UndoOfALoneKingRestoresOneCardAndCountsOneMove) {
 }
 
 TEST_F(UndoTest, EveryMoveUndoneInTurnGivesBackTheStartingPosition) {
-    GameDriver driver(pyramid({"", "", "", "", "", "QD", "AC -- KH"}), hand("2S 2H JD", "5C"));
+    PyramidGame driver(pyramid({"", "", "", "", "", "QD", "AC -- KH"}), hand("2S 2H JD", "5C"));
     ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 1)));
     ASSERT_TRUE(driver.turnStock());
     ASSERT_TRUE(driver.removePair(CardSpot::wasteTop(), CardSpot::stockTop()));

@@ -1,0 +1,77 @@
+#include "game/MoveRules.h"
+
+#include "game/CardArea.h"
+
+CardSpot CardSpot::stockTop() { return CardSpot{HAND_CLOSED, 0, 0}; }
+CardSpot CardSpot::wasteTop() { return CardSpot{HAND_OPEN, 0, 0}; }
+CardSpot CardSpot::pyramid(int row, int index) { return CardSpot{PLACE, row, index}; }
+
+bool CardSpot::sameAs(const CardSpot& other) const {
+    if (area != other.area) return false;
+    return area != PLACE || (row == other.row && index == other.index);
+}
+
+int CardSpot::rowOrZero() const { return area == PLACE ? row : 0; }
+
+namespace MoveRules {
+
+bool isExposed(const PlaceCardArea& place, int row, int areaId) { return place.canPlaceTheCard(row, areaId); }
+
+bool pairs(const Card& a, const Card& b) { return !a.isInvalidCard() && !b.isInvalidCard() && a.pairsWith(b); }
+
+Card exposedCardAt(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& spot) {
+    switch (spot.area) {
+        case HAND_CLOSED:
+            return hand.getTheLastCardOfClosedQue();
+        case HAND_OPEN:
+            return hand.getTheLastCardOfOpenQue();
+        case PLACE: {
+            const PlaceCardQueue* row = place.row(spot.row);
+            const Card card = row != nullptr ? row->queue[spot.index] : Card();
+            if (card.isInvalidCard() || !isExposed(place, spot.row, card.area_id)) return Card();
+            return card;
+        }
+        default:
+            return Card();
+    }
+}
+
+bool canRemove(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved,
+               const CardSpot& partner) {
+    const Card card = exposedCardAt(place, hand, moved);
+    if (card.isInvalidCard()) return false;
+    if (moved.sameAs(partner)) return card.isKing();
+    return pairs(card, exposedCardAt(place, hand, partner));
+}
+
+CardSpot dropPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved,
+                     const CardSpot& target) {
+    if (moved.sameAs(target)) return CardSpot::none();
+    return canRemove(place, hand, moved, target) ? target : CardSpot::none();
+}
+
+CardSpot partnerInRow(const PlaceCardArea& place, const Card& card, int row) {
+    const PlaceCardQueue* cards = place.row(row);
+    if (cards == nullptr) return CardSpot::none();
+    for (int i = 0; i < cards->queue.size(); ++i) {
+        const Card other = cards->queue[i];
+        if (pairs(card, other) && isExposed(place, row, other.area_id)) return CardSpot::pyramid(row, i);
+    }
+    return CardSpot::none();
+}
+
+CardSpot tapPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved) {
+    const Card card = exposedCardAt(place, hand, moved);
+    if (card.isInvalidCard()) return CardSpot::none();
+    if (card.isKing()) return moved;
+    for (int row = PlaceCardArea::kBottomRow; row >= 0; --row) {
+        const CardSpot partner = partnerInRow(place, card, row);
+        if (!partner.isNone()) return partner;
+    }
+    for (const CardSpot& top : {CardSpot::wasteTop(), CardSpot::stockTop()}) {
+        if (!moved.sameAs(top) && pairs(card, exposedCardAt(place, hand, top))) return top;
+    }
+    return CardSpot::none();
+}
+
+}  // namespace MoveRules

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Card.h"
+#include "game/CardSpot.h"
+#include "game/HandCardArea.h"
+#include "game/PlaceCardArea.h"
+
+// Which cards may leave the table together, asked of a position: the game model plays its
+// moves by these rules, and the on-screen areas ask the same questions of their copies.
+// Two exposed cards pair when their ranks add up to 13; an exposed King leaves alone, from the
+// pyramid, the stock or the waste alike. The tops of the stock and the waste are exposed.
+namespace MoveRules {
+
+// The card at a spot when it is there and exposed; the invalid card otherwise.
+[[nodiscard]] Card exposedCardAt(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& spot);
+// Whether the card at areaId of a pyramid row is exposed (the bottom row always is).
+[[nodiscard]] bool isExposed(const PlaceCardArea& place, int row, int areaId);
+// Whether two cards pair.
+[[nodiscard]] bool pairs(const Card& a, const Card& b);
+// Whether the cards at two spots may leave together; a spot with itself means a King alone.
+[[nodiscard]] bool canRemove(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved,
+                             const CardSpot& partner);
+// A card carried onto the card at target (the card under the finger): target when the two
+// pair, none otherwise. A King dropped anywhere is refused: it leaves alone with a tap.
+[[nodiscard]] CardSpot dropPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved,
+                                   const CardSpot& target);
+// A tapped card's partner: an exposed King is its own; otherwise the first exposed card that
+// pairs with it from the bottom row up, left to right in each row, then the top of the waste,
+// then the top of the stock. None for a covered card or when nothing pairs.
+[[nodiscard]] CardSpot tapPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved);
+// The first exposed card of a row that pairs with the card (none when there is none).
+[[nodiscard]] CardSpot partnerInRow(const PlaceCardArea& place, const Card& card, int row);
+
+}  // namespace MoveRules

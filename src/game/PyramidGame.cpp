@@ -1,0 +1,241 @@
+#include "game/PyramidGame.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/CardArea.h"
+#include "game/CardDataManager.h"
+#include "game/CollectCardArea.h"
+#include "game/IOManager.h"
+#include "game/MoveRules.h"
+#include "game/SettingsKeys.h"
+#include "game/StockRules.h"
+#include "game/TipManager.h"
+
+namespace {
+
+// A King leaves alone: its partner is itself (pyramid) or no card at all (stock, waste).
+bool isAlone(const TipInfo& tip) {
+    if (tip.destArea != tip.resArea) return false;
+    if (tip.destQueIndex < 0) return true;
+    return tip.destQueIndex == tip.resQueIndex && tip.destCardIndex == tip.resCardIndex;
+}
+
+}  // namespace
+
+PyramidGame::PyramidGame(const PlaceCardArea& place, const HandCardArea& hand, Options options)
+    : options_(options), place_(place), hand_(hand), clock_(options.persist) {}
+
+UndoManager& PyramidGame::stack() const { return options_.sharedUndo ? *UndoManager::share() : undo_; }
+
+void PyramidGame::begin(const PlaceCardArea& place, const HandCardArea& hand, bool resumed) {
+    place_ = place;
+    hand_ = hand;
+    removed_.clear();
+    stack().clear();
+    if (resumed && options_.persist) {
+        score_.loadFromStore();
+        clock_.loadFromStore();
+    } else {
+        score_.reset();
+        clock_.reset();
+    }
+    clock_.stop();
+    save();
+}
+
+Card PyramidGame::exposedCardAt(const CardSpot& spot) const { return MoveRules::exposedCardAt(place_, hand_, spot); }
+
+CardSpot PyramidGame::pyramidSpot(int row, int areaId) const {
+    const PlaceCardQueue* cards = place_.row(row);
+    const int size = cards != nullptr ? cards->queue.size() : 0;
+    for (int i = 0; i < size; ++i)
+        if (cards->queue.cards[static_cast<size_t>(i)].area_id == areaId) return CardSpot::pyramid(row, i);
+    return CardSpot::pyramid(row, -1);
+}
+
+CardSpot PyramidGame::tapPartner(const CardSpot& moved) const {
+    return MoveRules::tapPartner(place_, hand_, moved);
+}
+
+CardSpot PyramidGame::dropPartner(const CardSpot& moved, const CardSpot& target) const {
+    return MoveRules::dropPartner(place_, hand_, moved, target);
+}
+
+GameChange PyramidGame::play(const CardSpot& moved, const CardSpot& partner) {
+    if (partner.isNone()) return {};
+    return moved.sameAs(partner) ? removeKing(moved) : removePair(moved, partner);
+}
+
+GameChange PyramidGame::removePair(const CardSpot& moved, const CardSpot& partner) {
+    const Card movedCard = exposedCardAt(moved);
+    const Card partnerCard = exposedCardAt(partner);
+    if (moved.sameAs(partner) || !MoveRules::canRemove(place_, hand_, moved, partner)) {
+        engine::Log::debug("[game] no pair between %d/%d/%d and %d/%d/%d", moved.area, moved.row, moved.index,
+                           partner.area, partner.row, partner.index);
+        return {};
+    }
+    takeCard(moved);
+    // The rule looks at the rows with the moved card gone and its partner still in place; a
+    // pair is scored once with each of its two records.
+    const CardMove move{moved.area, moved.rowOrZero(), partner.area, partner.rowOrZero()};
+    const int partnerPoints = score_.changeScoreWhenMoveSuccess(move, place_);
+    const int movedPoints = score_.changeScoreWhenMoveSuccess(move, place_);
+    CardSpot partnerNow = partner;
+    if (moved.area == PLACE && partner.area == PLACE && moved.row == partner.row && moved.index < partner.index)
+        --partnerNow.index;  // the moved card left a gap to the partner's left
+    takeCard(partnerNow);
+    removed_.push_back(movedCard);
+    removed_.push_back(partnerCard);
+    stack().pushBack(UndoInfo::forPartner(partner.area, partner.rowOrZero(), partnerCard, partnerPoints));
+    score_.countMove();
+    clock_.start();
+    stack().pushBack(UndoInfo::forMovedCard(moved.area, moved.rowOrZero(), partner.area, partner.rowOrZero(),
+                                            movedCard, movedPoints, true));
+    save();
+    GameChange change;
+    change.kind = GameChange::Pair;
+    change.moved = moved;
+    change.movedCard = movedCard;
+    change.partner = partner;
+    change.partnerCard = partnerCard;
+    change.points = partnerPoints + movedPoints;
+    change.won = isWin();
+    return change;
+}
+
+GameChange PyramidGame::removeKing(const CardSpot& king) {
+    const Card card = exposedCardAt(king);
+    if (!card.isKing()) {
+        engine::Log::debug("[game] no exposed King at %d/%d/%d", king.area, king.row, king.index);
+        return {};
+    }
+    takeCard(king);
+    removed_.push_back(card);
+    const int row = king.rowOrZero();
+    const int points = score_.changeScoreWhenMoveSuccess(CardMove{king.area, row, king.area, row}, place_);
+    score_.countMove();
+    clock_.start();
+    stack().pushBack(UndoInfo::forMovedCard(king.area, row, king.area, row, card, points, false));
+    save();
+    GameChange change;
+    change.kind = GameChange::King;
+    change.moved = king;
+    change.movedCard = card;
+    change.partner = king;
+    change.partnerCard = card;
+    change.points = points;
+    change.won = isWin();
+    return change;
+}
+
+GameChange PyramidGame::turnStock() {
+    if (!hand_.canFlip() && !hand_.canShuffle()) return {};
+    score_.countMove();
+    clock_.start();
+    const StockTurn turn = StockRules::turn(hand_.closedQueue(), hand_.openQueue(), options_.drawThree);
+    const int count = static_cast<int>(turn.moved.size());
+    GameChange change;
+    change.cards = turn.moved;
+    if (turn.kind == StockTurn::Turned) {
+        change.kind = GameChange::Turn;
+        stack().pushBack(UndoInfo::forTurn(count, turn.moved.front()));
+    } else {
+        change.kind = GameChange::Recycle;
+        stack().pushBack(UndoInfo::forRecycle(count, turn.moved.back()));
+    }
+    save();
+    return change;
+}
+
+GameChange PyramidGame::undo() {
+    const UndoInfo info = stack().pop();
+    if (UndoManager::isInvalidUndoInfo(info)) return {};
+    GameChange change;
+    change.kind = GameChange::Undo;
+    undoOneRecord(info, change);
+    // The moved card of a pair takes its partner's record with it: one press, both cards. A
+    // turn or recycle of two cards also has cardNum 2 but stands alone (reopen 0).
+    if (info.cardNum == UndoInfo::kChainedPair && info.reopen == 1) {
+        const UndoInfo partner = stack().pop();
+        if (!UndoManager::isInvalidUndoInfo(partner)) undoOneRecord(partner, change);
+    }
+    save();
+    return change;
+}
+
+void PyramidGame::undoOneRecord(const UndoInfo& info, GameChange& change) {
+    clock_.start();
+    score_.countMove();
+    score_.changeScoreByUndoInfo(info);
+    change.points -= info.score;
+    UndoRestore restore = UndoRules::restore(info, place_, hand_);
+    if (info.reopen == 1)
+        for (const Card& card : restore.cards) forgetRemoved(card);
+    change.undone.push_back(info);
+    change.restored.push_back(std::move(restore));
+}
+
+void PyramidGame::forgetRemoved(const Card& card) {
+    const auto it = std::find(removed_.rbegin(), removed_.rend(), card);
+    if (it != removed_.rend()) removed_.erase(std::next(it).base());
+}
+
+GameChange PyramidGame::apply(const TipInfo& tip) {
+    if (TipManager::isInvalidTipInfo(tip)) return {};
+    if (tip.resArea == TipInfo::kTurnStock) return turnStock();
+    const CardSpot source{tip.resArea, tip.resQueIndex, tip.resCardIndex};
+    if (isAlone(tip)) return removeKing(source);
+    return removePair(source, CardSpot{tip.destArea, tip.destQueIndex, tip.destCardIndex});
+}
+
+TipInfo PyramidGame::hint() const {
+    CollectCardArea collect;
+    HandCardArea hand = hand_;
+    PlaceCardArea place = place_;
+    TipManager tips = TipManager::create(&collect, &hand, &place);
+    return tips.newTip();
+}
+
+void PyramidGame::finishWin() {
+    for (const Card& card : hand_.getClosedQueue().cards) removed_.push_back(card);
+    for (const Card& card : hand_.getOpenQueue().cards) removed_.push_back(card);
+    hand_.clear();
+    stack().clear();
+    clock_.stop();
+    save();
+}
+
+std::string PyramidGame::saveText() const { return "{\n" + hand_.bakAllCards() + place_.bakAllCards() + "\n}"; }
+
+void PyramidGame::save() const {
+    if (!options_.persist) return;
+    // The position first: a restart between the two writes finds the new cards with the old
+    // numbers, never a score earned twice.
+    IOManager::share()->write(saveText(), CardDataManager::kCommonFile, "w");
+    auto* store = engine::SettingsStore::share();
+    store->setInt(SettingsKeys::kScoreOfLastGame, score_.score());
+    store->setInt(SettingsKeys::kMovesOfLastGame, score_.moves());
+    store->setInt(SettingsKeys::kTimeOfLastGame, clock_.time());
+}
+
+// Takes the card at a spot out of its pile; the stock's new top turns face up so that it can
+// be paired like the waste's.
+Card PyramidGame::takeCard(const CardSpot& spot) {
+    switch (spot.area) {
+        case HAND_CLOSED: {
+            const Card card = hand_.removeTheLastCardOfClosedQue();
+            hand_.closedQueue().openTheLastCard();
+            return card;
+        }
+        case HAND_OPEN:
+            return hand_.removeTheLastCardOfOpenQue();
+        case PLACE: {
+            const auto removed = place_.removeCardsAt(spot.row, spot.index);
+            return removed.empty() ? Card() : removed.front();
+        }
+        default:
+            return Card();
+    }
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <vector>
+
+#include "game/CardSpot.h"
+#include "game/GameClock.h"
+#include "game/HandCardArea.h"
+#include "game/PlaceCardArea.h"
+#include "game/ScoreRules.h"
+#include "game/SolverPosition.h"
+#include "game/TipInfo.h"
+#include "game/UndoManager.h"
+#include "game/UndoRules.h"
+
+// What one player action changed, for the table to show: the cards that moved and from where,
+// the points, and whether the game is now won. A refused action changes nothing (kind None).
+struct GameChange {
+    enum Kind { None, Pair, King, Turn, Recycle, Undo };
+    Kind kind = None;
+    // Pair and King: where the cards lay before the move (a King's partner is itself).
+    CardSpot moved;
+    Card movedCard;
+    CardSpot partner;
+    Card partnerCard;
+    // Turn: the cards laid on the waste, in the order laid. Recycle: the new stock, bottom up.
+    std::vector<Card> cards;
+    // Undo: the records taken back, newest first, and what each put back.
+    std::vector<UndoInfo> undone;
+    std::vector<UndoRestore> restored;
+    int points = 0;  // what the action added to the score (negative for an undo)
+    bool won = false;
+
+    explicit operator bool() const { return kind != None; }
+};
+
+// The running game: pyramid, stock, waste, the cards removed, score, moves, clock, undo stack
+// and draw mode, played by the table's rules. Every player action is one call that decides,
+// applies and answers with what changed; the table only animates the answer. A game made to
+// persist saves itself (position, score, moves and time together) after every action, so a
+// restart resumes a position with the numbers that belong to it. The same class, without
+// persistence and with an undo stack of its own, serves tests, the solver's replay and the
+// benchmarks.
+class PyramidGame {
+public:
+    struct Options {
+        bool drawThree = false;   // turn three cards at a time
+        bool persist = false;     // save the running game after every action
+        bool sharedUndo = false;  // keep the undo stack in UndoManager::share() (the table's)
+    };
+
+    PyramidGame() : PyramidGame(PlaceCardArea(), HandCardArea(), Options{}) {}
+    PyramidGame(const PlaceCardArea& place, const HandCardArea& hand, Options options);
+    PyramidGame(const PlaceCardArea& place, const HandCardArea& hand) : PyramidGame(place, hand, Options{}) {}
+
+    // Sets up a position: a fresh deal, replay or daily deal starts at score, moves and time 0
+    // with an empty undo stack; a resumed game takes the stored numbers. Then it is saved.
+    void begin(const PlaceCardArea& place, const HandCardArea& hand, bool resumed);
+
+    // --- player actions
+    // Removes the cards at two spots that pair, or a King alone when partner is moved itself.
+    GameChange play(const CardSpot& moved, const CardSpot& partner);
+    GameChange removePair(const CardSpot& moved, const CardSpot& partner);
+    GameChange removeKing(const CardSpot& king);
+    // Turns the stock, or recycles the waste when the stock is empty; None when both are empty.
+    GameChange turnStock();
+    // Takes back the newest move (a whole pair at once); None when there is nothing to undo.
+    GameChange undo();
+    // Plays the move a hint names.
+    GameChange apply(const TipInfo& tip);
+    // A tap on the card at a spot: the move tapPartner chooses.
+    GameChange tap(const CardSpot& moved) { return play(moved, tapPartner(moved)); }
+    // The won game leaves the table: stock and waste are cleared, the undo stack emptied and
+    // the clock stopped; then it is saved (empty).
+    void finishWin();
+
+    // --- questions
+    [[nodiscard]] CardSpot tapPartner(const CardSpot& moved) const;
+    // The card at moved carried onto the card at target: target when they pair, else none.
+    [[nodiscard]] CardSpot dropPartner(const CardSpot& moved, const CardSpot& target) const;
+    // The hint the table would show now.
+    [[nodiscard]] TipInfo hint() const;
+    // The card at a spot, or the invalid card when there is none or it is covered.
+    [[nodiscard]] Card exposedCardAt(const CardSpot& spot) const;
+    // The spot of the pyramid card at areaId of a row, found by its place rather than by its
+    // index (rows close up as cards leave and undo appends); index -1 when it has gone.
+    [[nodiscard]] CardSpot pyramidSpot(int row, int areaId) const;
+    // The position as the solver takes it.
+    [[nodiscard]] SolverPosition position() const { return SolverPosition::fromAreas(place_, hand_); }
+
+    [[nodiscard]] bool isWin() const { return place_.isEmpty(); }
+    [[nodiscard]] const PlaceCardArea& place() const { return place_; }
+    [[nodiscard]] const HandCardArea& hand() const { return hand_; }
+    // The cards that have left the table, in the order they left.
+    [[nodiscard]] const std::vector<Card>& removed() const { return removed_; }
+    [[nodiscard]] const ScoreRules& scoring() const { return score_; }
+    [[nodiscard]] int score() const { return score_.score(); }
+    [[nodiscard]] int moves() const { return score_.moves(); }
+    [[nodiscard]] GameClock& clock() { return clock_; }
+    [[nodiscard]] const GameClock& clock() const { return clock_; }
+    // The records, oldest first (UndoManager::records walks them).
+    [[nodiscard]] const UndoManager& undoStack() const { return stack(); }
+    [[nodiscard]] bool drawThree() const { return options_.drawThree; }
+    void setDrawThree(bool drawThree) { options_.drawThree = drawThree; }
+
+    // Writes the running game ("commonBak.json") and its score, moves and time, when the game
+    // persists; nothing otherwise.
+    void save() const;
+    // The saved-game text of the position.
+    [[nodiscard]] std::string saveText() const;
+
+private:
+    Card takeCard(const CardSpot& spot);
+    void undoOneRecord(const UndoInfo& info, GameChange& change);
+    [[nodiscard]] UndoManager& stack() const;
+    void forgetRemoved(const Card& card);
+
+    Options options_;
+    PlaceCardArea place_;
+    HandCardArea hand_;
+    std::vector<Card> removed_;
+    ScoreRules score_{false};
+    GameClock clock_;
+    mutable UndoManager undo_;
+};

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "HandBuiltPosition.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/CardArea.h"
+#include "game/PyramidGame.h"
+#include "game/SettingsKeys.h"
+#include "game/CardDataManager.h"
+#include "game/IOManager.h"
+#include "engine/platform/FileSystem.h"
+#include "platform/TempDir.h"
+
+using handbuilt::hand;
+using handbuilt::pyramid;
+using handbuilt::text;
+
+namespace {
+
+std::string stock(const PyramidGame& d) { return text(d.hand().getClosedQueue()); }
+std::string waste(const PyramidGame& d) { return text(d.hand().getOpenQueue()); }
+
+}  // namespace
+
+TEST(PyramidGameTest, TurningThreeFromAStockOfTwoMovesBothAndTheNextTurnRecycles) {
+    PyramidGame driver(pyramid({}), hand("2S 3S", "9D"), {.drawThree = true});
+    ASSERT_TRUE(driver.turnStock());
+    EXPECT_EQ(stock(driver), "");
+    EXPECT_EQ(waste(driver), "9D 3S 2S");
+    ASSERT_TRUE(driver.turnStock());
+    EXPECT_EQ(stock(driver), "2S 3S 9D");
+    EXPECT_TRUE(driver.hand().getClosedQueue().getTheLastCard().isOpen);
+    EXPECT_EQ(driver.moves(), 2);
+    EXPECT_EQ(driver.score(), 0);
+}
+
+TEST(PyramidGameTest, TurnWithNothingToTurnIsNoMove) {
+    PyramidGame driver(pyramid({"", "", "", "", "", "", "5S"}), hand("", ""));
+    EXPECT_FALSE(driver.turnStock());
+    EXPECT_EQ(driver.moves(), 0);
+    EXPECT_FALSE(driver.clock().isStarted());
+    EXPECT_EQ(driver.undoStack().getCount(), 0);
+}
+
+TEST(PyramidGameTest, ATurnAPairAKingAndAnUndoEachStartTheClock) {
+    PyramidGame driver(pyramid({"", "", "", "", "", "", "5S KD 8H"}), hand("2S", ""));
+    const std::pair<const char*, std::function<GameChange(PyramidGame&)>> moves[] = {
+        {"turn", [](PyramidGame& d) { return d.turnStock(); }},
+        {"pair",
+         [](PyramidGame& d) { return d.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 2)); }},
+        {"king", [](PyramidGame& d) { return d.removeKing(CardSpot::pyramid(6, 0)); }},
+        {"undo", [](PyramidGame& d) { return d.undo(); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        driver.clock().stop();  // as a won or reset game leaves it
+        ASSERT_TRUE(static_cast<bool>(move(driver)));
+        EXPECT_TRUE(driver.clock().isStarted());
+    }
+}
+
+struct IllegalMoveCase {
+    const char* name;
+    CardSpot moved;
+    CardSpot partner;  // the moved card itself to try it as a King alone
+};
+
+class IllegalMoveTest : public testing::TestWithParam<IllegalMoveCase> {};
+
+TEST_P(IllegalMoveTest, ChangesNothing) {
+    // Row 5's Eight lies under row 6's Five; the King of row 5 is covered too.
+    const auto place = pyramid({"", "", "", "", "AH", "8H -- -- KS", "5S 7C -- KD 3D"});
+    PyramidGame driver(place, hand("2C 6D", ""));
+    const IllegalMoveCase& c = GetParam();
+    const bool alone =
+        c.moved.area == c.partner.area && c.moved.row == c.partner.row && c.moved.index == c.partner.index;
+    EXPECT_FALSE(alone ? driver.removeKing(c.moved) : driver.removePair(c.moved, c.partner));
+    EXPECT_EQ(driver.place().cardCount(), place.cardCount());
+    EXPECT_EQ(stock(driver), "2C 6D");
+    EXPECT_EQ(driver.moves(), 0);
+    EXPECT_EQ(driver.undoStack().getCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IllegalMoveTest,
+    testing::Values(
+        IllegalMoveCase{"FiveWithTheEightItCovers", CardSpot::pyramid(6, 0), CardSpot::pyramid(5, 0)},
+        IllegalMoveCase{"RanksNotAddingToThirteen", CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 1)},
+        IllegalMoveCase{"PartnerWithAnEmptyWaste", CardSpot::pyramid(6, 0), CardSpot::wasteTop()},
+        IllegalMoveCase{"CardNotThere", CardSpot::pyramid(6, 7), CardSpot::pyramid(6, 0)},
+        IllegalMoveCase{"CoveredKingAlone", CardSpot::pyramid(5, 1), CardSpot::pyramid(5, 1)},
+        IllegalMoveCase{"CardThatIsNoKingAlone", CardSpot::pyramid(6, 4), CardSpot::pyramid(6, 4)},
+        IllegalMoveCase{"StockTopWithItself", CardSpot::stockTop(), CardSpot::stockTop()},
+        IllegalMoveCase{"CoveredAceWithTheStock", CardSpot::pyramid(4, 0), CardSpot::stockTop()}),
+    [](const testing::TestParamInfo<IllegalMoveCase>& info) { return std::string(info.param.name); });
+
+TEST(PyramidGameTest, PairInOneRowRemovesBothCardsWhicheverIsMoved) {
+    PyramidGame leftFirst(pyramid({"", "", "", "", "", "", "5S 2C 8H"}), hand("", ""));
+    ASSERT_TRUE(leftFirst.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 2)));
+    EXPECT_EQ(text(leftFirst.place()[6]), "2C");
+    PyramidGame rightFirst(pyramid({"", "", "", "", "", "", "5S 2C 8H"}), hand("", ""));
+    ASSERT_TRUE(rightFirst.removePair(CardSpot::pyramid(6, 2), CardSpot::pyramid(6, 0)));
+    EXPECT_EQ(text(rightFirst.place()[6]), "2C");
+}
+
+TEST(PyramidGameTest, PyramidCardIsFoundByItsPlaceAfterUndoMovedItToTheEndOfItsRow) {
+    PyramidGame driver(pyramid({"", "", "", "", "", "", "5S 8H 2C"}), hand("", ""));
+    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 1)));
+    ASSERT_TRUE(driver.undo());
+    // The moved card comes back first, then its partner: 2C 5S 8H.
+    EXPECT_EQ(driver.pyramidSpot(6, 0).index, 1);
+    EXPECT_EQ(driver.pyramidSpot(6, 1).index, 2);
+    EXPECT_EQ(driver.pyramidSpot(6, 2).index, 0);
+    EXPECT_EQ(driver.pyramidSpot(6, 5).index, -1);
+    EXPECT_EQ(driver.pyramidSpot(9, 0).index, -1);
+    EXPECT_TRUE(driver.removePair(driver.pyramidSpot(6, 0), driver.pyramidSpot(6, 1)));
+    EXPECT_EQ(text(driver.place()[6]), "2C");
+}
+
+TEST(PyramidGameTest, StockCardBelowAPairedTopBecomesPlayable) {
+    PyramidGame driver(pyramid({"", "", "", "", "", "", "5S"}), hand("2C 8D", ""));
+    ASSERT_TRUE(driver.removePair(CardSpot::stockTop(), CardSpot::pyramid(6, 0)));
+    EXPECT_TRUE(driver.hand().getClosedQueue().getTheLastCard().isOpen);
+    EXPECT_TRUE(driver.isWin());
+}
+
+TEST(PyramidGameTest, APersistentGameSavesItsPositionWithItsNumbersAfterEveryAction) {
+    auto previous = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
+    testing_support::TempDir dir;
+    auto* files = engine::FileSystem::share();
+    const std::string writable = files->writablePath();
+    files->setWritablePath(dir.path());
+    PyramidGame game(pyramid({"", "", "", "", "", "", "5S 9C"}), hand("4D", "8H"), {.persist = true});
+    ASSERT_TRUE(game.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
+    auto* store = engine::SettingsStore::share();
+    EXPECT_EQ(store->getInt(SettingsKeys::kScoreOfLastGame, 0), 10);
+    EXPECT_EQ(store->getInt(SettingsKeys::kMovesOfLastGame, 0), 1);
+    // The saved cards are the position these numbers belong to.
+    EXPECT_TRUE(IOManager::share()->readCardByKey(CardDataManager::kCommonFile, "hand_open").empty());
+    const auto row = IOManager::share()->readCardByKey(CardDataManager::kCommonFile, "place_7");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0], Card(9, Clubs, true, 1));
+    ASSERT_TRUE(game.undo());
+    EXPECT_EQ(store->getInt(SettingsKeys::kScoreOfLastGame, -1), 0);
+    EXPECT_EQ(IOManager::share()->readCardByKey(CardDataManager::kCommonFile, "place_7").size(), 2u);
+    files->setWritablePath(writable);
+    engine::SettingsStore::replaceShared(std::move(previous));
+}
+
+// A King leaves alone from wherever it is exposed and earns nothing; the pyramid's apex has
+// nothing to do with it.
+TEST(PyramidGameTest, AKingOnTheWasteOrTheStockLeavesAloneForNoPoints) {
+    for (const CardSpot spot : {CardSpot::wasteTop(), CardSpot::stockTop()}) {
+        PyramidGame game(pyramid({"", "", "", "", "", "", "5S"}), hand("KD", "KH"));
+        EXPECT_EQ(game.tapPartner(spot).area, spot.area);
+        const GameChange change = game.tap(spot);
+        ASSERT_EQ(change.kind, GameChange::King) << spot.area;
+        EXPECT_EQ(change.points, 0);
+        EXPECT_EQ(game.score(), 0);
+        EXPECT_EQ(game.moves(), 1);
+        EXPECT_EQ(game.removed().size(), 1u);
+        ASSERT_TRUE(game.undo());
+        EXPECT_TRUE(game.removed().empty());
+        EXPECT_EQ(game.hand().getClosedQueue().size() + game.hand().getOpenQueue().size(), 2);
+    }
+}
+
+struct TapCase {
+    const char* name;
+    std::array<std::string, PlaceCardArea::kRowCount> rows;
+    const char* stock;
+    const char* waste;
+    CardSpot tapped;
+    CardSpot partner;  // none: refused
+};
+
+// A tap takes the first exposed partner from the bottom row up, then the waste, then the stock.
+TEST(PyramidGameTest, ATapChoosesItsPartnerInTheTablesOrder) {
+    const TapCase cases[] = {
+        {"bottom row first", {"", "", "", "", "", "8D", "5S 8H"}, "", "", CardSpot::pyramid(6, 0),
+         CardSpot::pyramid(6, 1)},
+        {"a covered partner is skipped", {"", "", "", "", "", "8D -- --", "5S -- 3C"}, "", "8C",
+         CardSpot::pyramid(6, 0), CardSpot::wasteTop()},
+        {"the waste before the stock", {"", "", "", "", "", "", "5S"}, "8C", "8H", CardSpot::pyramid(6, 0),
+         CardSpot::wasteTop()},
+        {"the stock with the waste", {}, "9C", "4H", CardSpot::wasteTop(), CardSpot::stockTop()},
+        {"a covered card pairs with nothing", {"", "", "", "", "", "5S", "2C 3C"}, "", "8H",
+         CardSpot::pyramid(5, 0), CardSpot::none()},
+        {"no partner", {"", "", "", "", "", "", "5S"}, "", "7H", CardSpot::pyramid(6, 0), CardSpot::none()},
+    };
+    for (const TapCase& c : cases) {
+        PyramidGame game(pyramid(c.rows), hand(c.stock, c.waste));
+        const CardSpot partner = game.tapPartner(c.tapped);
+        EXPECT_TRUE(partner.sameAs(c.partner)) << c.name << ": got area " << partner.area << " row "
+                                               << partner.row << " index " << partner.index;
+        EXPECT_EQ(static_cast<bool>(game.tap(c.tapped)), !c.partner.isNone()) << c.name;
+    }
+}
+
+TEST(PyramidGameTest, ADropPairsOnlyWithTheCardUnderTheFinger) {
+    PyramidGame game(pyramid({"", "", "", "", "", "", "5S 8H 8D KC"}), hand("", "8C"));
+    EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 2)).sameAs(CardSpot::pyramid(6, 2)));
+    EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 0), CardSpot::wasteTop()).sameAs(CardSpot::wasteTop()));
+    EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 3)).isNone());
+    EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 3), CardSpot::pyramid(6, 3)).isNone())
+        << "a King is not dropped on itself; it leaves with a tap";
+}
+
+// A full deal built by hand: every row but the top pairs within itself, and the top Queen waits
+// for the Ace of Diamonds under the stock's top card.
+class WinningDealTest : public testing::Test {
+protected:
+    WinningDealTest()
+        : driver(pyramid({"QS", "6H 7S", "5D 8C KC", "3H TS 4C 9D", "AH QH 2S JC KD", "4S 9H 5C 8D 6C 7D",
+                          "AC QC 2D JD 3S TH KH"}),
+                 hand("AS 5S 6S 8S 9S JS KS 2H 4H 7H 8H JH 3D 4D 6D TD QD 2C 3C 7C 9C TC AD 5H", "")) {}
+
+    // Removes the two leftmost cards of a row, pairs times, then a King left at its start.
+    void clearRow(int row, int pairs, bool king) {
+        for (int i = 0; i < pairs; ++i) {
+            ASSERT_TRUE(driver.removePair(CardSpot::pyramid(row, 0), CardSpot::pyramid(row, 1))) << row;
+        }
+        if (king) {
+            ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(row, 0))) << row;
+        }
+        EXPECT_TRUE(driver.place()[row].isEmpty()) << row;
+    }
+
+    PyramidGame driver;
+};
+
+TEST_F(WinningDealTest, HandBuiltWinningSequenceEmptiesThePyramid) {
+    ASSERT_EQ(driver.place().cardCount(), 28);
+    clearRow(6, 3, true);
+    ASSERT_TRUE(driver.undo());  // the King comes back
+    ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 0)));
+    clearRow(5, 3, false);
+    clearRow(4, 2, true);
+    clearRow(3, 2, false);
+    clearRow(2, 1, true);
+    clearRow(1, 1, false);
+    EXPECT_FALSE(driver.removePair(CardSpot::stockTop(), CardSpot::pyramid(0, 0)));
+    ASSERT_TRUE(driver.turnStock());
+    ASSERT_TRUE(driver.removePair(CardSpot::stockTop(), CardSpot::pyramid(0, 0)));
+    EXPECT_TRUE(driver.isWin());
+    EXPECT_EQ(driver.score(), 10);  // pairs within a row earn nothing
+    EXPECT_EQ(driver.moves(), 19);
+    EXPECT_EQ(stock(driver).substr(stock(driver).size() - 5), "9C TC");
+}
+
+TEST_F(WinningDealTest, FollowingTheHintsWinsThisDeal) {
+    int steps = 0;
+    while (!driver.isWin() && steps < 100) {
+        ASSERT_TRUE(driver.apply(driver.hint())) << steps;
+        ++steps;
+    }
+    EXPECT_TRUE(driver.isWin());
+    EXPECT_EQ(steps, 17);
+}
