@@ -17,7 +17,9 @@ namespace MoveRules {
 
 bool isExposed(const PlaceCardArea& place, int row, int areaId) { return place.canPlaceTheCard(row, areaId); }
 
-bool pairs(const Card& a, const Card& b) { return !a.isInvalidCard() && !b.isInvalidCard() && a.pairsWith(b); }
+bool pairs(const Card& a, const Card& b) {
+    return !a.isInvalidCard() && !b.isInvalidCard() && a.pairsWith(b);
+}
 
 Card exposedCardAt(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& spot) {
     switch (spot.area) {

@@ -22,12 +22,13 @@ namespace MoveRules {
                              const CardSpot& partner);
 // A card carried onto the card at target (the card under the finger): target when the two
 // pair, none otherwise. A King dropped anywhere is refused: it leaves alone with a tap.
-[[nodiscard]] CardSpot dropPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved,
-                                   const CardSpot& target);
+[[nodiscard]] CardSpot dropPartner(const PlaceCardArea& place, const HandCardArea& hand,
+                                   const CardSpot& moved, const CardSpot& target);
 // A tapped card's partner: an exposed King is its own; otherwise the first exposed card that
 // pairs with it from the bottom row up, left to right in each row, then the top of the waste,
 // then the top of the stock. None for a covered card or when nothing pairs.
-[[nodiscard]] CardSpot tapPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved);
+[[nodiscard]] CardSpot tapPartner(const PlaceCardArea& place, const HandCardArea& hand,
+                                  const CardSpot& moved);
 // The first exposed card of a row that pairs with the card (none when there is none).
 [[nodiscard]] CardSpot partnerInRow(const PlaceCardArea& place, const Card& card, int row);
 

@@ -45,7 +45,9 @@ void PyramidGame::begin(const PlaceCardArea& place, const HandCardArea& hand, bo
     save();
 }
 
-Card PyramidGame::exposedCardAt(const CardSpot& spot) const { return MoveRules::exposedCardAt(place_, hand_, spot); }
+Card PyramidGame::exposedCardAt(const CardSpot& spot) const {
+    return MoveRules::exposedCardAt(place_, hand_, spot);
+}
 
 CardSpot PyramidGame::pyramidSpot(int row, int areaId) const {
     const PlaceCardQueue* cards = place_.row(row);
@@ -83,7 +85,8 @@ GameChange PyramidGame::removePair(const CardSpot& moved, const CardSpot& partne
     const int partnerPoints = score_.changeScoreWhenMoveSuccess(move, place_);
     const int movedPoints = score_.changeScoreWhenMoveSuccess(move, place_);
     CardSpot partnerNow = partner;
-    if (moved.area == PLACE && partner.area == PLACE && moved.row == partner.row && moved.index < partner.index)
+    if (moved.area == PLACE && partner.area == PLACE && moved.row == partner.row &&
+        moved.index < partner.index)
         --partnerNow.index;  // the moved card left a gap to the partner's left
     takeCard(partnerNow);
     removed_.push_back(movedCard);
@@ -207,7 +210,9 @@ void PyramidGame::finishWin() {
     save();
 }
 
-std::string PyramidGame::saveText() const { return "{\n" + hand_.bakAllCards() + place_.bakAllCards() + "\n}"; }
+std::string PyramidGame::saveText() const {
+    return "{\n" + hand_.bakAllCards() + place_.bakAllCards() + "\n}";
+}
 
 void PyramidGame::save() const {
     if (!options_.persist) return;

@@ -64,8 +64,9 @@ engine::RefPtr<GameLayer> GameLayer::create() {
     return layer;
 }
 
-GameLayer::GameLayer() : winRecorder_(WinRecorder::deviceToday, UndoManager::share()) {
-    cardsInFlight_ = 0;
+GameLayer::GameLayer()
+    : game_(PlaceCardArea(), HandCardArea(), PyramidGame::Options{false, true, true}),
+      winRecorder_(WinRecorder::deviceToday, UndoManager::share()) {
     addObservers();
 }
 
@@ -107,13 +108,9 @@ bool GameLayer::init() {
     if (!Layer::init()) return false;
     CardSprite::setCardScaleAndSize();
 
-    touchEnabled_ = true;
-    idle_ = true;
-    dragging_ = false;
-    scoring_.loadFromStore();
-    clock_.loadFromStore();
-    clock_.stop();
-    manualTipPlaying_ = false;
+    phase_ = TableState::Idle;
+    inputOn_ = true;
+    winDue_ = false;
     autoTip_.reset();
     backReady_ = true;
 
@@ -123,6 +120,8 @@ bool GameLayer::init() {
 
     cardManager_.setInitGameType(INIT_COMMON);
     cardManager_.init();
+    // The saved game resumes with the score, moves and time stored with it.
+    game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), true);
 
     engine::Log::debug("GameLayer, midinit");
     initGameBg();
@@ -162,14 +161,16 @@ bool GameLayer::init() {
 }
 
 void GameLayer::initEachArea() {
-    auto hand = UIHandCardArea::create(cardManager_.getHandCardArea());
-    auto place = UIPlaceCardArea::create(cardManager_.getPlaceCardArea());
+    // The views start as copies of the model; from here on they only show its moves.
+    auto hand = UIHandCardArea::create(game_.hand());
+    auto place = UIPlaceCardArea::create(game_.place());
     handArea_ = hand.get();
     placeArea_ = place.get();
-    if (hand) addChild(hand, kHandAreaZ);
+    if (hand) {
+        hand->setGame(&game_);
+        addChild(hand, kHandAreaZ);
+    }
     if (place) addChild(place, kPlaceAreaZ);
-    refreshTipAreas();
-    tipManager_.init(&tipCollect_, &tipHand_, &tipPlace_);
     if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->stopPlayEffect();
     bakAllCards();
 }
@@ -181,6 +182,7 @@ void GameLayer::startGame(InitGameType type) {
     resetGame();
     cardManager_.setInitGameType(type);
     cardManager_.init();
+    game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
     dealAndShow();
     LevelReport::reportLevelStarted(type, challengeDayIndex());
     AdsCtrl::tryToPreGameAds();
@@ -206,6 +208,7 @@ void GameLayer::msgReplayCallBack(intptr_t) {
     resetGame();
     cardManager_.setInitGameType(INIT_REPLAY);
     cardManager_.init();
+    game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
     dealAndShow();
     AdsCtrl::tryToPreGameAds();
     runAfter(this, kGameAdsDelay, [] { AdsCtrl::tryToShowGameAds(); });
@@ -220,17 +223,17 @@ void GameLayer::resetGame() {
     placeArea_ = nullptr;
     removeHeadLabels();
     cardManager_.clear();
-    scoring_.reset();
-    clock_.reset();
+    // An empty table with the numbers at 0 until the next deal is set up.
+    game_.begin(PlaceCardArea(), HandCardArea(), false);
     autoTip_.reset();
-    won_ = false;
+    phase_ = TableState::Idle;
 }
 
-bool GameLayer::isWin() const { return placeArea_ != nullptr && placeArea_->isEmpty(); }
+bool GameLayer::isWin() const { return placeArea_ != nullptr && game_.isWin(); }
 
 bool GameLayer::isGameUnfinished() const {
-    return (placeArea_ != nullptr && !placeArea_->isEmpty()) ||
-           (handArea_ != nullptr && !handArea_->isEmpty());
+    const HandCardArea& hand = game_.hand();
+    return !game_.place().isEmpty() || hand.canFlip() || hand.canShuffle();
 }
 
 int GameLayer::challengeDayIndex() {
@@ -239,51 +242,44 @@ int GameLayer::challengeDayIndex() {
                                      daily->getChallengeDay());
 }
 
-void GameLayer::bakAllCards() {
-    std::string content = "{\n\n}";
-    if (handArea_ != nullptr && placeArea_ != nullptr) {
-        content = "{\n" + handArea_->bakAllCards() + placeArea_->bakAllCards() + "\n}";
-    }
-    IOManager::share()->write(content, CardDataManager::kCommonFile, "w");
-}
+void GameLayer::bakAllCards() { game_.save(); }
 
 // --- turning the stock
 
 void GameLayer::btnDrawCallFunc(engine::Ref*) {
-    if (!touchEnabled_) return;
+    if (!isTouchEnabled()) return;
     removeTip();
     flipCard();
 }
 
 void GameLayer::flipCard() {
-    if (handArea_ == nullptr || handArea_->isEmpty()) {
-        touchEnabled_ = true;
+    // A won game turns nothing, even while its last cards still fly off.
+    GameChange change;
+    if (handArea_ != nullptr && !game_.isWin()) {
+        game_.setDrawThree(store()->getBool(keys::kIsDraw3, false));
+        change = game_.turnStock();
+    }
+    if (!change) {
+        inputOn_ = true;
         return;
     }
-    countMove();
-    // The table takes no touch while the turned cards fly; the hand area gives input back with
-    // "msgSetGameLayerTouchEnable" when they have landed (at once for a recycle).
-    touchEnabled_ = false;
-    handArea_->flipCard();
-}
-
-void GameLayer::countMove() {
-    scoring_.countMove();
-    clock_.start();
     updateMovesLabel();
+    // The table takes no touch while the turned cards fly to the waste.
+    if (engine::Node* flight = handArea_->showTurn(change)) flights_.add(FlightTracker::Kind::Turn, {flight});
 }
 
 // --- the per-frame update
 
 void GameLayer::update(float) {
-    if (clock_.update()) updateTimeLabel();
+    if (game_.clock().update()) updateTimeLabel();
     updateAutoTipTime();
+    winIfCleared();
 }
 
 // --- messages
 
 void GameLayer::msgSetTouchEnableCallBack(intptr_t object) {
-    touchEnabled_ = object != 0;
+    inputOn_ = object != 0;
     bakAllCards();
 }
 
@@ -305,8 +301,9 @@ void GameLayer::msgUndoCallBack(intptr_t) {
 void GameLayer::msgShowOptionBoardCallBack(intptr_t object) {
     engine::Log::debug("msgShowOptionBoardCallBack~~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
     // No board while the table is busy: input off (a deal, a turn, an undo flight), a card
-    // dragged, or a move flying onto its partner or off the table.
-    if (!touchEnabled_ || dragging_ || !flights_.empty()) {
+    // held, or a move flying onto its partner or off the table. The win board is asked for
+    // only once the table is at rest.
+    if (!acceptsBoard()) {
         engine::Log::debug("GameLayer, option board %d dropped: the table is busy", static_cast<int>(object));
         return;
     }
@@ -324,8 +321,10 @@ void GameLayer::msgUpdateUICallBack(intptr_t) {
     if (placeArea_ != nullptr) placeArea_->updateCard();
 }
 
-void GameLayer::msgSwitchHandTypeCallBack(intptr_t) {
-    // The left-hand setting is read when the table is built; the table itself does not move.
+void GameLayer::msgSwitchHandTypeCallBack(intptr_t object) {
+    // The table itself does not move; the bottom menu mirrors at once.
+    leftHand_ = object != 0;
+    if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->setHandType(leftHand_);
 }
 
 void GameLayer::tryToShowInvitePlayDailyBoard() {

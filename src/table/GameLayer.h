@@ -17,12 +17,14 @@
 #include "game/GameClock.h"
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
+#include "game/PyramidGame.h"
 #include "game/ScoreRules.h"
 #include "game/TipInfo.h"
-#include "game/TipManager.h"
 #include "game/UndoInfo.h"
 #include "game/WinRecorder.h"
+#include "table/FlightTracker.h"
 #include "table/TableBottomMenu.h"
+#include "table/TableState.h"
 
 namespace engine {
 class Button;
@@ -35,9 +37,10 @@ class UIHandCardArea;
 class UIPlaceCardArea;
 
 // The layer of the game table scene: it deals and restores games, builds the on-screen stock and
-// waste area and the pyramid area from the card manager's areas, takes the player's touches,
-// flies the cards, keeps score, moves and time, saves the running game after every settled move,
-// records wins and reacts to every named message that concerns the table.
+// waste area and the pyramid area from the game model, takes the player's touches, plays every
+// move on the model first and then flies the cards as the model's answer says, records wins and
+// reacts to every named message that concerns the table. What the table is doing is one
+// TableState (its own part, plus the flights a FlightTracker follows); every busy check reads it.
 //
 // Its operations are spread over four files by concern: GameLayer.cpp (game flow and messages),
 // GameLayerTouch.cpp (touch, drag and card flights), GameLayerPlay.cpp (hints, undo, scoring and
@@ -160,6 +163,9 @@ public:
     bool onTouchBegan(engine::Touch& touch);
     void onTouchMoved(engine::Touch& touch);
     void onTouchEnded(engine::Touch& touch);
+    // The system took the touch away (the window lost focus): the card goes back as after a
+    // drop on no partner.
+    void onTouchCancelled(engine::Touch& touch);
     void dragEndWithPos(engine::Vec2 world);
     // Carries out the picked group's move; p is the drop point, zero for a tap.
     void transportMove(engine::Vec2 p);
@@ -203,15 +209,22 @@ public:
     // --- what other code and tests read
     [[nodiscard]] UIPlaceCardArea* getPlaceArea() const { return placeArea_; }
     [[nodiscard]] UIHandCardArea* getHandArea() const { return handArea_; }
-    [[nodiscard]] int getScore() const { return scoring_.score(); }
-    [[nodiscard]] int getMoves() const { return scoring_.moves(); }
-    [[nodiscard]] int getTime() const { return clock_.time(); }
-    [[nodiscard]] bool isStarted() const { return clock_.isStarted(); }
-    [[nodiscard]] bool isTouchEnabled() const { return touchEnabled_; }
-    [[nodiscard]] bool isIdle() const { return idle_; }
-    [[nodiscard]] int getCardsInFlight() const { return cardsInFlight_; }
-    [[nodiscard]] bool isDragging() const { return dragging_; }
-    [[nodiscard]] bool isManualTipPlaying() const { return manualTipPlaying_; }
+    [[nodiscard]] const PyramidGame& getGame() const { return game_; }
+    [[nodiscard]] TableState getState() const;
+    [[nodiscard]] const FlightTracker& getFlights() const { return flights_; }
+    [[nodiscard]] int getScore() const { return game_.score(); }
+    [[nodiscard]] int getMoves() const { return game_.moves(); }
+    [[nodiscard]] int getTime() const { return game_.clock().time(); }
+    [[nodiscard]] bool isStarted() const { return game_.clock().isStarted(); }
+    // The table takes touches and the draw button: not during the deal, while a card is held,
+    // while turned or undone cards fly, nor while "msgSetGameLayerTouchEnable" holds input off.
+    [[nodiscard]] bool isTouchEnabled() const;
+    // No card is held and no removed card is still flying off.
+    [[nodiscard]] bool isIdle() const;
+    // Removed cards still flying off, one per move, and the card held, if any.
+    [[nodiscard]] int getCardsInFlight() const;
+    [[nodiscard]] bool isDragging() const { return phase_ == TableState::Dragging; }
+    [[nodiscard]] bool isManualTipPlaying() const { return flights_.any(FlightTracker::Kind::Hint); }
     [[nodiscard]] bool isBackReady() const { return backReady_; }
     [[nodiscard]] int getEnterCount() const { return enterCount_; }
     [[nodiscard]] int getIdleFrames() const { return autoTip_.frames(); }
@@ -233,16 +246,19 @@ private:
     // The shared tail of every fresh deal and of a replay: areas, labels, deal, draw button, ads.
     void dealAndShow();
     void addObservers();
-    // Whether the table is ready for hints, undo and the play board.
-    [[nodiscard]] bool isReadyAndIdle() const { return touchEnabled_ && idle_; }
+    // Whether the table is ready for hints, undo and the play board: input on, idle, and no
+    // manual hint playing.
+    [[nodiscard]] bool isReadyAndIdle() const {
+        return isTouchEnabled() && isIdle() && !isManualTipPlaying();
+    }
+    // Whether a board may open over the table now.
+    [[nodiscard]] bool acceptsBoard() const { return isTouchEnabled() && isIdle(); }
     // The pyramid or the stock and waste still holds cards.
     [[nodiscard]] bool isGameUnfinished() const;
     // The day index of the stored daily challenge, for level reports.
     [[nodiscard]] static int challengeDayIndex();
     void scheduleComeBackReminder();
 
-    // One more move: counted, stored, shown; the game has started.
-    void countMove();
     void updateScoreLabel();
     void updateMovesLabel();
     void showDrawButton(bool visible);
@@ -267,35 +283,35 @@ private:
     // Shows again the sprite the picked group was taken from.
     void showPickedSource();
     [[nodiscard]] CardSprite* pickedSourceSprite() const;
-    // A fly-off has ended: one card fewer in flight.
-    void flightEnded();
+    // Where the picked card lies, as the model names it.
+    [[nodiscard]] CardSpot pickedSpot() const;
+    // The sprite of the card at a spot, as the views show it now.
+    [[nodiscard]] CardSprite* spriteAt(const CardSpot& spot) const;
+    // A held or dragged card goes back to its place without a move (the device turned).
+    void putBackHeldCard();
     // Drops what the game being left still had under way (a held or dragged card, moves flying
     // onto their partners or off the table, undo flights), so none of it lands in the next game.
     void abandonMovesUnderWay();
+    // The views show a move the model has made: the cards leave their piles and fly.
+    void showMove(const GameChange& change, engine::Vec2 p);
+    void showRefusedMove(CardSprite* source);
     void flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
                 std::function<void(CardSprite*)> whenArcEnds);
     void removeDealCards();
-    // The partner of the picked group leaves its pile (the model side of a pair).
-    void takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* moving);
-    // The pyramid as the scoring rule sees it for a sprite's move: the moved card gone, its
-    // partner (when it is a pyramid card) still in place.
-    [[nodiscard]] PlaceCardArea scoringBoard(CardSprite* moved) const;
-    // The cards of an undo record as they go back, and the places they fly between.
-    void flyBack(const UndoInfo& info);
+    // The partner's sprite leaves its pile view (the model has taken the card already).
+    void takePartnerOutOfItsPile(const GameChange& change);
+    // The cards of one undone record fly back; first: the moved card of its move.
+    void flyBack(const UndoInfo& info, const UndoRestore& restore, bool first);
+    // The game has been won by the last move and the table is at rest: the win is recorded.
+    void winIfCleared();
 
     // Hint helpers (GameLayerPlay.cpp).
-    void refreshTipAreas();
     void addDrawButtonTip();
     void removeDrawButtonTip();
 
     CardDataManager cardManager_;
-    TipManager tipManager_;
-    // The model copies the hint search reads, refreshed from the on-screen areas before a search.
-    PlaceCardArea tipPlace_;
-    HandCardArea tipHand_;
-    CollectCardArea tipCollect_;
-    ScoreRules scoring_;
-    GameClock clock_;
+    // The running game: every move is decided and applied here first; it saves itself.
+    PyramidGame game_;
     AutoTipTimer autoTip_;
     WinRecorder winRecorder_;
     WinBoardData winBoardData_;
@@ -313,10 +329,11 @@ private:
     engine::NineSliceSprite* tipTarget_ = nullptr;      // manual hint target frame
     TransportCardQueue* tipGroup_ = nullptr;            // manual hint flight
 
-    bool touchEnabled_ = true;
-    bool idle_ = true;
-    int cardsInFlight_ = 0;
-    bool manualTipPlaying_ = false;
+    // The player's part of the table state: Dealing, Idle, Holding, Dragging or Won.
+    TableState phase_ = TableState::Idle;
+    FlightTracker flights_;
+    bool inputOn_ = true;  // "msgSetGameLayerTouchEnable"
+    bool winDue_ = false;  // the last move won; the win is recorded once the table is at rest
     bool backReady_ = true;
     int enterCount_ = 0;
     bool leftHand_ = false;
@@ -325,26 +342,8 @@ private:
     engine::RefPtr<engine::TouchListener> touchListener_;
     engine::Vec2 touchStart_;
     engine::Vec2 touchPoint_;
-    bool dragging_ = false;
     engine::RefPtr<TransportCardQueue> picked_;
+    CardSpot pickedPartner_;  // the partner the drop or tap chose for the picked card
     engine::NineSliceSprite* targetBox_ = nullptr;
-    // A move under way: the carried group, the moving card and its partner are kept until the
-    // moving card's fly-off ends, so nothing that still refers to one of them (a King's arrival,
-    // the partner of a card in flight) outlives it, even when the table is rebuilt meanwhile.
-    struct Flight {
-        engine::RefPtr<TransportCardQueue> group;
-        engine::RefPtr<CardSprite> moving;
-        engine::RefPtr<CardSprite> partner;  // null for a King removed alone
-        engine::Vec2 movingHome;             // where each card lay, in table space (undo)
-        engine::Vec2 partnerHome;
-        int arcsLeft = 0;  // fly-offs still under way (one per card)
-    };
-    std::vector<Flight> flights_;
-    [[nodiscard]] Flight* flightOf(CardSprite* card);
-    // One card's fly-off arc has ended; the flight is forgotten with its last arc.
-    void arcEnded(CardSprite* card);
-    // A game is won once, when the pyramid is empty and no removed card is still flying off.
-    void winIfCleared();
-    bool won_ = false;
     std::vector<engine::RefPtr<CardSprite>> dealCards_;
 };

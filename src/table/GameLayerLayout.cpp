@@ -122,15 +122,15 @@ void GameLayer::fixGameBg() {
 // --- head labels
 
 std::string GameLayer::scoreText() const {
-    return STLang::shared()->getValue("score") + "  " + std::to_string(scoring_.score());
+    return STLang::shared()->getValue("score") + "  " + std::to_string(game_.score());
 }
 
 std::string GameLayer::timeText() const {
-    return STLang::shared()->getValue("time") + "  " + convertToTimeStyle(clock_.time());
+    return STLang::shared()->getValue("time") + "  " + convertToTimeStyle(game_.clock().time());
 }
 
 std::string GameLayer::movesText() const {
-    return STLang::shared()->getValue("moves") + "  " + std::to_string(scoring_.moves());
+    return STLang::shared()->getValue("moves") + "  " + std::to_string(game_.moves());
 }
 
 void GameLayer::initHeadLabel() {
@@ -279,21 +279,9 @@ void GameLayer::msgSwitchScreen(intptr_t object) {
                                                setLandscapeStatusDelay();
                                            }
                                        })));
-    touchEnabled_ = true;
-    // A fly-off that ends later sets idle again; the switch never leaves input disabled.
-    if (cardsInFlight_ > 0) {
-        if (--cardsInFlight_ == 0) idle_ = true;
-    } else {
-        cardsInFlight_ = 0;
-    }
-    if (dragging_) {
-        showPickedSource();
-        if (picked_) picked_->removeFromParent();
-        picked_.reset();
-        dragging_ = false;
-        // The frame over the card under the finger goes with the drag.
-        if (targetBox_ != nullptr) targetBox_->setVisible(false);
-    }
+    // A card held or carried goes back; flights go on, and the table's state says when input
+    // is on again.
+    putBackHeldCard();
 }
 
 void GameLayer::setPortraitStatusDelay() {

@@ -8,7 +8,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "game/CardArea.h"
+#include "game/ScoreRules.h"
 #include "game/SettingsKeys.h"
+#include "game/TipManager.h"
 #include "game/UndoManager.h"
 #include "game/UndoRules.h"
 #include "host/AdjustEventRule.h"
@@ -41,6 +43,9 @@ constexpr float kTipFadeDuration = 1.0f;
 constexpr float kTipWait = 0.05f;
 constexpr float kTipFlight = 0.4f;
 constexpr float kUndoFlight = 0.2f;
+// Where the two cards of a pair flew off to: the moved card lower left, its partner lower right.
+constexpr float kLeftFlyOffY = -100;
+constexpr float kRightFlyOffY = -1000;
 
 engine::RefPtr<engine::Action> pulses(std::function<void()> then) {
     auto pulse = engine::Sequence::create(engine::FadeIn::create(kTipFadeDuration),
@@ -61,24 +66,10 @@ bool isRecycleRecord(const UndoInfo& info) {
 
 // --- hints
 
-void GameLayer::refreshTipAreas() {
-    tipPlace_.clear();
-    tipHand_.clear();
-    if (placeArea_ != nullptr) {
-        placeArea_->syncData();
-        tipPlace_ = placeArea_->getAreaData();
-    }
-    if (handArea_ != nullptr) {
-        handArea_->syncData();
-        tipHand_ = handArea_->getAreaData();
-    }
-}
-
 void GameLayer::newTip(bool manual) {
-    if (!isReadyAndIdle() || cardsInFlight_ > 0 || manualTipPlaying_) return;
+    if (!isReadyAndIdle() || game_.isWin()) return;
     if (placeArea_ == nullptr || handArea_ == nullptr) return;
-    refreshTipAreas();
-    const TipInfo tip = tipManager_.newTip();
+    const TipInfo tip = game_.hint();
     if (TipManager::isInvalidTipInfo(tip)) return;
     if (manual) {
         newTipWithManual(tip);
@@ -96,13 +87,13 @@ void GameLayer::newTipWithManual(const TipInfo& tip) {
     Card card;
     engine::Vec2 from;
     if (tip.resArea == HAND_CLOSED) {
-        card = handArea_->getAreaData().getTheLastCardOfClosedQue();
+        card = game_.hand().getTheLastCardOfClosedQue();
         from = handArea_->getClosedAreaPosition();
     } else if (tip.resArea == HAND_OPEN) {
-        card = handArea_->getAreaData().getTheLastCardOfOpenQue();
+        card = game_.hand().getTheLastCardOfOpenQue();
         from = handArea_->getOpenAreaLastCardPosition();
     } else {
-        card = placeArea_->getCardsAt(tip.resQueIndex, tip.resCardIndex);
+        card = game_.place()[tip.resQueIndex][tip.resCardIndex];
         from = placeArea_->getCardWorldPosition(tip.resCardIndex, tip.resQueIndex);
     }
     if (card.isInvalidCard()) return;
@@ -143,16 +134,15 @@ void GameLayer::newTipWithManual(const TipInfo& tip) {
     group->addTipLightAfterIndex(0);
     tipGroup_ = group.get();
     addChild(group, kFlightZ);
-    manualTipPlaying_ = true;
+    flights_.add(FlightTracker::Kind::Hint, {group.get()});
     group->runAction(engine::Sequence::create(
         engine::DelayTime::create(kTipWait), engine::MoveTo::create(kTipFlight, target),
         engine::DelayTime::create(kTipWait), engine::CallFunc::create([this] { tipOverCallFunc(); })));
 }
 
 void GameLayer::tipOverCallFunc() {
-    if (!manualTipPlaying_) return;
-    manualTipPlaying_ = false;
-    if (tipGroup_ != nullptr) tipGroup_->removeFromParent();
+    if (tipGroup_ == nullptr) return;
+    tipGroup_->removeFromParent();
     tipGroup_ = nullptr;
     if (tipTarget_ != nullptr) tipTarget_->removeFromParent();
     tipTarget_ = nullptr;
@@ -208,65 +198,46 @@ void GameLayer::removeTip() {
 }
 
 void GameLayer::updateAutoTipTime() {
-    if (autoTip_.update() && isReadyAndIdle() && cardsInFlight_ == 0 && !manualTipPlaying_) newTip(false);
+    if (autoTip_.update() && isReadyAndIdle()) newTip(false);
 }
 
 void GameLayer::autoMove() {
-    TransportCardQueue* group = picked_.get();
-    if (group == nullptr) return;
-    group->setDestArea(group->getResArea());
-    group->setDestQueIndex(group->getResQueIndex());
-    const int row = placeArea_ != nullptr ? placeArea_->canPlaceTheCard(group) : -1;
-    if (row >= 0) {
-        group->setDestArea(PLACE);
-        group->setDestQueIndex(row);
-        group->setCanMove(true);
-    } else {
-        // A covered pyramid card pairs with nothing, not even the top of the stock or waste.
-        const bool free = group->getResArea() != PLACE ||
-                          (placeArea_ != nullptr && placeArea_->canPlaceTheCardWithQueIdx(group));
-        group->setCanMove(free && handArea_ != nullptr && handArea_->canPlaceTheCard(group));
-    }
+    if (!picked_) return;
+    // The model chooses the partner of a tapped card.
+    pickedPartner_ = game_.tapPartner(pickedSpot());
     transportMove(engine::Vec2{0, 0});
 }
 
 // --- undo
 
 void GameLayer::undo() {
-    const UndoInfo info = UndoManager::share()->pop();
-    if (UndoManager::isInvalidUndoInfo(info)) return;
+    const GameChange change = game_.undo();
+    if (!change) return;
     UMengSDKCtrl::reportEventParam("ClickUndoButton");
     if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
     autoTip_.reset();
-    countMove();
-    changeScoreByUndoInfo(info);
-    flyBack(info);
-    // The moved card of a pair takes its partner back with it, both flying at once. A turn of
-    // two cards carries cardNum 2 as well, but it is no pair (reopen 0) and stands alone.
-    if (info.cardNum == UndoInfo::kChainedPair && info.reopen == 1) {
-        undo();
-    } else {
-        SoundCtrl::playSound(kUndoSound);
+    updateMovesLabel();
+    for (size_t k = 0; k < change.undone.size(); ++k) {
+        changeScoreByUndoInfo(change.undone[k]);
+        flyBack(change.undone[k], change.restored[k], k == 0);
     }
+    // A pair's two cards fly back together; one sound for the whole press.
+    SoundCtrl::playSound(kUndoSound);
 }
 
-void GameLayer::flyBack(const UndoInfo& info) {
+void GameLayer::flyBack(const UndoInfo& info, const UndoRestore& restore, bool first) {
     if (placeArea_ == nullptr || handArea_ == nullptr) return;
-    // Which cards go back, in which order and face, is the model's rule; it is worked out on
-    // copies of the areas as they stand.
-    placeArea_->syncData();
-    handArea_->syncData();
-    PlaceCardArea place = placeArea_->getAreaData();
-    HandCardArea hand = handArea_->getAreaData();
-    const UndoRestore restore = UndoRules::restore(info, place, hand);
     if (restore.area == COLLECT || restore.cards.empty()) {
         engine::Log::debug("GameLayer::undo, record of area %d puts nothing back", info.resArea);
         return;
     }
-
+    // A removed card comes back from where it flew off: the moved card from the lower left, its
+    // partner from the lower right; it lands in its own place.
     std::vector<Card> cards = restore.cards;
-    engine::Vec2 from{info.flyOffPoint.x, info.flyOffPoint.y};
-    engine::Vec2 to{info.returnPoint.x, info.returnPoint.y};
+    const engine::Vec2 flyOffEnd =
+        first ? engine::Vec2{0, kLeftFlyOffY} : engine::Vec2{winSize().width, kRightFlyOffY};
+    engine::Vec2 from = flyOffEnd;
+    engine::Vec2 to = handArea_->getOpenAreaLastCardPosition();
     if (isTurnRecord(info)) {
         handArea_->removeTheLastNumCardsOfOpenQue(info.cardNum);
         // The stock takes them back reversed (addCardsAtClosedArea), so they travel in the
@@ -278,11 +249,10 @@ void GameLayer::flyBack(const UndoInfo& info) {
         handArea_->removeTheLastNumCardsOfClosedQue(info.cardNum);
         for (Card& c : cards) c.isOpen = true;
         from = handArea_->getClosedAreaPosition();
-        to = handArea_->getOpenAreaLastCardPosition();
-    } else if (info.resArea == HAND_CLOSED) {
+    } else if (restore.area == HAND_CLOSED) {
         to = handArea_->getClosedAreaPosition();
-    } else if (info.resArea == HAND_OPEN) {
-        to = handArea_->getOpenAreaLastCardPosition();
+    } else if (restore.area == PLACE) {
+        to = placeArea_->getSlotWorldPosition(restore.row, cards.front().area_id);
     }
 
     auto group =
@@ -291,14 +261,13 @@ void GameLayer::flyBack(const UndoInfo& info) {
     group->setPosition(convertToNodeSpace(from));
     group->setName(kUndoFlightName);
     addChild(group, kFlightZ);
-    touchEnabled_ = false;
+    flights_.add(FlightTracker::Kind::Undo, {group.get()});
     group->runAction(engine::Sequence::create(
         engine::MoveTo::create(kUndoFlight, convertToNodeSpace(to)),
         engine::CallFunc::create([this](engine::Node* node) { undoOverCallFunc(node); })));
 }
 
 void GameLayer::undoOverCallFunc(engine::Node* node) {
-    touchEnabled_ = true;
     auto* group = dynamic_cast<TransportCardQueue*>(node);
     if (group == nullptr) return;
     const CardQueue cards = group->getQueData();
@@ -315,46 +284,21 @@ void GameLayer::undoOverCallFunc(engine::Node* node) {
         default:
             break;
     }
-    bakAllCards();
     group->removeFromParent();
 }
 
 // --- scoring and the labels
 
-void GameLayer::changeScoreByUndoInfo(const UndoInfo& info) {
-    scoring_.changeScoreByUndoInfo(info);
-    updateScoreLabel();
-}
-
-PlaceCardArea GameLayer::scoringBoard(CardSprite* moved) const {
-    PlaceCardArea board;
-    if (placeArea_ == nullptr) return board;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        if (const UIPlaceCardQueue* row = placeArea_->getQue(r)) board.initQueue(r, row->getQueData());
-    }
-    CardSprite* partner = moved->getDestCardSprite();
-    const int row = moved->getDestQueIndex();
-    if (partner == nullptr || partner == moved || moved->getDestArea() != PLACE ||
-        board.row(row) == nullptr) {
-        return board;
-    }
-    // The partner has already left its row view; the rule judges the row with it in place.
-    CardQueue cards = board[row];
-    const Card card = partner->getCardInfo();
-    auto at = std::find_if(cards.cards.begin(), cards.cards.end(),
-                           [&](const Card& c) { return c.area_id > card.area_id; });
-    cards.cards.insert(at, card);
-    board.initQueue(row, cards);
-    return board;
-}
+// The model has taken the record's points off already; the label follows.
+void GameLayer::changeScoreByUndoInfo(const UndoInfo&) { updateScoreLabel(); }
 
 int GameLayer::changeScoreWhenMoveSuccess(CardSprite* moved) {
     if (moved == nullptr) return 0;
+    // The points the rule gives the sprite's move on the model's position; the model scored it
+    // when it made the move.
     const CardMove move{moved->getResArea(), moved->getResQueIndex(), moved->getDestArea(),
                         moved->getDestQueIndex()};
-    const int points = scoring_.changeScoreWhenMoveSuccess(move, scoringBoard(moved));
-    if (points != 0) updateScoreLabel();
-    return points;
+    return ScoreRules::pointsOf(move, game_.place());
 }
 
 std::string GameLayer::convertToTimeStyle(int seconds) { return GameClock::convertToTimeStyle(seconds); }
@@ -362,17 +306,18 @@ std::string GameLayer::convertToTimeStyle(int seconds) { return GameClock::conve
 // --- the win
 
 void GameLayer::win() {
-    const int score = scoring_.score();
-    const int moves = scoring_.moves();
-    const int time = clock_.time();
+    const int score = game_.score();
+    const int moves = game_.moves();
+    const int time = game_.clock().time();
     LevelReport::reportWin(challengeDayIndex());
     ClientCtrl* client = ClientCtrl::share();
     client->submitScore(score);
     client->submitMoves(moves);
     client->submitTime(time);
-    clock_.stop();
-    manualTipPlaying_ = false;
-    touchEnabled_ = true;
+    game_.clock().stop();
+    tipOverCallFunc();
+    phase_ = TableState::Won;
+    inputOn_ = true;
 
     // The recorder clears the undo stack, counts the day's win, runs the attribution check,
     // fills the win board, stores the statistics, the challenge month's best and the challenge
@@ -391,8 +336,9 @@ void GameLayer::win() {
     });
     winRecorder_.recordWin(score, moves, time);
 
+    // The stock and the waste leave the table with the win; the empty game is saved.
+    game_.finishWin();
     if (handArea_ != nullptr) handArea_->clear();
-    bakAllCards();
     if (handArea_ != nullptr) handArea_->setVisible(false);
     showDrawButton(false);
 }

@@ -12,6 +12,7 @@
 #include "game/CardArea.h"
 #include "game/SettingsKeys.h"
 #include "game/UndoManager.h"
+#include "options/OptionBoardManager.h"
 #include "options/SoundCtrl.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
@@ -77,6 +78,7 @@ void GameLayer::addTouchListerner() {
     touchListener_->onTouchBegan = [this](engine::Touch& touch) { return onTouchBegan(touch); };
     touchListener_->onTouchMoved = [this](engine::Touch& touch) { onTouchMoved(touch); };
     touchListener_->onTouchEnded = [this](engine::Touch& touch) { onTouchEnded(touch); };
+    touchListener_->onTouchCancelled = [this](engine::Touch& touch) { onTouchCancelled(touch); };
     engine::Director::share()->getTouchDispatcher()->addListenerWithSceneGraphPriority(touchListener_, this);
 }
 
@@ -86,14 +88,43 @@ void GameLayer::removeTouchListener() {
     touchListener_.reset();
 }
 
+// --- the table state
+
+TableState GameLayer::getState() const {
+    if (phase_ != TableState::Idle) return phase_;
+    using Kind = FlightTracker::Kind;
+    if (flights_.any(Kind::Undo)) return TableState::Undoing;
+    if (flights_.any(Kind::Turn)) return TableState::Turning;
+    if (flights_.any(Kind::Hint)) return TableState::Hinting;
+    if (flights_.any(Kind::FlyOff)) return TableState::Flying;
+    if (OptionBoardManager::share()->getTheLastBoard() != nullptr) return TableState::Boarded;
+    return TableState::Idle;
+}
+
+bool GameLayer::isTouchEnabled() const {
+    if (!inputOn_) return false;
+    if (phase_ == TableState::Dealing || phase_ == TableState::Holding || phase_ == TableState::Dragging)
+        return false;
+    return !flights_.any(FlightTracker::Kind::Turn) && !flights_.any(FlightTracker::Kind::Undo);
+}
+
+bool GameLayer::isIdle() const {
+    return phase_ != TableState::Holding && phase_ != TableState::Dragging &&
+           !flights_.any(FlightTracker::Kind::FlyOff);
+}
+
+int GameLayer::getCardsInFlight() const {
+    const bool held = phase_ == TableState::Holding || phase_ == TableState::Dragging;
+    return flights_.count(FlightTracker::Kind::FlyOff) + (held ? 1 : 0);
+}
+
 // --- touch-down, move, up
 
 bool GameLayer::onTouchBegan(engine::Touch& touch) {
     autoTip_.reset();
-    if (!touchEnabled_) return false;
+    if (!isTouchEnabled()) return false;
     touchStart_ = touch.getLocation();
     touchPoint_ = touchStart_;
-    dragging_ = false;
     const engine::Vec2 world = touchStart_;
 
     if (targetBox_ != nullptr) targetBox_->removeFromParent();
@@ -105,13 +136,13 @@ bool GameLayer::onTouchBegan(engine::Touch& touch) {
     }
 
     auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_);
-    if (handArea_ == nullptr || placeArea_ == nullptr) {
+    // A won game's last cards may still fly off: nothing is left to pick up.
+    if (handArea_ == nullptr || placeArea_ == nullptr || game_.isWin()) {
         if (menu != nullptr) menu->switchShowAndHide();
         return false;
     }
     engine::RefPtr<TransportCardQueue> group = handArea_->search(world);
     if (group) {
-        touchEnabled_ = false;
         const engine::Vec2 at = group->getResArea() == HAND_CLOSED ? handArea_->getClosedAreaPosition()
                                                                    : handArea_->getOpenAreaLastCardPosition();
         group->setPosition(convertToNodeSpace(at));
@@ -124,14 +155,13 @@ bool GameLayer::onTouchBegan(engine::Touch& touch) {
             if (menu != nullptr) menu->switchShowAndHide();
             return false;
         }
-        touchEnabled_ = false;
         group->setPosition(convertToNodeSpace(group->getPosition()));
         group->setVisible(false);
     }
     picked_ = group;
+    pickedPartner_ = CardSpot::none();
     addChild(group, kPickedGroupZ);
-    idle_ = false;
-    ++cardsInFlight_;
+    phase_ = TableState::Holding;
     return true;
 }
 
@@ -139,11 +169,11 @@ void GameLayer::onTouchMoved(engine::Touch& touch) {
     touchPoint_ = touch.getLocation();
     const float distance = touchStart_.distance(touchPoint_);
     if (!picked_ || placeArea_ == nullptr || handArea_ == nullptr) return;
-    const Card card = picked_->getQueData()[0];
-    if (!placeArea_->checkTheMoveCard(picked_->getResQueIndex(), card.area_id)) return;
+    // A covered card does not follow the finger; lifted, it is a tap.
+    if (game_.exposedCardAt(pickedSpot()).isInvalidCard()) return;
     if (distance <= kDragThreshold) return;
 
-    dragging_ = true;
+    phase_ = TableState::Dragging;
     picked_->setVisible(true);
     if (CardSprite* source = pickedSourceSprite()) source->setVisible(false);
     picked_->setPosition(convertToNodeSpace(touchPoint_));
@@ -160,10 +190,9 @@ void GameLayer::onTouchMoved(engine::Touch& touch) {
         const int touched = placeArea_->getTouchedIndex();
         under = placeArea_->search(touchPoint_);
         placeArea_->setTouchedIndex(touched);
-        const bool itself = under && picked_->getResArea() == PLACE &&
-                            under->getResQueIndex() == picked_->getResQueIndex() &&
-                            under->getCardIndex() == picked_->getCardIndex();
-        if (!under || !placeArea_->canPlaceTheCardWithQueIdx(under.get()) || itself) {
+        const CardSpot spot =
+            under ? CardSpot::pyramid(under->getResQueIndex(), under->getCardIndex()) : CardSpot::none();
+        if (!under || game_.exposedCardAt(spot).isInvalidCard() || spot.sameAs(pickedSpot())) {
             if (targetBox_ != nullptr) targetBox_->setVisible(false);
             return;
         }
@@ -179,11 +208,17 @@ void GameLayer::onTouchMoved(engine::Touch& touch) {
 void GameLayer::onTouchEnded(engine::Touch& touch) {
     if (targetBox_ != nullptr) targetBox_->setVisible(false);
     const engine::Vec2 world = touch.getLocation();
-    if (dragging_) {
+    if (phase_ == TableState::Dragging) {
         dragEndWithPos(world);
     } else {
         autoMove();
     }
+}
+
+void GameLayer::onTouchCancelled(engine::Touch&) {
+    if (targetBox_ != nullptr) targetBox_->setVisible(false);
+    pickedPartner_ = CardSpot::none();
+    transportMove(engine::Vec2{0, 0});
 }
 
 // --- the drop
@@ -191,134 +226,156 @@ void GameLayer::onTouchEnded(engine::Touch& touch) {
 void GameLayer::dragEndWithPos(engine::Vec2 world) {
     TransportCardQueue* group = picked_.get();
     if (group == nullptr || placeArea_ == nullptr || handArea_ == nullptr) return;
-    group->setDestArea(group->getResArea());
-    group->setDestQueIndex(group->getResQueIndex());
-    group->setCanMove(false);
+    // The views say which card lies under the finger; the model says whether it is a partner.
+    CardSpot target = CardSpot::none();
     const int row = placeArea_->getQueIndexByPos(world);
     engine::Log::debug("gameLayerdrageendxx, placeQueIdx:%d", row);
     if (row >= 0) {
         engine::Log::debug("gameLayerdrageendisnot-1, placeQueIdx:%d", row);
-        if (placeArea_->canPlaceTheCard(group, row, true, world)) {
-            group->setDestArea(PLACE);
-            group->setDestQueIndex(row);
-            group->setCanMove(true);
-        }
+        target = CardSpot::pyramid(row, placeArea_->getTouchedIndex());
     } else if (handArea_->inOpenArea(world)) {
-        group->setCanMove(handArea_->canPlaceTheOpenAreaCard(group));
+        target = CardSpot::wasteTop();
     } else if (handArea_->inColosedArea(world)) {
-        group->setCanMove(handArea_->canPlaceTheClosedAreaCard(group));
+        target = CardSpot::stockTop();
     }
+    pickedPartner_ = game_.dropPartner(pickedSpot(), target);
     engine::Log::debug("GameLayer::dragEndWithPos,line1");
     transportMove(world);
 }
 
-CardSprite* GameLayer::pickedSourceSprite() const {
-    if (!picked_ || handArea_ == nullptr || placeArea_ == nullptr) return nullptr;
-    if (picked_->getCardIndex() < 0) {
-        return picked_->getResArea() == HAND_OPEN ? handArea_->getOpenAreaLastCard()
-                                                  : handArea_->getClosedAreaLastCard();
-    }
-    return placeArea_->getCardSpriteAt(picked_->getResQueIndex(), picked_->getCardIndex());
+CardSpot GameLayer::pickedSpot() const {
+    if (!picked_) return CardSpot::none();
+    if (picked_->getCardIndex() < 0)
+        return picked_->getResArea() == HAND_OPEN ? CardSpot::wasteTop() : CardSpot::stockTop();
+    return CardSpot::pyramid(picked_->getResQueIndex(), picked_->getCardIndex());
 }
+
+CardSprite* GameLayer::spriteAt(const CardSpot& spot) const {
+    if (handArea_ == nullptr || placeArea_ == nullptr) return nullptr;
+    switch (spot.area) {
+        case HAND_OPEN:
+            return handArea_->getOpenAreaLastCard();
+        case HAND_CLOSED:
+            return handArea_->getClosedAreaLastCard();
+        case PLACE:
+            return placeArea_->getCardSpriteAt(spot.row, spot.index);
+        default:
+            return nullptr;
+    }
+}
+
+CardSprite* GameLayer::pickedSourceSprite() const { return picked_ ? spriteAt(pickedSpot()) : nullptr; }
 
 void GameLayer::showPickedSource() {
     if (CardSprite* source = pickedSourceSprite()) source->setVisible(true);
 }
 
+void GameLayer::putBackHeldCard() {
+    if (picked_) {
+        showPickedSource();
+        picked_->removeFromParent();
+    }
+    picked_.reset();
+    pickedPartner_ = CardSpot::none();
+    if (phase_ == TableState::Holding || phase_ == TableState::Dragging) phase_ = TableState::Idle;
+    // The frame over the card under the finger goes with the drag.
+    if (targetBox_ != nullptr) targetBox_->setVisible(false);
+}
+
 void GameLayer::transportMove(engine::Vec2 p) {
     engine::RefPtr<TransportCardQueue> group = picked_;
     if (!group || placeArea_ == nullptr || handArea_ == nullptr) return;
+    CardSprite* source = pickedSourceSprite();
+    const CardSpot moved = pickedSpot();
     picked_.reset();
-    dragging_ = false;
-    CardSprite* source = nullptr;
-    if (group->getCardIndex() < 0) {
-        source = group->getResArea() == HAND_OPEN ? handArea_->getOpenAreaLastCard()
-                                                  : handArea_->getClosedAreaLastCard();
-    } else {
-        source = placeArea_->getCardSpriteAt(group->getResQueIndex(), group->getCardIndex());
-    }
+    if (phase_ == TableState::Holding || phase_ == TableState::Dragging) phase_ = TableState::Idle;
+    group->setVisible(false);
+    group->removeFromParent();
 
-    if (!group->getCanMove() || source == nullptr) {
-        if (source != nullptr) {
-            source->setVisible(true);
-            source->runAction(STShock::create(kShakeDuration));
-        }
-        SoundCtrl::playSound(kErrorSound);
-        touchEnabled_ = true;
-        flightEnded();
-        group->removeFromParent();
-        // A drop that made no move is saved as well: the running game is saved after every
-        // touch that settles.
-        bakAllCards();
+    // The model decides and applies the move; the views only show its answer.
+    const GameChange change = source != nullptr ? game_.play(moved, pickedPartner_) : GameChange{};
+    pickedPartner_ = CardSpot::none();
+    if (!change) {
+        showRefusedMove(source);
         return;
     }
+    if (change.won) winDue_ = true;
+    updateScoreLabel();
+    updateMovesLabel();
+    showMove(change, p);
+}
 
+void GameLayer::showRefusedMove(CardSprite* source) {
+    if (source != nullptr) {
+        source->setVisible(true);
+        source->runAction(STShock::create(kShakeDuration));
+    }
+    SoundCtrl::playSound(kErrorSound);
+}
+
+void GameLayer::showMove(const GameChange& change, engine::Vec2 p) {
     SoundCtrl::playSound(kPlaceSound);
-    engine::RefPtr<CardSprite> moving(source);
-    const bool king = group->getIsK();
-    engine::RefPtr<CardSprite> partner(king ? nullptr : group->getDestCardSprite());
+    const bool king = change.kind == GameChange::King;
+    engine::RefPtr<CardSprite> moving(spriteAt(change.moved));
+    engine::RefPtr<CardSprite> partner(king ? nullptr : spriteAt(change.partner));
+    if (!moving) return;
     const engine::Vec2 home = convertToNodeSpace(worldPositionOf(moving.get()));
     const engine::Vec2 partnerHome = partner ? convertToNodeSpace(worldPositionOf(partner.get())) : home;
-    if (group->getCardIndex() < 0) {
-        if (group->getResArea() == HAND_OPEN) {
+    switch (change.moved.area) {
+        case HAND_OPEN:
             handArea_->removeTheLastNumCardsOfOpenQueNotUI(1);
-        } else {
+            break;
+        case HAND_CLOSED:
             handArea_->removeTheLastNumCardsOfClosedQueNotUI(1);
-        }
-    } else {
-        placeArea_->removeCardsAfterIndex(group->getResQueIndex(), group->getCardIndex());
+            break;
+        default:
+            placeArea_->removeCardsAfterIndex(change.moved.row, change.moved.index);
+            break;
     }
 
     // Both cards carry the move from here on; a King is its own partner.
+    const int cardIndex = change.moved.area == PLACE ? change.moved.index : -1;
     for (CardSprite* card : {moving.get(), partner.get()}) {
         if (card == nullptr) continue;
-        card->setCardIndex(group->getCardIndex());
-        card->setDestArea(group->getDestArea());
+        card->setCardIndex(cardIndex);
+        card->setDestArea(change.partner.area);
         card->setDestCardSprite(king ? moving.get() : partner.get());
-        card->setDestQueIndex(group->getDestQueIndex());
-        card->setResQueIndex(group->getResQueIndex());
-        card->setResArea(group->getResArea());
+        card->setDestQueIndex(change.partner.rowOrZero());
+        card->setResQueIndex(change.moved.rowOrZero());
+        card->setResArea(change.moved.area);
         card->setCanMove(true);
-        card->setDestCardIndex(placeArea_->getDestCardIndex());
+        card->setDestCardIndex(change.partner.area == PLACE ? change.partner.index : -1);
     }
 
     moving->removeFromParent(false);
     moving->setPosition(home);
     addChild(moving, kMovingCardZ);
-    if (!isZero(p)) {
-        moving->setPosition(convertToNodeSpace(p));
-        moving->setVisible(true);
-    }
-    group->setVisible(false);
-    group->removeFromParent();
+    moving->setVisible(true);
+    if (!isZero(p)) moving->setPosition(convertToNodeSpace(p));
 
     float duration = isZero(p) ? kTapFlight : kDropFlight;
     engine::Vec2 target = moving->getPosition();
     if (!king) {
-        takePartnerOutOfItsPile(group.get(), moving.get());
+        takePartnerOutOfItsPile(change);
         target = partnerHome;
         duration += kPairExtraFlight;
     }
-    flights_.push_back(Flight{group, moving, partner, home, partnerHome, king ? 1 : 2});
+    flights_.add(FlightTracker::Kind::FlyOff, {moving.get(), partner.get()});
     CardSprite* card = moving.get();
     moving->runAction(engine::Sequence::create(
         engine::EaseSineOut::create(engine::MoveTo::create(duration, target)),
         engine::CallFunc::create([this, card] { transportArrivedDestination(card); })));
-    touchEnabled_ = true;
 }
 
-void GameLayer::takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* moving) {
+void GameLayer::takePartnerOutOfItsPile(const GameChange& change) {
     // A hint light on the partner's pile goes with it: it would stay behind, blinking (with a
     // copy of the card, in the pyramid) where the card no longer is.
-    switch (group->getDestArea()) {
+    switch (change.partner.area) {
         case PLACE: {
-            const int row = group->getDestQueIndex();
-            int index = placeArea_->getDestCardIndex();
+            const int row = change.partner.row;
+            int index = change.partner.index;
             // The moving card has already left; a partner to its right in the same row moved down.
-            if (group->getResArea() == PLACE && group->getResQueIndex() == row &&
-                group->getCardIndex() < index) {
-                --index;
-            }
+            if (change.moved.area == PLACE && change.moved.row == row && change.moved.index < index) --index;
             placeArea_->removeCardsAfterIndex(row, index);
             if (UIPlaceCardQueue* view = placeArea_->getQue(row)) view->removeTipLight();
             break;
@@ -332,8 +389,6 @@ void GameLayer::takePartnerOutOfItsPile(TransportCardQueue* group, CardSprite* m
             handArea_->removeClosedAreaTip();
             break;
         default:
-            engine::Log::debug("GameLayer::transportMove, card %d has no partner area",
-                               moving->getCardInfo().number);
             break;
     }
 }
@@ -346,44 +401,21 @@ void GameLayer::transportArrivedDestination(CardSprite* card) {
         handArea_->openCardWithEffect();
     }
     engine::Log::debug("transportArrivedDestinationff");
-    if (!card->getCanMove()) {
-        idle_ = true;
-        bakAllCards();
-        winIfCleared();
-        return;
-    }
-    Flight* flight = flightOf(card);
-    const engine::Vec2 home = flight != nullptr ? flight->movingHome : card->getPosition();
-    const engine::Vec2 partnerHome = flight != nullptr ? flight->partnerHome : card->getPosition();
-
     flyOff(card, kLeftFlyOffEnd, true, [this](CardSprite* c) { removeTransportQueCallFunc(c); });
     if (card->getResArea() == PLACE) checkQueCardEmpty(card->getResQueIndex());
 
     CardSprite* partner = card->getDestCardSprite();
-    const bool pair = partner != nullptr && partner != card;
-    if (pair) {
-        const engine::Vec2 at = convertToNodeSpace(worldPositionOf(partner));
-        engine::RefPtr<CardSprite> keep(partner);
-        partner->removeFromParent(false);
-        partner->setPosition(at);
-        addChild(keep, kPartnerZ);
-        const engine::Vec2 end{winSize().width, kRightFlyOffDepth};
-        flyOff(partner, end, false, [this](CardSprite* c) { removeCardCallFunc(c); });
-        if (card->getDestArea() == HAND_CLOSED && handArea_ != nullptr) handArea_->openCardWithEffect();
-        if (card->getDestArea() == PLACE) checkQueCardEmpty(card->getDestQueIndex());
-        UndoInfo record = UndoInfo::forPartner(card->getDestArea(), card->getDestQueIndex(),
-                                               partner->getCardInfo(), changeScoreWhenMoveSuccess(card));
-        record.returnPoint = {partnerHome.x, partnerHome.y};
-        record.flyOffPoint = {end.x, end.y};
-        UndoManager::share()->pushBack(record);
-    }
-    countMove();
-    UndoInfo record = UndoInfo::forMovedCard(card->getResArea(), card->getResQueIndex(), card->getDestArea(),
-                                             card->getDestQueIndex(), card->getCardInfo(),
-                                             changeScoreWhenMoveSuccess(card), pair);
-    record.returnPoint = {home.x, home.y};
-    record.flyOffPoint = {kLeftFlyOffEnd.x, kLeftFlyOffEnd.y};
-    UndoManager::share()->pushBack(record);
+    if (partner == nullptr || partner == card) return;
+    const engine::Vec2 at = convertToNodeSpace(worldPositionOf(partner));
+    engine::RefPtr<CardSprite> keep(partner);
+    partner->removeFromParent(false);
+    partner->setPosition(at);
+    partner->setVisible(true);
+    addChild(keep, kPartnerZ);
+    const engine::Vec2 end{winSize().width, kRightFlyOffDepth};
+    flyOff(partner, end, false, [this](CardSprite* c) { removeCardCallFunc(c); });
+    if (card->getDestArea() == HAND_CLOSED && handArea_ != nullptr) handArea_->openCardWithEffect();
+    if (card->getDestArea() == PLACE) checkQueCardEmpty(card->getDestQueIndex());
 }
 
 void GameLayer::flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
@@ -404,69 +436,35 @@ void GameLayer::flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
 
 void GameLayer::removeTransportQueCallFunc(CardSprite* card) {
     engine::RefPtr<CardSprite> keep(card);
-    if (card->getDestCardSprite() == card) {
-        bakAllCards();
-        flightEnded();
-    }
-    arcEnded(card);
-    winIfCleared();
     card->removeFromParent();
+    winIfCleared();
 }
 
 void GameLayer::removeCardCallFunc(CardSprite* card) {
     engine::RefPtr<CardSprite> keep(card);
     if (card->getDestArea() == PLACE) checkQueCardEmpty(card->getDestQueIndex());
     if (card->getResArea() == PLACE) checkQueCardEmpty(card->getResQueIndex());
-    bakAllCards();
-    flightEnded();
-    arcEnded(card);
-    winIfCleared();
     card->removeFromParent();
-}
-
-void GameLayer::flightEnded() {
-    if (cardsInFlight_ <= 1) {
-        idle_ = true;
-        cardsInFlight_ = 0;
-    } else {
-        --cardsInFlight_;
-    }
+    winIfCleared();
 }
 
 void GameLayer::abandonMovesUnderWay() {
-    if (picked_) picked_->removeFromParent();
-    picked_.reset();
-    dragging_ = false;
-    if (targetBox_ != nullptr) targetBox_->setVisible(false);
-    // Removed from the table, the cards stop flying and their call-backs never run.
-    for (const Flight& flight : flights_) {
-        flight.moving->removeFromParent();
-        if (flight.partner) flight.partner->removeFromParent();
-    }
-    flights_.clear();
-    while (engine::Node* group = getChildByName(kUndoFlightName)) group->removeFromParent();
-    cardsInFlight_ = 0;
-    idle_ = true;
-}
-
-GameLayer::Flight* GameLayer::flightOf(CardSprite* card) {
-    auto it = std::find_if(flights_.begin(), flights_.end(), [card](const Flight& f) {
-        return f.moving.get() == card || f.partner.get() == card;
-    });
-    return it == flights_.end() ? nullptr : &*it;
-}
-
-void GameLayer::arcEnded(CardSprite* card) {
-    auto it = std::find_if(flights_.begin(), flights_.end(), [card](const Flight& f) {
-        return f.moving.get() == card || f.partner.get() == card;
-    });
-    if (it != flights_.end() && --it->arcsLeft <= 0) flights_.erase(it);
+    putBackHeldCard();
+    // Taken out of the scene, the cards stop flying and their call-backs never run; the model
+    // already holds what they showed.
+    flights_.dropAll();
+    tipGroup_ = nullptr;
+    if (tipTarget_ != nullptr) tipTarget_->removeFromParent();
+    tipTarget_ = nullptr;
+    removeDealCards();
+    winDue_ = false;
 }
 
 void GameLayer::winIfCleared() {
-    // Two removed pairs can fly off at once; the game is won with the last of them, once.
-    if (won_ || !flights_.empty() || !isWin()) return;
-    won_ = true;
+    // Two removed pairs can fly off at once; the game is won once the last of them has gone and
+    // nothing else moves.
+    if (!winDue_ || !flights_.empty() || phase_ != TableState::Idle) return;
+    winDue_ = false;
     win();
 }
 
@@ -519,7 +517,7 @@ void GameLayer::addDealCardEffect() {
     const std::vector<engine::Vec2> positions = getDealPositions();
     const size_t n = std::min(positions.size(), spots.size());
     const engine::Size window = winSize();
-    touchEnabled_ = false;
+    phase_ = TableState::Dealing;
     for (size_t j = 0; j <= n; ++j) {
         const bool last = j == n;
         const Card card = last ? Card(1, Spades, false, 0) : spots[j].second;
@@ -570,7 +568,7 @@ void GameLayer::dealCardOverCallFunc() {
         handArea_->setVisible(true);
         handArea_->openCardWithEffect();
     }
-    touchEnabled_ = true;
+    if (phase_ == TableState::Dealing) phase_ = TableState::Idle;
     auto* store = engine::SettingsStore::share();
     if (store->getBool(SettingsKeys::kIsShowHowToPlayBoard, SettingsKeys::kDefaultIsShowHowToPlayBoard)) {
         store->setBool(SettingsKeys::kIsShowHowToPlayBoard, false);

@@ -3,8 +3,8 @@
 #include "engine/core/Actions.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/MoveRules.h"
 #include "game/SettingsKeys.h"
-#include "game/UndoManager.h"
 #include "options/SoundCtrl.h"
 #include "table/ScreenDirectionManager.h"
 #include "table/ScreenMetrics.h"
@@ -101,8 +101,7 @@ bool UIHandCardArea::inOpenArea(engine::Vec2 worldPoint) const {
 
 bool UIHandCardArea::pairWithTop(TransportCardQueue* group, UICardQueue* pile, CardArea area) {
     if (group == nullptr || pile == nullptr || group->getQueData().isEmpty()) return false;
-    const Card top = pile->getQueData().getTheLastCard();
-    if (top.isInvalidCard() || !group->getQueData()[0].pairsWith(top)) return false;
+    if (!MoveRules::pairs(group->getQueData()[0], pile->getQueData().getTheLastCard())) return false;
     group->setDestArea(area);
     group->setDestCardSprite(pile->getTheLastCard());
     return true;
@@ -134,25 +133,35 @@ int UIHandCardArea::getClosedAreaSize() const { return stock_ == nullptr ? 0 : s
 
 // --- turning the stock
 
-void UIHandCardArea::flipCard() {
-    if (stock_ == nullptr) return;
-    // The rule decides on copies; the views then show what it did.
-    CardQueue stock = stock_->getQueData();
-    CardQueue waste = waste_->getQueData();
-    const bool drawThree = engine::SettingsStore::share()->getBool(SettingsKeys::kIsDraw3, false);
-    const StockTurn turn = StockRules::turn(stock, waste, drawThree);
-    if (turn.kind == StockTurn::Turned) {
-        applyTurn(turn);
-    } else if (turn.kind == StockTurn::Recycled) {
-        applyRecycle(turn);
+PyramidGame& UIHandCardArea::game() {
+    if (game_ != nullptr) return *game_;
+    if (!ownGame_) {
+        syncData();
+        ownGame_ =
+            std::make_unique<PyramidGame>(PlaceCardArea(), area_, PyramidGame::Options{false, false, true});
     }
+    return *ownGame_;
 }
 
-void UIHandCardArea::applyTurn(const StockTurn& turn) {
-    const int count = static_cast<int>(turn.moved.size());
+void UIHandCardArea::flipCard() {
+    if (stock_ == nullptr) return;
+    PyramidGame& played = game();
+    played.setDrawThree(engine::SettingsStore::share()->getBool(SettingsKeys::kIsDraw3, false));
+    showTurn(played.turnStock());
+}
+
+engine::Node* UIHandCardArea::showTurn(const GameChange& change) {
+    if (stock_ == nullptr) return nullptr;
+    if (change.kind == GameChange::Turn) return applyTurn(change.cards);
+    if (change.kind == GameChange::Recycle) applyRecycle(change.cards);
+    return nullptr;
+}
+
+engine::Node* UIHandCardArea::applyTurn(const std::vector<Card>& turned) {
+    const int count = static_cast<int>(turned.size());
     stock_->removeLastCardByNum(count);
     // The turned cards, former top of the stock first, face up as the rule laid them.
-    auto group = TransportCardQueue::create(CardQueue(turn.moved), HAND_CLOSED, 0);
+    auto group = TransportCardQueue::create(CardQueue(turned), HAND_CLOSED, 0);
     if (group) {
         group->setLandscapeStatus();
         group->setPosition(stock_->getPosition());
@@ -161,39 +170,34 @@ void UIHandCardArea::applyTurn(const StockTurn& turn) {
             engine::MoveTo::create(kTurnFlightDuration, waste_->getPosition()),
             engine::CallFunc::create([this](engine::Node* node) { transportArrivedCallFunc(node); })));
     } else {
-        // Without the flight the cards still reach the waste, and the turn still counts.
-        waste_->addCards(CardQueue(turn.moved));
-        UndoManager::share()->pushBack(UndoInfo::forTurn(count, turn.moved.front()));
+        // Without the flight the cards still reach the waste.
+        waste_->addCards(CardQueue(turned));
         engine::MessageBus::share()->post(kTouchEnableMessage, 1);
     }
     openCardWithEffect();
     SoundCtrl::playSound(count == 1 ? kDrawOneSound : kDrawThreeSound);
+    return group.get();
 }
 
 void UIHandCardArea::transportArrivedCallFunc(engine::Node* node) {
     auto* group = dynamic_cast<TransportCardQueue*>(node);
     if (group == nullptr || waste_ == nullptr) return;
-    const CardQueue cards = group->getQueData();
-    waste_->addCards(cards);
-    if (!cards.isEmpty()) UndoManager::share()->pushBack(UndoInfo::forTurn(cards.size(), cards[0]));
+    waste_->addCards(group->getQueData());
     group->removeFromParent();
     engine::MessageBus::share()->post(kTouchEnableMessage, 1);
 }
 
 void UIHandCardArea::shuffleCard() {
-    if (waste_ == nullptr || waste_->isEmpty()) return;
-    CardQueue emptyStock;
-    CardQueue waste = waste_->getQueData();
-    applyRecycle(StockRules::turn(emptyStock, waste, false));
+    if (waste_ == nullptr || waste_->isEmpty() || !stock_->isEmpty()) return;
+    showTurn(game().turnStock());
 }
 
-void UIHandCardArea::applyRecycle(const StockTurn& turn) {
+void UIHandCardArea::applyRecycle(const std::vector<Card>& newStock) {
     // The new stock arrives face down; its top then turns up with the flip.
-    CardQueue cards(turn.moved);
+    CardQueue cards(newStock);
     cards.closeAllCard();
     waste_->removeAllCards();
     stock_->shuffleAddCards(cards);
-    UndoManager::share()->pushBack(UndoInfo::forRecycle(cards.size(), cards.getTheLastCard()));
     openCardWithEffect();
     engine::MessageBus::share()->post(kTouchEnableMessage, 1);
 }
@@ -285,6 +289,13 @@ void UIHandCardArea::syncData() {
     if (stock_ == nullptr) return;
     area_.setClosedQueue(stock_->getQueData());
     area_.setOpenQueue(waste_->getQueData());
+}
+
+HandCardArea UIHandCardArea::getAreaData() const {
+    if (stock_ == nullptr) return area_;
+    HandCardArea now;
+    now.init(stock_->getQueData(), waste_->getQueData());
+    return now;
 }
 
 std::string UIHandCardArea::bakAllCards() {

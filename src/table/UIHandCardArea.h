@@ -1,18 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "game/HandCardArea.h"
+#include "game/PyramidGame.h"
 #include "game/StockRules.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandClosedCardQueue.h"
 #include "table/UIHandOpendCardQueue.h"
 
 // The stock and the waste on screen: the two pile views placed for the current orientation, a
-// model copy of them refreshed by syncData for hints and saving, the pairing questions of their
-// top cards, and the turn of the stock with its flight, sound, undo record and message.
+// model copy of them refreshed by syncData, the pairing questions of their top cards (asked of
+// the game's rules), and the turn of the stock as the game model makes it, with its flight,
+// sound and message.
 class UIHandCardArea : public engine::Node {
 public:
     static constexpr const char* kTouchEnableMessage = "msgSetGameLayerTouchEnable";
@@ -26,6 +29,9 @@ public:
 
     using engine::Node::init;
     virtual bool init(const HandCardArea& area);
+    // The game whose stock and waste this area shows (not owned). An area made on its own plays
+    // its turns on a game of its own over its cards (the undo records go to the shared stack).
+    void setGame(PyramidGame* game) { game_ = game; }
     // The area size, the two views from the stock and the waste, placed for the orientation the
     // orientation manager reports.
     void initQueues();
@@ -57,10 +63,13 @@ public:
     [[nodiscard]] int getClosedAreaSize() const;
     [[nodiscard]] bool isEmpty() const { return getOpenAreaSize() == 0 && getClosedAreaSize() == 0; }
 
-    // One press of the draw button: turns one or three cards onto the waste (they fly there in
-    // a fan), or turns the waste back into the stock when the stock is empty; nothing when both
-    // are empty. Records the undo entry and posts "msgSetGameLayerTouchEnable" when done.
+    // One press of the draw button: the game turns one or three cards onto the waste (they fly
+    // there in a fan), or turns the waste back into the stock when the stock is empty; nothing
+    // when both are empty. "msgSetGameLayerTouchEnable" is posted when the cards have landed.
     void flipCard();
+    // Shows a turn or recycle the game has made; the turn's flight group (a child of this area
+    // until it lands), or null when nothing flies.
+    engine::Node* showTurn(const GameChange& change);
     // Turns the waste back into the stock (nothing when the waste is empty).
     void shuffleCard();
     // The end of a turn's flight: the cards join the waste. Only for a transport group.
@@ -92,7 +101,8 @@ public:
     void syncData();
     // syncData, then the saved-game text of the stock and the waste.
     std::string bakAllCards();
-    [[nodiscard]] HandCardArea getAreaData() const { return area_; }
+    // The stock and the waste as they stand.
+    [[nodiscard]] HandCardArea getAreaData() const;
     // (2.6 w + 4, h): the footprint of stock and waste.
     [[nodiscard]] engine::Size getAreaSize() const { return areaSize_; }
 
@@ -100,8 +110,9 @@ public:
     [[nodiscard]] UIHandOpendCardQueue* getOpenQue() const { return waste_; }
 
 private:
-    void applyTurn(const StockTurn& turn);
-    void applyRecycle(const StockTurn& turn);
+    engine::Node* applyTurn(const std::vector<Card>& turned);
+    void applyRecycle(const std::vector<Card>& newStock);
+    [[nodiscard]] PyramidGame& game();
     // Pairs the group's card with a pile's top card.
     bool pairWithTop(TransportCardQueue* group, UICardQueue* pile, CardArea area);
 
@@ -109,4 +120,6 @@ private:
     engine::Size areaSize_;
     UIHandClosedCardQueue* stock_ = nullptr;  // children of the area
     UIHandOpendCardQueue* waste_ = nullptr;
+    PyramidGame* game_ = nullptr;           // the table's game, not owned
+    std::unique_ptr<PyramidGame> ownGame_;  // an area made alone plays on this one
 };

@@ -215,6 +215,11 @@ engine::Vec2 UIPlaceCardArea::getCardWorldPosition(int i, int row) const {
     return validRow(row) && rows_[row] != nullptr ? rows_[row]->getCardWorldPosition(i) : engine::Vec2{};
 }
 
+engine::Vec2 UIPlaceCardArea::getSlotWorldPosition(int row, int areaId) const {
+    if (!validRow(row) || rows_[row] == nullptr) return {};
+    return rows_[row]->convertToWorldSpace(engine::Vec2{UIPlaceCardQueue::slotX(areaId), 0});
+}
+
 std::vector<engine::Vec2> UIPlaceCardArea::getAllCardsWorldPosition() const {
     std::vector<engine::Vec2> positions;
     for (const UIPlaceCardQueue* row : rows_) {
@@ -345,6 +350,17 @@ void UIPlaceCardArea::syncData() {
         row.openTheLastCard();
         area_.setQue(r, row);
     }
+}
+
+PlaceCardArea UIPlaceCardArea::getAreaData() const {
+    PlaceCardArea now = area_;
+    for (int r = 0; r < kRowCount; ++r) {
+        if (rows_[r] == nullptr) continue;
+        CardQueue row = rows_[r]->getQueData();
+        row.openTheLastCard();
+        now.setQue(r, row);
+    }
+    return now;
 }
 
 std::string UIPlaceCardArea::bakAllCards() {

@@ -63,6 +63,8 @@ public:
     [[nodiscard]] Card getCardsAt(int row, int i) const;
     [[nodiscard]] CardSprite* getCardSpriteAt(int row, int i) const;
     [[nodiscard]] engine::Vec2 getCardWorldPosition(int i, int row) const;
+    // Where the card of an area_id lies in a row, whether or not it is there now (undo).
+    [[nodiscard]] engine::Vec2 getSlotWorldPosition(int row, int areaId) const;
     [[nodiscard]] std::vector<engine::Vec2> getAllCardsWorldPosition() const;
     [[nodiscard]] engine::Vec2 getTheLastCardPosOfTheQue(int row) const;
     // The first row (from the top) holding a card equal to the given one; -1 when none.
@@ -86,7 +88,8 @@ public:
     std::string bakAllCards();
     [[nodiscard]] bool isAllCardsOpen() const;
 
-    [[nodiscard]] PlaceCardArea getAreaData() const { return area_; }
+    // The rows as they stand, each row's last card face up.
+    [[nodiscard]] PlaceCardArea getAreaData() const;
     // The row view, null outside 0..6.
     [[nodiscard]] UIPlaceCardQueue* getQue(int row) const;
     [[nodiscard]] int getTouchedIndex() const { return touchedIndex_; }

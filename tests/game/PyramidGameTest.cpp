@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "HandBuiltPosition.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
-#include "game/PyramidGame.h"
-#include "game/SettingsKeys.h"
 #include "game/CardDataManager.h"
 #include "game/IOManager.h"
-#include "engine/platform/FileSystem.h"
+#include "game/PyramidGame.h"
+#include "game/SettingsKeys.h"
 #include "platform/TempDir.h"
 
 using handbuilt::hand;
@@ -178,15 +178,31 @@ struct TapCase {
 // A tap takes the first exposed partner from the bottom row up, then the waste, then the stock.
 TEST(PyramidGameTest, ATapChoosesItsPartnerInTheTablesOrder) {
     const TapCase cases[] = {
-        {"bottom row first", {"", "", "", "", "", "8D", "5S 8H"}, "", "", CardSpot::pyramid(6, 0),
+        {"bottom row first",
+         {"", "", "", "", "", "8D", "5S 8H"},
+         "",
+         "",
+         CardSpot::pyramid(6, 0),
          CardSpot::pyramid(6, 1)},
-        {"a covered partner is skipped", {"", "", "", "", "", "8D -- --", "5S -- 3C"}, "", "8C",
-         CardSpot::pyramid(6, 0), CardSpot::wasteTop()},
-        {"the waste before the stock", {"", "", "", "", "", "", "5S"}, "8C", "8H", CardSpot::pyramid(6, 0),
+        {"a covered partner is skipped",
+         {"", "", "", "", "", "8D -- --", "5S -- 3C"},
+         "",
+         "8C",
+         CardSpot::pyramid(6, 0),
+         CardSpot::wasteTop()},
+        {"the waste before the stock",
+         {"", "", "", "", "", "", "5S"},
+         "8C",
+         "8H",
+         CardSpot::pyramid(6, 0),
          CardSpot::wasteTop()},
         {"the stock with the waste", {}, "9C", "4H", CardSpot::wasteTop(), CardSpot::stockTop()},
-        {"a covered card pairs with nothing", {"", "", "", "", "", "5S", "2C 3C"}, "", "8H",
-         CardSpot::pyramid(5, 0), CardSpot::none()},
+        {"a covered card pairs with nothing",
+         {"", "", "", "", "", "5S", "2C 3C"},
+         "",
+         "8H",
+         CardSpot::pyramid(5, 0),
+         CardSpot::none()},
         {"no partner", {"", "", "", "", "", "", "5S"}, "", "7H", CardSpot::pyramid(6, 0), CardSpot::none()},
     };
     for (const TapCase& c : cases) {
@@ -200,7 +216,8 @@ TEST(PyramidGameTest, ATapChoosesItsPartnerInTheTablesOrder) {
 
 TEST(PyramidGameTest, ADropPairsOnlyWithTheCardUnderTheFinger) {
     PyramidGame game(pyramid({"", "", "", "", "", "", "5S 8H 8D KC"}), hand("", "8C"));
-    EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 2)).sameAs(CardSpot::pyramid(6, 2)));
+    EXPECT_TRUE(
+        game.dropPartner(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 2)).sameAs(CardSpot::pyramid(6, 2)));
     EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 0), CardSpot::wasteTop()).sameAs(CardSpot::wasteTop()));
     EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 3)).isNone());
     EXPECT_TRUE(game.dropPartner(CardSpot::pyramid(6, 3), CardSpot::pyramid(6, 3)).isNone())

@@ -187,7 +187,7 @@ TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringTwoFlyOffsLeavesInputOnAndIdle
     ASSERT_FALSE(layer.isIdle());
     switchTo(false);
     EXPECT_TRUE(layer.isTouchEnabled());
-    EXPECT_EQ(layer.getCardsInFlight(), 1);
+    EXPECT_EQ(layer.getCardsInFlight(), 2) << "both moves still fly off; the switch counts nothing";
     EXPECT_FALSE(layer.isIdle());
     step(kSettle);
     EXPECT_TRUE(layer.isIdle());

@@ -1,0 +1,283 @@
+// The table's state at the edges of its animations: a touch taken away, a win while something
+// else still moves, the device turned during a flight, a kill in the middle of a move. Each
+// case is one the table once got wrong.
+
+#include <gtest/gtest.h>
+
+#include "GameLayerFixture.h"
+#include "engine/platform/MessageBus.h"
+#include "table/TableBottomMenu.h"
+#include "table/TransportCardQueue.h"
+
+using namespace table_test;
+namespace keys = SettingsKeys;
+
+namespace {
+
+constexpr int kSwitchFrames = 13;  // the 0.2 s of the orientation switch, and a frame
+
+// Row 5 9♠@1 K♦@4 (both covered), row 6 4♥@1 6♣@2 7♦@3 Q♠@5; stock 2♣ 10♥ A♦, waste 5♠ 3♥.
+PlaceCardArea middlePyramid() {
+    return pyramidOf({{},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {at(9, Spades, 1), at(13, Diamonds, 4)},
+                      {at(4, Hearts, 1), at(6, Clubs, 2), at(7, Diamonds, 3), at(12, Spades, 5)}});
+}
+HandCardArea middleHand() {
+    return handOf({hand(2, Clubs), hand(10, Hearts), hand(1, Diamonds)}, {hand(5, Spades), hand(3, Hearts)});
+}
+
+// The last pair of a game: 5♦@0 8♣@1 in row 6; stock 4♣ 9♥, waste 6♥.
+PlaceCardArea lastPairPyramid() {
+    return pyramidOf({{}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0), at(8, Clubs, 1)}});
+}
+HandCardArea lastPairHand() { return handOf({hand(4, Clubs), hand(9, Hearts)}, {hand(6, Hearts)}); }
+
+// A bottom menu that only records what the table asks of it.
+class RecordingMenu : public engine::Node, public TableBottomMenu {
+public:
+    void switchShowAndHide() override {}
+    void setHandType(bool leftHand) override { handTypes.push_back(leftHand); }
+    void addPlayEffect() override {}
+    void stopPlayEffect() override {}
+    std::vector<bool> handTypes;
+};
+
+}  // namespace
+
+class GameLayerStateTest : public GameLayerTest {
+protected:
+    GameLayer& startWith(const PlaceCardArea& place, const HandCardArea& hand, int score = 0, int moves = 0) {
+        saveGame(place, hand, score, moves, 0);
+        GameLayer& layer = startTable();
+        step(1);
+        return layer;
+    }
+    GameLayer& restartWith(const PlaceCardArea& place, const HandCardArea& hand, int score = 0,
+                           int moves = 0) {
+        saveGame(place, hand, score, moves, 0);
+        GameLayer& layer = restartTable();
+        step(1);
+        return layer;
+    }
+    void switchTo(bool portrait) {
+        setHostPortrait(portrait);
+        engine::MessageBus::share()->post("msgSwitchScreen", portrait ? 1 : 0);
+    }
+    void cancel(engine::Vec2 p) { engine::Director::share()->getTouchDispatcher()->touchCancelled(0, p); }
+    int strayGroups() {
+        int n = 0;
+        for (const auto& child : table().getChildren())
+            n += dynamic_cast<TransportCardQueue*>(child.get()) ? 1 : 0;
+        return n;
+    }
+    // Counts the win boards made.
+    int* countWinBoards() {
+        OptionBoardManager::share()->setBoardFactory(WIN, [this](bool) {
+            ++winBoards_;
+            return engine::RefPtr<OptionBaseBoard>();
+        });
+        return &winBoards_;
+    }
+    int winBoards_ = 0;
+};
+
+// The desktop program cancels touches when its window loses focus with the mouse held.
+TEST_F(GameLayerStateTest, ACancelledTouchPutsTheCardBackAndTheTableGoesOn) {
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "dragged" : "held");
+        GameLayer& layer = restartWith(middlePyramid(), middleHand());
+        const engine::Vec2 six = cardAt(6, 2);
+        press(six);
+        if (dragged) moveTo(six + engine::Vec2{0, -60});
+        CardSprite* source = pyramid().getCardSpriteAt(6, indexOf(6, 2));
+        cancel(six);
+        EXPECT_TRUE(source->isVisible());
+        EXPECT_EQ(layer.getPickedGroup(), nullptr);
+        EXPECT_EQ(strayGroups(), 0);
+        EXPECT_EQ(layer.getState(), TableState::Idle);
+        EXPECT_TRUE(layer.isTouchEnabled());
+        EXPECT_EQ(layer.getMoves(), 0) << "no move";
+        // The table takes the next tap: 6♣ pairs with 7♦.
+        tap(six);
+        step(kSettle);
+        EXPECT_EQ(layer.getMoves(), 1);
+        EXPECT_EQ(pyramid().getQueSize(6), 2);
+    }
+}
+
+TEST_F(GameLayerStateTest, WinningWhileTheFingerGoesForAnotherCardStillOpensTheWinBoard) {
+    const int* boards = countWinBoards();
+    GameLayer& layer = startWith(lastPairPyramid(), lastPairHand());
+    drag(cardAt(6, 0), cardAt(6, 1));
+    step(12);  // the pair flies off
+    // The finger goes for the waste card while the last pair flies off.
+    press(waste());
+    moveTo(waste() + engine::Vec2{0, 80});
+    step(kSettle);
+    release(waste() + engine::Vec2{0, 80});
+    step(2);
+    EXPECT_EQ(*boards, 1) << "the win board is made";
+    EXPECT_EQ(layer.getState(), TableState::Won);
+    EXPECT_TRUE(handArea().isEmpty());
+}
+
+TEST_F(GameLayerStateTest, NoStockTurnLandsAfterTheWinAndTheStreakLives) {
+    countWinBoards();
+    store().setInt(keys::kWinStreakNum, 2);
+    GameLayer& layer = startWith(lastPairPyramid(), lastPairHand());
+    drag(cardAt(6, 0), cardAt(6, 1));
+    step(30);  // late in the fly-off
+    tapDraw();
+    step(kSettle);
+    EXPECT_EQ(winBoards_, 1);
+    EXPECT_TRUE(handArea().isEmpty());
+    EXPECT_TRUE(savedPile("hand_open").empty());
+    EXPECT_TRUE(savedPile("hand_closed").empty());
+    EXPECT_EQ(UndoManager::share()->getCount(), 0);
+    EXPECT_EQ(layer.getMoves(), 1);
+    EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), 3);
+    engine::MessageBus::share()->post("msgNewGame");
+    EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), 3) << "the won game was finished";
+}
+
+struct KingCase {
+    const char* name;
+    bool onWaste;
+    bool apexThere;
+};
+
+TEST_F(GameLayerStateTest, AKingOnTheWasteOrStockLeavesAloneForNothingWhateverTheApex) {
+    const KingCase cases[] = {
+        {"waste, apex gone", true, false},
+        {"waste, apex there", true, true},
+        {"stock, apex gone", false, false},
+        {"stock, apex there", false, true},
+    };
+    for (const KingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<Card>> rows(7);
+        if (c.apexThere) rows[0] = {at(2, Spades, 0)};
+        rows[6] = {at(5, Diamonds, 0)};
+        const HandCardArea cards = c.onWaste ? handOf({hand(3, Clubs)}, {hand(13, Hearts)})
+                                             : handOf({hand(3, Clubs), hand(13, Hearts)}, {});
+        GameLayer& layer = restartWith(pyramidOf(rows), cards, 20, 4);
+        takeSounds();
+        tap(c.onWaste ? waste() : stock());
+        step(kSettle);
+        EXPECT_FALSE(heard("sound/card_error-wav.mp3"));
+        EXPECT_EQ(layer.getScore(), 20) << "a lone King earns nothing";
+        EXPECT_EQ(layer.getMoves(), 5);
+        const HandCardArea shown = handArea().getAreaData();
+        EXPECT_EQ(shown.getOpenQueue().size() + shown.getClosedQueue().size(), 1);
+        EXPECT_EQ(ranks(savedPile(c.onWaste ? "hand_open" : "hand_closed")),
+                  ranks(c.onWaste ? std::vector<Card>{} : std::vector<Card>{hand(3, Clubs)}));
+    }
+}
+
+// The deal, an undo flight and a stock turn each keep input off until they end, turn or not.
+TEST_F(GameLayerStateTest, TurningTheDeviceMidFlightLeavesInputOffUntilTheFlightEnds) {
+    const std::pair<const char*, std::function<void()>> flights[] = {
+        {"deal", [this] { engine::MessageBus::share()->post("msgNewGame"); }},
+        {"undo",
+         [this] {
+             tapDraw();
+             step(kSettle);
+             engine::MessageBus::share()->post("msgUndoForGame");
+         }},
+        {"turn", [this] { tapDraw(); }},
+    };
+    for (const auto& [name, start] : flights) {
+        SCOPED_TRACE(name);
+        GameLayer& layer = restartWith(middlePyramid(), middleHand());
+        start();
+        step(2);
+        ASSERT_FALSE(layer.isTouchEnabled());
+        switchTo(false);
+        EXPECT_FALSE(layer.isTouchEnabled()) << "the switch does not turn input on";
+        int frames = 0;
+        while (!layer.isTouchEnabled() && frames < kDealFrames + kSwitchFrames) {
+            // Whenever input is off the cards it protects are still moving.
+            ASSERT_TRUE(layer.getState() != TableState::Idle || layer.getPickedGroup() != nullptr) << frames;
+            step(1);
+            ++frames;
+        }
+        EXPECT_TRUE(layer.isTouchEnabled()) << "on again once the flight has ended";
+        EXPECT_EQ(layer.getState(), TableState::Idle);
+        switchTo(true);
+        step(kSwitchFrames);
+    }
+}
+
+TEST_F(GameLayerStateTest, UndoAndThePlayBoardWaitForAManualHintToEnd) {
+    int playBoards = 0;
+    GameLayer::setPlayBoardFactory([&playBoards](bool) {
+        ++playBoards;
+        return engine::Node::create();
+    });
+    GameLayer& layer = startWith(middlePyramid(), middleHand());
+    tapDraw();
+    step(kSettle);
+    const int moves = layer.getMoves();
+    engine::MessageBus::share()->post("msgTipForGame");
+    ASSERT_TRUE(layer.isManualTipPlaying());
+    EXPECT_EQ(layer.getState(), TableState::Hinting);
+    engine::MessageBus::share()->post("msgUndoForGame");
+    engine::MessageBus::share()->post("msgShowPlayBoard");
+    EXPECT_EQ(layer.getMoves(), moves) << "no undo while the hint plays";
+    EXPECT_EQ(playBoards, 0);
+    step(kSettle);
+    ASSERT_FALSE(layer.isManualTipPlaying());
+    engine::MessageBus::share()->post("msgUndoForGame");
+    EXPECT_EQ(layer.getMoves(), moves + 1);
+}
+
+TEST_F(GameLayerStateTest, TurningTheDeviceWhileACardIsPressedLeavesNoStrayCard) {
+    GameLayer& layer = startWith(middlePyramid(), middleHand());
+    const engine::Vec2 six = cardAt(6, 2);
+    press(six);
+    ASSERT_EQ(layer.getState(), TableState::Holding);
+    switchTo(false);
+    EXPECT_EQ(layer.getPickedGroup(), nullptr);
+    EXPECT_EQ(strayGroups(), 0);
+    release(six);
+    step(kSwitchFrames);
+    EXPECT_EQ(strayGroups(), 0);
+    EXPECT_EQ(layer.getMoves(), 0);
+    EXPECT_TRUE(pyramid().getCardSpriteAt(6, indexOf(6, 2))->isVisible());
+    EXPECT_TRUE(layer.isTouchEnabled());
+}
+
+// A kill in the middle of a pair's fly-off: the restart resumes the position the score belongs to.
+TEST_F(GameLayerStateTest, AKillDuringAFlyOffResumesThePositionWithItsNumbers) {
+    startWith(middlePyramid(), middleHand(), 20, 7);
+    drag(cardAt(6, 5), stock());  // Q♠ with A♦: 10 points
+    step(15);                     // arrived, flying off
+    GameLayer& resumed = restartTable();
+    step(1);
+    EXPECT_EQ(resumed.getScore(), 30);
+    EXPECT_EQ(resumed.getMoves(), 8);
+    EXPECT_EQ(savedPyramidCount(), 5);
+    EXPECT_EQ(pyramid().getAreaData().cardCount(), 5) << "the pair is gone: it cannot score again";
+    EXPECT_EQ(handArea().getClosedAreaLastCard()->getCardInfo(), hand(10, Hearts));
+}
+
+TEST_F(GameLayerStateTest, TheLeftHandSwitchMirrorsTheBottomMenuAtOnce) {
+    RecordingMenu* menu = nullptr;
+    GameLayer::setBottomMenuFactory([&menu](bool) {
+        auto made = engine::makeRef<RecordingMenu>();
+        menu = made.get();
+        return engine::RefPtr<engine::Node>(made);
+    });
+    startWith(middlePyramid(), middleHand());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->handTypes, std::vector<bool>{false});
+    store().setBool(keys::kIsLeftHand, true);
+    engine::MessageBus::share()->post("msgSwitchHandTpye", 1);
+    EXPECT_EQ(menu->handTypes, (std::vector<bool>{false, true}));
+    engine::MessageBus::share()->post("msgSwitchHandTpye", 0);
+    EXPECT_EQ(menu->handTypes.back(), false);
+}
