@@ -29,6 +29,8 @@ constexpr std::array kAll = {
     kEnjoyingSolitaire, kHowToPlay, kNewBackdropCaps, kChangeToNewBackdrop,
     kFaceCardRanks, kMatchTheseCards, kWelcome, kCanYouClearBoard, kFindPairsThat,
     kSound, kFrontStyle, kBackStyle, kContactUs, kOrientation, kAuto, kPortrait, kLandscape,
+    kWinnable, kNotWinnable, kNoWinningLineLeft, kUndoToLastWinnable, kNoMovesLeft, kWinnableSign,
+    kWinningHints, kDealCode,
 };
 // clang-format on
 

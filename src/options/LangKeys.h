@@ -118,6 +118,17 @@ inline constexpr const char* kAuto = "auto";
 inline constexpr const char* kPortrait = "Portrait";
 inline constexpr const char* kLandscape = "Landscape";
 
+// The solver at the table: the sign in the head band, the dead-end notices and their offers,
+// the two switches of the options board and the deal code.
+inline constexpr const char* kWinnable = "winnable";
+inline constexpr const char* kNotWinnable = "not winnable";
+inline constexpr const char* kNoWinningLineLeft = "No winning line left";
+inline constexpr const char* kUndoToLastWinnable = "Undo to the last winnable position";
+inline constexpr const char* kNoMovesLeft = "No moves left";
+inline constexpr const char* kWinnableSign = "winnable sign";
+inline constexpr const char* kWinningHints = "winning hints";
+inline constexpr const char* kDealCode = "deal code";
+
 // Display names in data/lang/LanguageList.xml: "language_%d" with the list index + 1 (1 … 11).
 inline constexpr const char* kLanguageNameFormat = "language_%d";
 
