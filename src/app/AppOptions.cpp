@@ -47,6 +47,8 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
                     ++i;
                 }
             }
+        } else if (arg == "--deal-code") {
+            ok = value(o.dealCode);
         } else if (arg == "--offscreen") {
             o.offscreen = true;
         } else if (arg == "--frames") {

@@ -8,6 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardDataManager.h"
+#include "game/DealCode.h"
 #include "game/GameRandom.h"
 #include "game/SettingsKeys.h"
 #include "game/SolverPosition.h"
@@ -51,28 +52,37 @@ int DealPrinter::print(std::optional<unsigned int> seed, std::FILE* out) {
     CardDataManager dealer;
     dealer.setInitGameType(INIT_NEW_GAME);
     dealer.init();
-    const PlaceCardArea pyramid = dealer.getPlaceCardArea();
-    const CardQueue stock = dealer.getHandCardArea().getClosedQueue();
+    const auto deal = DealDeck::fromAreas(dealer.getPlaceCardArea(), dealer.getHandCardArea(), false);
     engine::SettingsStore::replaceShared(std::move(previous));
+    if (!deal) {
+        std::fprintf(stderr, "pyramid: the dealer left no whole deck\n");
+        return 1;
+    }
+    const std::string heading = "Pyramid (seed " + std::to_string(used) + "):";
+    print(*deal, heading.c_str(), out);
+    return 0;
+}
 
+void DealPrinter::print(const DealDeck& deal, const char* heading, std::FILE* out) {
     std::string deck;
-    std::fprintf(out, "Pyramid (seed %u):\n", used);
+    std::fprintf(out, "%s\n", heading);
+    size_t next = 0;
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        const CardQueue row = pyramid[r];
         std::string line(static_cast<size_t>(2 * (PlaceCardArea::kRowCount - 1 - r)), ' ');
-        for (const Card& card : row.cards) {
-            line += cardText(card) + "  ";
-            deck += cardText(card) + " ";
+        for (int i = 0; i <= r && next < deal.pyramid.size(); ++i, ++next) {
+            line += cardText(deal.pyramid[next]) + "  ";
+            deck += cardText(deal.pyramid[next]) + " ";
         }
         std::fprintf(out, "%s\n", line.c_str());
     }
     std::string stockLine;
-    for (auto it = stock.cards.rbegin(); it != stock.cards.rend(); ++it) {
-        stockLine += cardText(*it) + " ";
-        deck += cardText(*it) + " ";
+    for (const Card& card : deal.stock) {
+        stockLine += cardText(card) + " ";
+        deck += cardText(card) + " ";
     }
     std::fprintf(out, "Stock, top first: %s\n", stockLine.c_str());
     if (!deck.empty()) deck.pop_back();
     std::fprintf(out, "Deck: %s\n", deck.c_str());
-    return 0;
+    std::fprintf(out, "Draw: %s\n", deal.drawThree ? "three" : "one");
+    std::fprintf(out, "Code: %s\n", DealCode::encode(deal).c_str());
 }

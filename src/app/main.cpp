@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "app/DealPrinter.h"
 #include "app/DesktopApp.h"
+#include "game/DealCode.h"
 #include "host/BuildConfig.h"
 
 namespace {
@@ -14,7 +15,8 @@ void printHelp() {
         "Usage: pyramid [options]\n"
         "  --help               show this help\n"
         "  --version            show the version\n"
-        "  --deal [seed]        print a freshly dealt pyramid and stock\n"
+        "  --deal [seed]        print a freshly dealt pyramid and stock, and its deal code\n"
+        "  --deal-code CODE     with --deal: print the deal of a deal code\n"
         "  --offscreen          run without a visible window (software drawing)\n"
         "  --frames N           run N frames, then stop (1 with --offscreen unless given)\n"
         "  --screenshot FILE    save the last frame as a PNG\n"
@@ -49,6 +51,19 @@ int main(int argc, char** argv) {
     }
     if (options->version) {
         std::printf("pyramid %s\n", BuildConfig::version());
+        return 0;
+    }
+    if (!options->dealCode.empty()) {
+        const DealCode::DecodeResult coded = DealCode::decode(options->dealCode);
+        if (!coded.ok) {
+            std::fprintf(stderr, "pyramid: %s\n", coded.error.c_str());
+            return 2;
+        }
+        if (!options->deal) {
+            std::fprintf(stderr, "pyramid: --deal-code works with --deal only (try --help)\n");
+            return 2;
+        }
+        DealPrinter::print(coded.deal, "Pyramid (deal code):", stdout);
         return 0;
     }
     if (options->deal) return DealPrinter::print(options->dealSeed, stdout);
