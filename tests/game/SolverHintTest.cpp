@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "HandBuiltPosition.h"
+#include "game/CardArea.h"
+#include "game/DeadEnd.h"
+#include "game/SolverHint.h"
+
+namespace {
+
+using handbuilt::card;
+
+SolverCardPlace inPyramid(int row, int areaId, const char* text) {
+    return SolverCardPlace{PLACE, row, areaId, card(text)};
+}
+SolverCardPlace onStock(const char* text) { return SolverCardPlace{HAND_CLOSED, -1, -1, card(text)}; }
+SolverCardPlace onWaste(const char* text) { return SolverCardPlace{HAND_OPEN, -1, -1, card(text)}; }
+
+TEST(SolverHintTest, EveryStepOfTheSolverBecomesAHintTheGameCanPlay) {
+    // Row 6 has lost its first two cards: the card at place 3 is at index 1 of the row.
+    const PlaceCardArea place = handbuilt::pyramid({"", "", "", "", "", "", "-- -- 9H 4C KD 2S 5D"});
+    const struct {
+        const char* name;
+        SolverMove move;
+        TipInfo tip;
+    } cases[] = {
+        {"turn", SolverMove{SolverMove::Turn, {}, {}}, TipInfo{4, 0, 0, HAND_OPEN, 0, 0}},
+        {"recycle", SolverMove{SolverMove::Recycle, {}, {}}, TipInfo{4, 0, 0, HAND_OPEN, 0, 0}},
+        {"two pyramid cards", SolverMove{SolverMove::Pair, inPyramid(6, 3, "4C"), inPyramid(6, 2, "9H")},
+         TipInfo{PLACE, 6, 1, PLACE, 6, 0}},
+        {"pyramid King", SolverMove{SolverMove::King, inPyramid(6, 4, "KD"), {}},
+         TipInfo{PLACE, 6, 2, PLACE, 6, 2}},
+        {"stock card onto the pyramid", SolverMove{SolverMove::Pair, inPyramid(6, 5, "2S"), onStock("JS")},
+         TipInfo{HAND_CLOSED, 0, -1, PLACE, 6, 3}},
+        {"waste card onto the pyramid", SolverMove{SolverMove::Pair, onWaste("8S"), inPyramid(6, 6, "5D")},
+         TipInfo{HAND_OPEN, 0, -1, PLACE, 6, 4}},
+        {"waste top onto the stock top", SolverMove{SolverMove::Pair, onStock("QS"), onWaste("AS")},
+         TipInfo{HAND_OPEN, 0, -1, HAND_CLOSED, 0, 0}},
+        {"King on the waste", SolverMove{SolverMove::King, onWaste("KS"), {}},
+         TipInfo{HAND_OPEN, 0, -1, HAND_OPEN, -1, -1}},
+        {"King on the stock", SolverMove{SolverMove::King, onStock("KS"), {}},
+         TipInfo{HAND_CLOSED, 0, -1, HAND_CLOSED, -1, -1}},
+        {"a card no longer in its row",
+         SolverMove{SolverMove::Pair, inPyramid(6, 0, "4C"), inPyramid(6, 2, "9H")}, TipInfo{}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SolverHint::tipOf(c.move, place), c.tip) << c.name;
+}
+
+TEST(DeadEndTest, AGameStopsOnlyWhenNoTurnOfTheStockEverBringsAMove) {
+    const struct {
+        const char* name;
+        PlaceCardArea place;
+        HandCardArea hand;
+        bool drawThree;
+        bool stopped;
+    } cases[] = {
+        {"a pair in the pyramid", handbuilt::pyramid({"", "", "", "", "", "", "9H 4C"}),
+         handbuilt::hand("", ""), false, false},
+        {"a King alone", handbuilt::pyramid({"", "", "", "", "", "", "KH 4C"}), handbuilt::hand("", ""),
+         false, false},
+        {"nothing pairs and nothing to turn", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("", ""), false, true},
+        {"the waste top pairs with the stock top", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("2S 6D", "AS 7C"), false, false},
+        {"the partner lies deep in the stock", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("4D 2S 2D 2C", "3S"), false, false},
+        {"the partner lies deep in the waste", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("2C", "8D 2S 2D"), false, false},
+        {"a covered card's partner does not count", handbuilt::pyramid({"", "", "", "", "", "8S", "9H 6C"}),
+         handbuilt::hand("5H 2S", "3S"), false, true},
+        // Three at a time from "2S 4D 2D" (top last: 2D, 4D, 2S turned together) the Four
+        // never lies on top; one at a time it does.
+        {"draw three never shows the middle card", handbuilt::pyramid({"", "", "", "", "", "", "9H 6C"}),
+         handbuilt::hand("2S 4D 2D", ""), true, true},
+        {"draw one shows every card", handbuilt::pyramid({"", "", "", "", "", "", "9H 6C"}),
+         handbuilt::hand("2S 4D 2D", ""), false, false},
+        {"a won game is not stopped", handbuilt::pyramid({"", "", "", "", "", "", ""}),
+         handbuilt::hand("2S", ""), false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeadEnd::noMovesLeft(c.place, c.hand, c.drawThree), c.stopped) << c.name;
+}
+
+}  // namespace
