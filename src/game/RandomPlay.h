@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "game/PyramidGame.h"
+#include "game/PyramidSolverTrials.h"
+
+// Random legal moves on a game driver, for soaks, tests and benchmarks: the positions a
+// careless player reaches, wins, dead ends and all.
+namespace RandomPlay {
+
+struct Step {
+    enum Kind { Pair, King, Turn };
+    Kind kind = Turn;
+    CardSpot first;
+    CardSpot second;  // Pair only
+};
+
+// Every removal open to the player now (pairs once each, Kings), then turning the stock when
+// there is anything to turn or recycle.
+std::vector<Step> legalSteps(const PyramidGame& game);
+// Plays one step: a random removal half of the time when there is one, otherwise a turn (or
+// a removal when nothing can be turned). False when no step is left.
+bool playOne(PyramidGame& game, SolverRandom& random);
+// Plays the step on the game; false when the game refused it.
+bool play(PyramidGame& game, const Step& step);
+
+}  // namespace RandomPlay

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "game/PyramidSolver.h"
+#include "game/SolverPosition.h"
+
+// One answer of the checker, tagged with the ticket of the question it answers, so that the
+// table can drop an answer about a position it has already left.
+struct WinnabilityAnswer {
+    enum Kind { Position, LastWinnable };
+
+    Kind kind = Position;
+    uint64_t ticket = 0;
+    // Position: whether the position can be won (Unknown when the budget ran out first).
+    // LastWinnable: Winnable when one of the positions can be won, Unwinnable when none can,
+    // Unknown when the budget ran out before that was clear.
+    SolverVerdict verdict = SolverVerdict::Unknown;
+    // Position, when winnable: the first step of a winning line from it.
+    std::optional<SolverMove> firstMove;
+    // LastWinnable, when winnable: how many steps back the newest winnable position lies.
+    int undoSteps = -1;
+};
+
+// Decides positions of the running game with the exact solver, in the game's own rules (one or
+// three cards a turn, recycles without limit), on a thread of its own: asking never waits for
+// the solver, and the answers are collected later, for example once a frame. Each question
+// gets a work budget; a position not decided within it is answered Unknown, which the table
+// shows as nothing, so what it does show is never wrong. A question not yet started is dropped
+// when a newer one of the same kind comes.
+//
+// Inline mode answers within ask() on the caller's thread, for tests that step frames and
+// want the answer in a known frame.
+class WinnabilityChecker {
+public:
+    enum class Mode { Worker, Inline };
+
+    // States one question may enter. The dealer gives a whole deal as much; the positions of a
+    // game under way are smaller and nearly all are decided far below it.
+    static constexpr int64_t kStatesPerQuestion = 400'000;
+    // The transposition table of the solver: 2^17 states of 10 bytes, for each of its two
+    // searches (about 2.6 MB in all, kept for the whole run).
+    static constexpr int kTableBits = 17;
+
+    explicit WinnabilityChecker(Mode mode = Mode::Worker, int64_t statesPerQuestion = kStatesPerQuestion);
+    ~WinnabilityChecker();
+    WinnabilityChecker(const WinnabilityChecker&) = delete;
+    WinnabilityChecker& operator=(const WinnabilityChecker&) = delete;
+
+    // Asks whether a position can be won turning drawCount (1 or 3) cards at a time; the
+    // answer's ticket.
+    uint64_t ask(const SolverPosition& position, int drawCount);
+    // Asks which is the newest of a game's positions that can still be won: positions[k] is
+    // the position k undo steps back (positions[0] the position now, the last one the deal).
+    uint64_t askLastWinnable(std::vector<SolverPosition> positions, int drawCount);
+    // The answers finished since the last call, in the order they were finished.
+    std::vector<WinnabilityAnswer> collect();
+    // Waits until every question asked so far is answered or dropped (tests, tools).
+    void waitUntilIdle();
+
+private:
+    struct Question {
+        WinnabilityAnswer::Kind kind = WinnabilityAnswer::Position;
+        uint64_t ticket = 0;
+        int drawCount = 1;
+        std::vector<SolverPosition> positions;
+    };
+
+    uint64_t put(Question question);
+    void work();
+    WinnabilityAnswer answer(const Question& question);
+    WinnabilityAnswer answerPosition(const Question& question);
+    WinnabilityAnswer answerLastWinnable(const Question& question);
+    SolverVerdict decide(const SolverPosition& position, int drawCount, std::optional<SolverMove>* firstMove);
+
+    const Mode mode_;
+    const int64_t statesPerQuestion_;
+    // Used only by the thread that answers (the worker, or the caller in inline mode).
+    std::unique_ptr<PyramidSolver> solver_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<Question> position_;      // waiting questions, one of each kind
+    std::optional<Question> lastWinnable_;  //
+    std::vector<WinnabilityAnswer> answers_;
+    uint64_t lastTicket_ = 0;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
