@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test bench fuzz deps release asan clean
+.PHONY: run test bench fuzz deps release asan clean soak
 
 deps:
 	bash scripts/install-deps
@@ -23,6 +23,14 @@ test: asan
 
 bench: release
 	@set -e; for b in build/release/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
+
+# The long random-play soak of the game table: SOAK_STEPS taps, drags, draws, undos, new games
+# and turns of the device through the real table, every step checked against the game model.
+SOAK_STEPS ?= 20000
+SOAK_SEED ?= 16
+soak: release
+	PYRAMID_SOAK_STEPS=$(SOAK_STEPS) PYRAMID_SOAK_SEED=$(SOAK_SEED) \
+		./build/release/test_table --gtest_filter='TableSoakTest.*'
 
 # Each fuzz target runs FUZZ_SECONDS on its corpus; the inputs it grows are kept in
 # build/fuzz/grown/<name> and any crash in build/fuzz/found/ (copy it into fuzz/corpus/<name>).

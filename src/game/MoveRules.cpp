@@ -15,7 +15,9 @@ int CardSpot::rowOrZero() const { return area == PLACE ? row : 0; }
 
 namespace MoveRules {
 
-bool isExposed(const PlaceCardArea& place, int row, int areaId) { return place.canPlaceTheCard(row, areaId); }
+bool isExposed(const PlaceCardArea& place, int row, int areaId) {
+    return areaId < 0 || place.canPlaceTheCard(row, areaId);
+}
 
 bool pairs(const Card& a, const Card& b) {
     return !a.isInvalidCard() && !b.isInvalidCard() && a.pairsWith(b);
@@ -60,6 +62,19 @@ CardSpot partnerInRow(const PlaceCardArea& place, const Card& card, int row) {
         if (pairs(card, other) && isExposed(place, row, other.area_id)) return CardSpot::pyramid(row, i);
     }
     return CardSpot::none();
+}
+
+CardSpot rowPartner(const PlaceCardArea& place, const Card& moving, const CardSpot& from, int row,
+                    int index) {
+    if (moving.isInvalidCard() || place.row(row) == nullptr) return CardSpot::none();
+    if (from.area == PLACE && !isExposed(place, from.row, moving.area_id)) return CardSpot::none();
+    if (index < 0) {
+        if (moving.isKing()) return from.area != PLACE || from.row == row ? from : CardSpot::none();
+        return partnerInRow(place, moving, row);
+    }
+    const Card other = place[row][index];
+    if (!pairs(moving, other) || !isExposed(place, row, other.area_id)) return CardSpot::none();
+    return CardSpot::pyramid(row, index);
 }
 
 CardSpot tapPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved) {

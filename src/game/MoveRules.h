@@ -13,7 +13,8 @@ namespace MoveRules {
 
 // The card at a spot when it is there and exposed; the invalid card otherwise.
 [[nodiscard]] Card exposedCardAt(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& spot);
-// Whether the card at areaId of a pyramid row is exposed (the bottom row always is).
+// Whether the card at areaId of a pyramid row is exposed (the bottom row always is). A card with
+// no place in the pyramid (area_id -1: the stock, the waste) is never covered.
 [[nodiscard]] bool isExposed(const PlaceCardArea& place, int row, int areaId);
 // Whether two cards pair.
 [[nodiscard]] bool pairs(const Card& a, const Card& b);
@@ -29,6 +30,13 @@ namespace MoveRules {
 // then the top of the stock. None for a covered card or when nothing pairs.
 [[nodiscard]] CardSpot tapPartner(const PlaceCardArea& place, const HandCardArea& hand,
                                   const CardSpot& moved);
+// The drop test of one pyramid row for a card carried there from `from`: with an index, only
+// the card at that index (the card under the finger) can be its partner; with index -1 (a tap)
+// the first exposed card of the row that pairs is. An exposed King finds itself on a tap: on
+// its own row, or on any row when it comes from the stock or the waste. The partner's spot
+// (the King's own spot for itself), or none; a covered moving card finds nothing.
+[[nodiscard]] CardSpot rowPartner(const PlaceCardArea& place, const Card& moving, const CardSpot& from,
+                                  int row, int index);
 // The first exposed card of a row that pairs with the card (none when there is none).
 [[nodiscard]] CardSpot partnerInRow(const PlaceCardArea& place, const Card& card, int row);
 

@@ -1,6 +1,7 @@
 #include "table/UIPlaceCardArea.h"
 
 #include "engine/platform/Log.h"
+#include "game/MoveRules.h"
 #include "game/ScoreRules.h"
 #include "table/ScreenDirectionManager.h"
 #include "table/ScreenMetrics.h"
@@ -104,10 +105,7 @@ engine::RefPtr<TransportCardQueue> UIPlaceCardArea::search(engine::Vec2 worldPoi
 }
 
 bool UIPlaceCardArea::isFree(int row, int areaId) const {
-    if (!validRow(row)) return false;
-    if (row == kBottomRow) return true;
-    const UIPlaceCardQueue* below = rows_[row + 1];
-    return below == nullptr || below->canPlaceTheCard(areaId);
+    return validRow(row) && MoveRules::isExposed(getAreaData(), row, areaId);
 }
 
 bool UIPlaceCardArea::checkTheMoveCard(int row, int areaId) const { return isFree(row, areaId); }
@@ -115,21 +113,6 @@ bool UIPlaceCardArea::checkTheMoveCard(int row, int areaId) const { return isFre
 bool UIPlaceCardArea::canPlaceTheCardWithQueIdx(TransportCardQueue* group) const {
     if (group == nullptr || group->getQueData().isEmpty()) return false;
     return isFree(group->getResQueIndex(), group->getQueData()[0].area_id);
-}
-
-bool UIPlaceCardArea::dropTestCandidates(TransportCardQueue* group, int row, bool byTouch,
-                                         engine::Vec2 worldPoint, std::vector<int>& candidates,
-                                         std::vector<int>& areaIds) {
-    UIPlaceCardQueue* target = rows_[row];
-    const Card moving = group->getQueData()[0];
-    if (byTouch) {
-        // Only the card under the finger can be the partner.
-        candidates = target->getPlaceCardIndex(moving, target->searchIndex(worldPoint));
-    } else {
-        candidates = target->getPlaceCardIndex(moving, group->getResQueIndex(), row, false);
-    }
-    areaIds = target->getResQueAreaIds();
-    return !candidates.empty();
 }
 
 bool UIPlaceCardArea::canPlaceTheCard(TransportCardQueue* group, int row, bool byTouch,
@@ -141,48 +124,29 @@ bool UIPlaceCardArea::canPlaceTheCard(TransportCardQueue* group, int row, bool b
     }
     engine::Log::debug("UIPlaceCardAreaccanplaceTheCardxxx,queIdx:%d", row);
     const Card moving = group->getQueData()[0];
-    const int fromRow = group->getResQueIndex();
     const bool fromPyramid = group->getResArea() == PLACE;
-
-    std::vector<int> candidates;
-    std::vector<int> areaIds;
-    if (!dropTestCandidates(group, row, byTouch, worldPoint, candidates, areaIds)) {
+    const CardSpot from = fromPyramid ? CardSpot::pyramid(group->getResQueIndex(), group->getCardIndex())
+                                      : CardSpot{group->getResArea(), 0, 0};
+    // The view says which card lies under the finger; the game's rules say whether it pairs.
+    const int index = byTouch ? rows_[row]->searchIndex(worldPoint) : -1;
+    const PlaceCardArea now = getAreaData();
+    const CardSpot partner =
+        byTouch && index < 0 ? CardSpot::none() : MoveRules::rowPartner(now, moving, from, row, index);
+    if (partner.isNone()) {
         // Tapped towards a row without a partner: a free pyramid card may still go elsewhere.
-        if (!byTouch && fromPyramid && isFree(fromRow, moving.area_id)) group->setCanMove(true);
+        if (!byTouch && fromPyramid && isFree(from.row, moving.area_id)) group->setCanMove(true);
         return false;
     }
-
-    if (candidates.front() == CardQueue::kKingMarker) {
-        // A King on its own row is its own partner.
+    if (partner.sameAs(from)) {
+        // A King is its own partner.
         group->setDestCardSprite(group->getTheFirstCard());
         destCardIndex_ = moving.area_id;
         group->setIsK(true);
-        areaIds.push_back(moving.area_id);
     } else {
-        group->setDestCardSprite(rows_[row]->at(candidates.front()));
-        destCardIndex_ = candidates.front();
+        group->setDestCardSprite(rows_[row]->at(partner.index));
+        destCardIndex_ = partner.index;
     }
-
-    bool accepted = row == kBottomRow;
-    if (!accepted) {
-        bool lastFree = false;
-        for (size_t k = 0; k < candidates.size(); ++k) {
-            const int areaId = k < areaIds.size() ? areaIds[k] : moving.area_id;
-            lastFree = isFree(row, areaId);
-            if (lastFree && candidates[k] != CardQueue::kKingMarker) {
-                group->setDestCardSprite(rows_[row]->at(candidates[k]));
-                destCardIndex_ = candidates[k];
-                break;
-            }
-        }
-        accepted = lastFree;
-    }
-
-    // The card itself must be free too.
-    if (accepted && fromPyramid && !group->getIsK() && fromRow <= kBottomRow - 1) {
-        accepted = isFree(fromRow, moving.area_id);
-    }
-    return accepted;
+    return true;
 }
 
 int UIPlaceCardArea::canPlaceTheCard(TransportCardQueue* group) {

@@ -38,9 +38,9 @@ public:
     [[nodiscard]] bool checkTheMoveCard(int row, int areaId) const;
     // Whether the group's first card is free in its own row.
     [[nodiscard]] bool canPlaceTheCardWithQueIdx(TransportCardQueue* group) const;
-    // The drop test: whether the group's card, dropped on (byTouch, at worldPoint) or tapped
-    // towards a row, pairs with a free card of it. Marks the partner (or the King itself) and
-    // the group's move on success.
+    // The drop test (the game's rules, MoveRules::rowPartner): whether the group's card, dropped
+    // on (byTouch, at worldPoint) or tapped towards a row, pairs with a free card of it. Marks the
+    // partner (or the King itself) and the group's move on success.
     bool canPlaceTheCard(TransportCardQueue* group, int row, bool byTouch, engine::Vec2 worldPoint);
     // The first row from the bottom up that accepts the group without touch; -1 when none.
     int canPlaceTheCard(TransportCardQueue* group);
@@ -105,8 +105,6 @@ private:
     void updateSideMargin();
     // Whether the card at areaId of `row` is free: the bottom row always is.
     [[nodiscard]] bool isFree(int row, int areaId) const;
-    bool dropTestCandidates(TransportCardQueue* group, int row, bool byTouch, engine::Vec2 worldPoint,
-                            std::vector<int>& candidates, std::vector<int>& areaIds);
 
     PlaceCardArea area_;
     std::array<UIPlaceCardQueue*, kRowCount> rows_{};  // children of the area
