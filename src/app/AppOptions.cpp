@@ -37,6 +37,8 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--deal") {
             o.deal = true;
             // The seed is optional: taken only when the next word is a number.

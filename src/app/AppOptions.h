@@ -8,6 +8,7 @@
 struct AppOptions {
     bool help = false;
     bool version = false;
+    bool verbose = false;                  // debug lines on stderr (also with PYRAMID_VERBOSE=1)
     bool deal = false;                     // print a freshly dealt game and stop
     std::optional<unsigned int> dealSeed;  // the generator's seed for it (the time when absent)
     std::string dealCode;                  // start (or with --deal print) the deal of this code

@@ -1,10 +1,10 @@
 #include "app/DesktopApp.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "app/ResourceLocator.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -18,10 +18,6 @@
 #include "host/HostEntryPoints.h"
 #include "table/GameLayer.h"
 
-#ifndef PYRAMID_DEFAULT_RESOURCE_DIR
-#define PYRAMID_DEFAULT_RESOURCE_DIR "resources"
-#endif
-
 namespace {
 
 constexpr int kMouseTouchId = 0;
@@ -31,18 +27,16 @@ constexpr int kBackgroundWaitMs = 100;
 // A window being dragged to a new size sends a stream of sizes; the game hears of the last one,
 // this many frames after it.
 constexpr int kResizeSettleFrames = 6;
+constexpr const char* kNoDisplay = "pyramid: no display found; use --offscreen to run without a window\n";
 
-// The resources folder: asked for, else beside the program, else where the build put it.
-std::string resourceRoot(const std::string& asked) {
-    if (!asked.empty()) return asked;
-    std::string beside;
-    if (char* base = SDL_GetBasePath()) {
-        beside = std::string(base) + "resources";
-        SDL_free(base);
-    }
-    struct stat st {};
-    if (!beside.empty() && ::stat(beside.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return beside;
-    return PYRAMID_DEFAULT_RESOURCE_DIR;
+bool isSet(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+bool isHeadlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 void post(const char* name) { engine::MessageBus::share()->post(name); }
@@ -65,18 +59,32 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::start() {
-    if (options_.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!chooseVideoDriver()) {
+        std::fputs(kNoDisplay, stderr);
+        return false;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    auto* files = engine::FileSystem::share();
-    if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
-    files->setResourceRoot(resourceRoot(options_.resourceDir));
-    engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
+    const std::string resources = findResources();
+    if (resources.empty()) return false;
 
     renderer_ = engine::Renderer::create({"Pyramid", options_.width, options_.height, true, true});
     if (!renderer_) {
-        std::fprintf(stderr, "pyramid: cannot open a window: %s\n", SDL_GetError());
+        const char* display =
+            isSet("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : SDL_getenv("DISPLAY");
+        std::fprintf(stderr, "pyramid: cannot open a window on the display %s: %s\n", display ? display : "",
+                     SDL_GetError());
         return false;
     }
+    if (!options_.offscreen && isHeadlessDriver()) {
+        renderer_.reset();
+        std::fputs(kNoDisplay, stderr);
+        return false;
+    }
+    auto* files = engine::FileSystem::share();
+    if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
+    files->setResourceRoot(resources);
+    engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
+
     int w = 0, h = 0;
     SDL_GetWindowSize(renderer_->window(), &w, &h);
     portrait_ = h >= w;
@@ -86,6 +94,48 @@ bool DesktopApp::start() {
     director->setFrameDrawer(renderer_.get());
     installHost();
     return delegate_.applicationDidFinishLaunching();
+}
+
+// Without --offscreen the program needs a display. Left to itself SDL would try every driver
+// it has, each printing its own complaint, and settle on its offscreen one: a game with no
+// window. With only an X display, X11 is asked for, so a display that cannot be reached is
+// told as such.
+bool DesktopApp::chooseVideoDriver() const {
+    if (options_.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        return true;
+    }
+#ifdef __linux__
+    if (!isSet("SDL_VIDEODRIVER")) {
+        const bool wayland = isSet("WAYLAND_DISPLAY");
+        if (!wayland && !isSet("DISPLAY")) return false;
+        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+#endif
+    return true;
+}
+
+// The folder asked for with --resources, else the first of the usual places that holds the
+// game's files; "" (and a line saying where it looked) when there is none.
+std::string DesktopApp::findResources() const {
+    if (!options_.resourceDir.empty()) {
+        if (ResourceLocator::holdsResources(options_.resourceDir)) return options_.resourceDir;
+        std::fprintf(stderr, "pyramid: %s holds no game resources (no %s in it)\n",
+                     options_.resourceDir.c_str(), ResourceLocator::kMarkerFile);
+        return {};
+    }
+    const std::vector<std::string> folders = ResourceLocator::candidates(ResourceLocator::programDir());
+    const std::string found = ResourceLocator::find(folders);
+    if (found.empty()) {
+        std::string tried;
+        for (const std::string& folder : folders) tried += (tried.empty() ? "" : ", ") + folder;
+        std::fprintf(stderr,
+                     "pyramid: cannot find the game's resources (looked in %s); use --resources DIR\n",
+                     tried.c_str());
+    } else {
+        engine::Log::debug("[app] resources from %s", found.c_str());
+    }
+    return found;
 }
 
 void DesktopApp::installHost() {

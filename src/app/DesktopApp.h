@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
@@ -33,6 +34,8 @@ public:
 
 private:
     bool start();
+    [[nodiscard]] bool chooseVideoDriver() const;
+    [[nodiscard]] std::string findResources() const;
     void installHost();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);

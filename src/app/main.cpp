@@ -1,20 +1,29 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/DealPrinter.h"
 #include "app/DesktopApp.h"
+#include "engine/platform/Log.h"
 #include "game/DealCode.h"
 #include "host/BuildConfig.h"
 
 namespace {
+
+// PYRAMID_VERBOSE set to anything but "" or "0" asks for the debug lines, as --verbose does.
+bool verboseFromEnvironment() {
+    const char* value = std::getenv("PYRAMID_VERBOSE");
+    return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+}
 
 void printHelp() {
     std::printf(
         "Usage: pyramid [options]\n"
         "  --help               show this help\n"
         "  --version            show the version\n"
+        "  --verbose            print the developers' debug lines too (or PYRAMID_VERBOSE=1)\n"
         "  --deal [seed]        print a freshly dealt pyramid and stock, and its deal code\n"
         "  --deal-code CODE     with --deal: print the deal of a deal code\n"
         "  --offscreen          run without a visible window (software drawing)\n"
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pyramid: %s (try --help)\n", error.c_str());
         return 2;
     }
+    engine::Log::setVerbose(options->verbose || verboseFromEnvironment());
     if (options->help) {
         printHelp();
         return 0;

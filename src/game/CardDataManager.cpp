@@ -253,7 +253,7 @@ void CardDataManager::restoreCommon() {
     handArea_.init(CardQueue(io->readCardByKey(kCommonFile, "hand_closed")),
                    CardQueue(io->readCardByKey(kCommonFile, "hand_open")));
     if (const std::string why = illegalReason(placeArea_, handArea_); !why.empty()) {
-        engine::Log::debug("[saves] %s holds no possible game (%s); resuming an empty table", kCommonFile,
+        engine::Log::warning("[saves] %s holds no possible game (%s); resuming an empty table", kCommonFile,
                            why.c_str());
         placeArea_.clear();
         handArea_.clear();

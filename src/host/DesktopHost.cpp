@@ -66,7 +66,7 @@ std::string groupText(const rapidjson::Value& group) {
 
 void openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
-        engine::Log::debug("[host] cannot open %s: %s", url.c_str(), SDL_GetError());
+        engine::Log::warning("[host] cannot open %s: %s", url.c_str(), SDL_GetError());
     }
 }
 
@@ -168,7 +168,7 @@ std::map<std::string, std::string> DesktopHost::readConfig() const {
         return {{kOptionsGroup, kDefaultOptions}};
     }
     if (size > kMaxConfigBytes) {
-        engine::Log::debug("[host] %s is too large, ignored", path.c_str());
+        engine::Log::warning("[host] %s is too large, ignored", path.c_str());
         return {};
     }
     const std::optional<std::string> content = engine::FileSystem::share()->readFile(path);
@@ -176,7 +176,7 @@ std::map<std::string, std::string> DesktopHost::readConfig() const {
     if (!content ||
         document.Parse<rapidjson::kParseIterativeFlag>(content->c_str(), content->size()).HasParseError() ||
         !document.IsObject()) {
-        engine::Log::debug("[host] %s is not a JSON object, ignored", path.c_str());
+        engine::Log::warning("[host] %s is not a JSON object, ignored", path.c_str());
         return {};
     }
     std::map<std::string, std::string> groups;

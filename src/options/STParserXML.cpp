@@ -17,7 +17,7 @@ std::string STParserXML::getStrValueByKey(const char* file, const char* key) {
 
     tinyxml2::XMLDocument doc;
     if (doc.Parse(data->data(), data->size()) != tinyxml2::XML_SUCCESS) {
-        engine::Log::debug("[lang] cannot parse %s: %s", file, doc.ErrorStr());
+        engine::Log::warning("[lang] cannot parse %s: %s", file, doc.ErrorStr());
         return "";
     }
     const tinyxml2::XMLElement* root = doc.RootElement();

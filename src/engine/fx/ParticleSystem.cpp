@@ -64,7 +64,7 @@ RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     const std::string path = FileSystem::share()->fullPathForFilename(plistFile);
     const auto text = path.empty() ? std::nullopt : FileSystem::share()->readFile(path);
     if (!text) {
-        Log::debug("[particle] cannot read %s", plistFile.c_str());
+        Log::warning("[particle] cannot read %s", plistFile.c_str());
         return nullptr;
     }
     const auto plist = Plist::parse(*text, plistFile);

@@ -66,7 +66,7 @@ std::optional<Plist> readValue(const tinyxml2::XMLElement* e, int depth) {
 std::optional<Plist> Plist::parse(std::string_view xml, const std::string& name) {
     tinyxml2::XMLDocument doc;
     if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        Log::debug("[plist] %s: not XML (%s)", name.c_str(), doc.ErrorStr());
+        Log::warning("[plist] %s: not XML (%s)", name.c_str(), doc.ErrorStr());
         return std::nullopt;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/media/SoundDevice.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
@@ -28,10 +29,15 @@ AudioEngine* AudioEngine::share() {
 bool AudioEngine::openDevice() {
     if (opened_) return true;
     if (openFailed_) return false;
+    if (!SoundDevice::isLikelyPresent()) {
+        openFailed_ = true;
+        Log::warning("[audio] no sound device found; sound is off");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         openFailed_ = true;
-        Log::debug("[audio] no audio device, sounds are off: %s", SDL_GetError());
+        Log::warning("[audio] cannot open the sound device (%s); sound is off", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_MP3);
@@ -42,7 +48,7 @@ bool AudioEngine::openDevice() {
 }
 
 void AudioEngine::reportOnce(const std::string& file, const char* why) {
-    if (reported_.insert(file).second) Log::debug("[audio] cannot play %s: %s", file.c_str(), why);
+    if (reported_.insert(file).second) Log::warning("[audio] cannot play %s: %s", file.c_str(), why);
 }
 
 Mix_Chunk* AudioEngine::chunkFor(const std::string& file) {

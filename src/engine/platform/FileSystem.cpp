@@ -154,13 +154,13 @@ bool FileSystem::writeFileAtomically(const std::string& path, const std::string&
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::debug("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
+        Log::warning("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     const bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::debug("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
+        Log::warning("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
@@ -180,14 +180,14 @@ bool FileSystem::appendToFile(const std::string& path, const std::string& text) 
         ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Log::debug("[files] cannot append to %s: %s", path.c_str(),
+        Log::warning("[files] cannot append to %s: %s", path.c_str(),
                    fd < 0 ? std::strerror(errno) : "not a regular file");
         if (fd >= 0) ::close(fd);
         return false;
     }
     const bool ok = writeAll(fd, text);
     ::close(fd);
-    if (!ok) Log::debug("[files] cannot append to %s: %s", path.c_str(), std::strerror(errno));
+    if (!ok) Log::warning("[files] cannot append to %s: %s", path.c_str(), std::strerror(errno));
     return ok;
 }
 

@@ -58,7 +58,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        Log::debug("[settings] cannot open %s: %s; playing on with settings in memory", path.c_str(),
+        Log::warning("[settings] cannot open %s: %s; playing on with settings in memory", path.c_str(),
                    db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return nullptr;
@@ -74,7 +74,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
         sqlite3_prepare_v2(db, kSelectSql, -1, &select, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db, kUpsertSql, -1, &upsert, nullptr) == SQLITE_OK;
     if (!usable) {
-        Log::debug(
+        Log::warning(
             "[settings] %s is damaged or not a settings database (%s); playing on with settings in memory",
             path.c_str(), sqlite3_errmsg(db));
         sqlite3_finalize(select);
@@ -98,7 +98,7 @@ bool SqliteSettingsStore::read(const std::string& key, int& value) const {
     const bool found = rc == SQLITE_ROW;
     if (found) value = sqlite3_column_int(select_, 0);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Log::debug("[settings] cannot read %s: %s", key.c_str(), sqlite3_errmsg(db_));
+        Log::warning("[settings] cannot read %s: %s", key.c_str(), sqlite3_errmsg(db_));
     sqlite3_reset(select_);
     return found;
 }
@@ -108,7 +108,7 @@ void SqliteSettingsStore::write(const std::string& key, int value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, value);
     if (sqlite3_step(upsert_) != SQLITE_DONE)
-        Log::debug("[settings] cannot store %s: %s", key.c_str(), sqlite3_errmsg(db_));
+        Log::warning("[settings] cannot store %s: %s", key.c_str(), sqlite3_errmsg(db_));
     sqlite3_reset(upsert_);
 }
 

@@ -71,13 +71,13 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     dropCopy();
     if (!ensurePixels()) {
         uploadFailed_ = true;
-        Log::debug("[texture] cannot read %s again", key_.c_str());
+        Log::warning("[texture] cannot read %s again", key_.c_str());
         return nullptr;
     }
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!texture_) {
         uploadFailed_ = true;
-        Log::debug("[texture] cannot upload %s: %s", key_.c_str(), SDL_GetError());
+        Log::warning("[texture] cannot upload %s: %s", key_.c_str(), SDL_GetError());
         return nullptr;
     }
     owner_ = renderer;

@@ -42,7 +42,7 @@ TexturePtr TextureCache::addImage(const std::string& name) {
     SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!surface) {
         if (reported_.insert(name).second) {
-            Log::debug("[texture] cannot read %s%s%s", name.c_str(), path.empty() ? "" : ": ",
+            Log::warning("[texture] cannot read %s%s%s", name.c_str(), path.empty() ? "" : ": ",
                        path.empty() ? "" : IMG_GetError());
         }
         return nullptr;

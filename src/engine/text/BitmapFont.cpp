@@ -82,7 +82,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!font->readLine(line)) {
-            Log::debug("[font] %s: bad line '%.*s'", name.c_str(),
+            Log::warning("[font] %s: bad line '%.*s'", name.c_str(),
                        static_cast<int>(line.size() > 60 ? 60 : line.size()), line.data());
             return nullptr;
         }
@@ -103,7 +103,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
             problem = "a char on a missing page";
     }
     if (problem) {
-        Log::debug("[font] %s: %s", name.c_str(), problem);
+        Log::warning("[font] %s: %s", name.c_str(), problem);
         return nullptr;
     }
     return font;

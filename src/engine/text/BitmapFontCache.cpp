@@ -13,7 +13,7 @@ BitmapFontCache* BitmapFontCache::share() {
 
 void BitmapFontCache::report(const std::string& fntName, const std::string& why) {
     if (reported_.insert(fntName).second)
-        Log::debug("[font] cannot use %s: %s", fntName.c_str(), why.c_str());
+        Log::warning("[font] cannot use %s: %s", fntName.c_str(), why.c_str());
 }
 
 BitmapFontPtr BitmapFontCache::load(const std::string& fntName) {

@@ -28,7 +28,7 @@ std::string placeOf(std::string_view text, size_t offset) {
 }
 
 Layout fail(const std::string& name, const std::string& reason) {
-    Log::debug("[layout] cannot load %s: %s", name.c_str(), reason.c_str());
+    Log::warning("[layout] cannot load %s: %s", name.c_str(), reason.c_str());
     return {};
 }
 
@@ -71,7 +71,7 @@ Layout LayoutLoader::loadFromText(std::string_view text, const std::string& name
 Layout LayoutLoader::load(const std::string& file) {
     const auto text = FileSystem::share()->readFile(file);
     if (!text) {
-        Log::debug("[layout] cannot read %s", file.c_str());
+        Log::warning("[layout] cannot read %s", file.c_str());
         return {};
     }
     return loadFromText(*text, file);

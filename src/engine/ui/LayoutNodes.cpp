@@ -126,7 +126,7 @@ RefPtr<Node> buildParticle(LayoutFields& f) {
         return nullptr;
     }
     if (auto system = ParticleSystem::create(file)) return system;
-    Log::debug("[layout] %s: particle file %s cannot be read", f.where().c_str(), file.c_str());
+    Log::warning("[layout] %s: particle file %s cannot be read", f.where().c_str(), file.c_str());
     return Node::create();
 }
 

@@ -18,9 +18,9 @@ void guarded(const char* entry, Body&& body) {
     try {
         body();
     } catch (const std::exception& error) {
-        engine::Log::debug("[jni] %s failed: %s", entry, error.what());
+        engine::Log::error("[jni] %s failed: %s", entry, error.what());
     } catch (...) {
-        engine::Log::debug("[jni] %s failed", entry);
+        engine::Log::error("[jni] %s failed", entry);
     }
 }
 
