@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test bench fuzz deps release asan clean soak
+.PHONY: run test bench fuzz deps release asan install package clean soak
 
 deps:
 	bash scripts/install-deps
@@ -17,6 +17,15 @@ asan: deps
 
 run: release
 	./build/release/pyramid $(ARGS)
+
+# `make install` puts the program, its resources, menu entry, metainfo and icons under PREFIX
+# (DESTDIR is honoured); `make package` builds the Debian package build/release/pyramid_*.deb.
+PREFIX ?= /usr/local
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
+package: release
+	cd build/release && cpack -G DEB
 
 test: asan
 	cd build/asan && ctest --output-on-failure -j $(JOBS)

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppIcon.h"
 #include "CardBackArt.h"
 #include "CardPictures.h"
 #include "ContactSheet.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
             [&] { assetgen::writeCardPictures(out); },
             [&] { assetgen::writeCardBacks(out); },
             [&] { assetgen::writeUiPictures(out); },
+            [&] { assetgen::writeAppIcons(out); },
         };
         runAll(jobs);
         failures += out.failures();
