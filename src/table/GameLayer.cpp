@@ -156,7 +156,9 @@ bool GameLayer::init() {
         handArea_->setVisible(false);
         showDrawButton(false);
     }
-    if (enterCount_ == 1) post("msgWinDealGame");
+    // A first start deals a winning game, unless a saved game was resumed: a settings store
+    // that had to be made afresh must never cost the player the game on the table.
+    if (enterCount_ == 1 && cardManager_.getPlaceCardArea().isEmpty()) post("msgWinDealGame");
     return true;
 }
 

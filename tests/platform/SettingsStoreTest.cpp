@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/SaveAlarm.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "platform/TempDir.h"
@@ -98,13 +102,48 @@ TEST(SqliteSettingsStore, EverySetIsCommittedAtOnceInAWalJournal) {
     EXPECT_EQ(queryOnOwnConnection(path, "SELECT count(*) FROM settings"), "1");
 }
 
-TEST(SqliteSettingsStore, UnusableFilesFallBackToMemoryWithOneLogLineAndStayUntouched) {
-    struct Case {
-        const char* name;
-        std::string content;
-    };
-    // A real database whose "settings" table has other columns than ours.
+// The files this folder holds besides the named ones, by name.
+std::vector<std::string> asideFiles(const std::string& folder, const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(name + ".damaged-", 0) == 0) found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+// A second connection that holds the file the way another program would.
+class ForeignLock {
+public:
+    ForeignLock(const std::string& path, const char* sql) {
+        sqlite3_open(path.c_str(), &db_);
+        held_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~ForeignLock() { release(); }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+    [[nodiscard]] bool held() const { return held_; }
+    void release() {
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+void storeValues(const std::string& path, std::initializer_list<std::pair<const char*, int>> values) {
+    auto store = SettingsStore::openFile(path);
+    for (const auto& [key, value] : values) store->setInt(key, value);
+}
+
+TEST(SqliteSettingsStore, UnusableFilesAreKeptAsideAndAFreshStoreTakesTheirPlace) {
     TempDir dir;
+    // A real store of ours, and one whose "settings" table has other columns.
+    const std::string realPath = dir.file("real.db");
+    storeValues(realPath, {{"strgTotalWinNum", 12}, {"strgEnterGameNum", 30}});
+    const std::string real = readWholeFile(realPath);
     const std::string foreignPath = dir.file("foreign.db");
     {
         sqlite3* db = nullptr;
@@ -113,36 +152,123 @@ TEST(SqliteSettingsStore, UnusableFilesFallBackToMemoryWithOneLogLineAndStayUnto
                   SQLITE_OK);
         sqlite3_close(db);
     }
-    std::string damaged = readWholeFile(foreignPath);
-    ASSERT_GT(damaged.size(), 200u);
-    for (size_t i = 100; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(0xA5);
+    std::string bitFlipped = real;
+    for (size_t i = 100; i < bitFlipped.size(); i += 7)
+        bitFlipped[i] = static_cast<char>(bitFlipped[i] ^ 0x5A);
+    writeWholeFile(dir.file("target.db"), real);
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        std::string keptContent;  // what the file kept aside holds ("" when not a plain file)
+    };
+    const std::string text = "these are not the settings you are looking for\n";
     const std::vector<Case> cases = {
-        {"text", "these are not the settings you are looking for\n"},
-        {"damaged", damaged},
-        {"foreign", readWholeFile(foreignPath)},
+        {"text", [&](const std::string& p) { writeWholeFile(p, text); }, text},
+        {"bit-flipped", [&](const std::string& p) { writeWholeFile(p, bitFlipped); }, bitFlipped},
+        {"truncated", [&](const std::string& p) { writeWholeFile(p, real.substr(0, 1500)); },
+         real.substr(0, 1500)},
+        {"zero-filled", [&](const std::string& p) { writeWholeFile(p, std::string(8192, '\0')); },
+         std::string(8192, '\0')},
+        {"foreign", [&](const std::string& p) { writeWholeFile(p, readWholeFile(foreignPath)); },
+         readWholeFile(foreignPath)},
+        {"link", [&](const std::string& p) { std::filesystem::create_symlink(dir.file("target.db"), p); },
+         ""},
+        {"folder", [&](const std::string& p) { std::filesystem::create_directory(p); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.file(std::string(c.name) + ".settings");
-        writeWholeFile(path, c.content);
-        LogCapture log;
-        auto store = SettingsStore::openFile(path);
-        ASSERT_NE(store, nullptr);
-        EXPECT_EQ(log.lines().size(), 1u);
-        store->setInt("strgTotalPlayNum", 9);
-        EXPECT_EQ(store->getInt("strgTotalPlayNum", 0), 9);
-        EXPECT_EQ(readWholeFile(path), c.content);
+        const std::string folder = dir.file(c.name);
+        std::filesystem::create_directory(folder);
+        const std::string path = folder + "/settings.db";
+        c.plant(path);
+        {
+            LogCapture log;
+            auto store = SettingsStore::openFile(path);
+            ASSERT_NE(store, nullptr);
+            store->setInt("strgTotalPlayNum", 9);
+        }
+        const std::vector<std::string> kept = asideFiles(folder, "settings.db");
+        ASSERT_EQ(kept.size(), 1u);
+        if (!c.keptContent.empty()) {
+            EXPECT_TRUE(readWholeFile(kept[0]) == c.keptContent) << "the file kept aside is not the original";
+        }
+        // The fresh store is a real one: what this run stored is there at the next start.
+        auto again = SettingsStore::openFile(path);
+        EXPECT_EQ(again->getInt("strgTotalPlayNum", 0), 9);
     }
+    EXPECT_TRUE(readWholeFile(dir.file("target.db")) == real) << "the link's target was changed";
 }
 
-TEST(SqliteSettingsStore, AFolderThatCannotBeReachedFallsBackToMemory) {
+TEST(SqliteSettingsStore, AFileHeldLockedByAnotherProgramIsNeitherReadNorWrittenOver) {
     TempDir dir;
+    const std::string path = dir.file("settings.db");
+    storeValues(path, {{"strgTotalWinNum", 12}});
+    engine::SaveAlarm::reset();
+    ForeignLock lock(path, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;");
+    ASSERT_TRUE(lock.held());
+    {
+        LogCapture log;
+        auto store = SettingsStore::openFile(path);
+        store->setInt("strgTotalWinNum", 1);
+        EXPECT_EQ(store->getInt("strgTotalWinNum", 0), 1);
+        EXPECT_TRUE(engine::SaveAlarm::isRaised());
+    }
+    lock.release();
+    EXPECT_TRUE(asideFiles(dir.path(), "settings.db").empty());
+    EXPECT_EQ(queryOnOwnConnection(path, "SELECT value FROM settings WHERE key = 'strgTotalWinNum'"), "12");
+    engine::SaveAlarm::reset();
+}
+
+TEST(SqliteSettingsStore, ASetDuringAForeignWriteLockIsStoredOnceTheLockIsFree) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    auto store = engine::SqliteSettingsStore::open(path);
+    ASSERT_NE(store, nullptr);
+    store->setInt("strgTotalWinNum", 1);
+    ForeignLock lock(path, "BEGIN IMMEDIATE; INSERT INTO settings VALUES ('other', 1);");
+    ASSERT_TRUE(lock.held());
+    store->setInt("strgTotalWinNum", 2);
+    store->setInt("strgBestScore", 300);
+    store->setInt("strgTotalWinNum", 3);
+    // The values are the store's at once; the file waits for the lock.
+    EXPECT_EQ(store->getInt("strgTotalWinNum", 0), 3);
+    EXPECT_EQ(store->getInt("strgBestScore", 0), 300);
+    EXPECT_FALSE(store->flush(50));
+    lock.release();  // rolls the foreign write back
+    ASSERT_TRUE(store->flush(5000));
+    EXPECT_EQ(queryOnOwnConnection(path, "SELECT value FROM settings WHERE key = 'strgTotalWinNum'"), "3");
+    EXPECT_EQ(queryOnOwnConnection(path, "SELECT value FROM settings WHERE key = 'strgBestScore'"), "300");
+    // Once the queue is empty, sets are committed at once again.
+    store->setInt("strgTotalWinNum", 4);
+    EXPECT_EQ(queryOnOwnConnection(path, "SELECT value FROM settings WHERE key = 'strgTotalWinNum'"), "4");
+}
+
+TEST(SqliteSettingsStore, EverySettingIsReadFromTheFileOnceWhenTheStoreOpens) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    storeValues(path, {{"strgTotalWinNum", 12}});
+    auto store = SettingsStore::openFile(path);
+    // A change made behind the store's back is not seen: reads come from what was read at
+    // opening, not from the file at every frame.
+    ForeignLock writer(path, "UPDATE settings SET value = 99 WHERE key = 'strgTotalWinNum';");
+    ASSERT_TRUE(writer.held());
+    EXPECT_EQ(queryOnOwnConnection(path, "SELECT value FROM settings WHERE key = 'strgTotalWinNum'"), "99");
+    EXPECT_EQ(store->getInt("strgTotalWinNum", 0), 12);
+    EXPECT_EQ(store->getInt("strgNewGameNum", 5), 5);
+}
+
+TEST(SqliteSettingsStore, AFolderThatCannotBeReachedFallsBackToMemoryAndRaisesTheAlarm) {
+    TempDir dir;
+    engine::SaveAlarm::reset();
     LogCapture log;
     auto store = SettingsStore::openFile(dir.file("no/such/folder/settings.db"));
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 2u);  // why it cannot be opened, and that settings are not kept
+    EXPECT_TRUE(engine::SaveAlarm::takeNotice());
+    EXPECT_FALSE(engine::SaveAlarm::takeNotice());  // told once
     store->setBool("isSoundOn", false);
     EXPECT_FALSE(store->getBool("isSoundOn", true));
+    engine::SaveAlarm::reset();
 }
 
 TEST(SettingsStore, ThePlayersStoreLivesInTheWritableDirectory) {

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -175,13 +177,30 @@ bool FileSystem::writeFileAtomically(const std::string& path, const std::string&
     return true;
 }
 
+std::string FileSystem::moveAside(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return "";
+    const std::tm local = Clock::localTime(Clock::now());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string aside = path + ".damaged-" + stamp;
+    for (int n = 2; ::lstat(aside.c_str(), &st) == 0; ++n)
+        aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        Log::warning("[files] cannot move %s aside: %s", path.c_str(), std::strerror(errno));
+        return "";
+    }
+    Log::write(Log::Level::Warning, "[files] " + path + " could not be used; kept as " + aside);
+    return aside;
+}
+
 bool FileSystem::appendToFile(const std::string& path, const std::string& text) {
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         Log::warning("[files] cannot append to %s: %s", path.c_str(),
-                   fd < 0 ? std::strerror(errno) : "not a regular file");
+                     fd < 0 ? std::strerror(errno) : "not a regular file");
         if (fd >= 0) ::close(fd);
         return false;
     }

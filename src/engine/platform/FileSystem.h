@@ -40,6 +40,10 @@ public:
     // Adds text to the end of the regular file at path, creating it when absent. A link, a
     // pipe or a device in its place is refused (false) and never opened for writing.
     static bool appendToFile(const std::string& path, const std::string& text);
+    // Keeps whatever is at path (a file, a link, a folder) by renaming it beside itself to
+    // "<path>.damaged-<date>-<time>", so that a file that could not be used is never written
+    // over. The new name, or "" when nothing is there or the rename failed.
+    static std::string moveAside(const std::string& path);
     // True when path names a regular file itself, not a link to one.
     static bool isPlainFile(const std::string& path);
     static bool createDirectories(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/InMemorySettingsStore.h"
+#include "engine/platform/SaveAlarm.h"
 #include "engine/platform/SqliteSettingsStore.h"
 
 namespace engine {
@@ -28,8 +29,21 @@ std::unique_ptr<SettingsStore> SettingsStore::makeInMemory() {
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) {
-    auto store = SqliteSettingsStore::open(path);
-    if (store) return store;
+    SqliteSettingsStore::Refusal why = SqliteSettingsStore::Refusal::None;
+    if (auto store = SqliteSettingsStore::open(path, &why)) return store;
+    if (why == SqliteSettingsStore::Refusal::Busy) {
+        // Another program holds the file: its values cannot be read, and writing ours over
+        // them later would undo the player's statistics. This run keeps its settings in memory.
+        SaveAlarm::raise("the settings (" + path + " is in use by another program)");
+        return makeInMemory();
+    }
+    // A file we cannot use is kept under another name, with its journal, and a fresh store
+    // takes its place.
+    if (!FileSystem::moveAside(path).empty()) {
+        for (const char* journal : {"-wal", "-shm"}) FileSystem::moveAside(path + journal);
+        if (auto store = SqliteSettingsStore::open(path, &why)) return store;
+    }
+    SaveAlarm::raise("the settings (" + path + " cannot be opened)");
     return makeInMemory();
 }
 

@@ -24,7 +24,9 @@ public:
 
     static std::unique_ptr<SettingsStore> makeInMemory();
     // The store backed by the SQLite file at path. A file that cannot be opened or is damaged
-    // yields an in-memory store (one log line); the file itself is never deleted or rewritten.
+    // is kept aside under another name (FileSystem::moveAside) and a fresh store is made in its
+    // place; the file is never deleted or rewritten. A file held locked by another program, or
+    // a folder where no store can be made, yields an in-memory store and raises the SaveAlarm.
     static std::unique_ptr<SettingsStore> openFile(const std::string& path);
     // openFile on kFileName in the writable directory: the player's settings.
     static std::unique_ptr<SettingsStore> openInWritableDirectory();
