@@ -51,11 +51,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The store page and the support mail open through the desktop's opener.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The first line is the synopsis; CPack indents the others as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pyramid patience: pair cards that add up to 13
- Twenty-eight cards are dealt face up into a pyramid of seven rows. Remove two
- exposed cards whose ranks add up to 13, a King on its own, and use the stock and
- the waste to find the partners you need. Hints, undo, a daily challenge with a
- calendar, statistics, themes and eleven languages.")
+Twenty-eight cards are dealt face up into a pyramid of seven rows. Remove two
+exposed cards whose ranks add up to 13, a King on its own, and use the stock and
+the waste to find the partners you need. Hints, undo, a daily challenge with a
+calendar, statistics, themes and eleven languages.")
 include(CPack)
 
 if(PYRAMID_BUILD_TESTS)

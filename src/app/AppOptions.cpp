@@ -65,8 +65,10 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             ok = number(o.autoplay, 0);
         } else if (arg == "--width") {
             ok = number(o.width, 100);
+            o.sizeGiven = true;
         } else if (arg == "--height") {
             ok = number(o.height, 100);
+            o.sizeGiven = true;
         } else {
             o.rest.push_back(arg);
         }

@@ -20,6 +20,7 @@ struct AppOptions {
     int autoplay = -1;                     // play this many moves by injected taps (-1: none)
     int width = 450;                       // window size
     int height = 800;
+    bool sizeGiven = false;         // --width or --height: that size instead of the remembered one
     std::vector<std::string> rest;  // options this parser does not know, in order
 
     // Parses argv; nothing (and `error` set) when an option lacks or has a bad value.

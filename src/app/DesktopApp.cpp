@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ResourceLocator.h"
+#include "app/WindowMemory.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/SettingsKeys.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 #include "host/HostEntryPoints.h"
@@ -67,8 +69,17 @@ bool DesktopApp::start() {
     const std::string resources = findResources();
     if (resources.empty()) return false;
 
-    renderer_ = engine::Renderer::create({"Pyramid", options_.width, options_.height, true, true});
-    if (!renderer_) {
+    // Before the data folder is made: a start without a display leaves nothing behind.
+    if (!startVideo()) return false;
+    auto* files = engine::FileSystem::share();
+    if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
+    files->setResourceRoot(resources);
+    engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
+    return openWindow() && launchGame();
+}
+
+bool DesktopApp::startVideo() const {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const char* display =
             isSet("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : SDL_getenv("DISPLAY");
         std::fprintf(stderr, "pyramid: cannot open a window on the display %s: %s\n", display ? display : "",
@@ -76,15 +87,30 @@ bool DesktopApp::start() {
         return false;
     }
     if (!options_.offscreen && isHeadlessDriver()) {
-        renderer_.reset();
         std::fputs(kNoDisplay, stderr);
         return false;
     }
-    auto* files = engine::FileSystem::share();
-    if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
-    files->setResourceRoot(resources);
-    engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
+    return true;
+}
 
+bool DesktopApp::openWindow() {
+    // A window among others: the compositor keeps drawing it as it draws the rest.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    std::optional<WindowMemory> memory;
+    if (!options_.offscreen) memory.emplace(engine::FileSystem::share()->writablePath());
+    const int preference = engine::SettingsStore::share()->getInt(SettingsKeys::kScreenDirectionSelect, 0);
+    const WindowMemory::Place place = DesktopWindow::initialPlace(
+        options_, memory ? memory->load() : std::nullopt, DesktopWindow::displays(), preference);
+    renderer_ = engine::Renderer::create({DesktopWindow::title(), place.width, place.height, true, true});
+    if (!renderer_) {
+        std::fprintf(stderr, "pyramid: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    window_.dress(renderer_->window(), place, std::move(memory));
+    return true;
+}
+
+bool DesktopApp::launchGame() {
     int w = 0, h = 0;
     SDL_GetWindowSize(renderer_->window(), &w, &h);
     portrait_ = h >= w;
@@ -147,6 +173,7 @@ void DesktopApp::installHost() {
         return DesktopHost::WindowSize{w, h};
     });
     host_->setExitBoardHandler([this] { showExitBoard(); });
+    host_->setWindowShapeHandler([this](bool portrait) { window_.turn(portrait); });
     HostBridge::install(host_);
 }
 
@@ -187,6 +214,7 @@ int DesktopApp::run() {
         if (options_.frames > 0 && frame >= options_.frames) break;
         if (!options_.offscreen) waitForNextFrame();
     }
+    window_.remember();
     int status = 0;
     if (!options_.screenshot.empty()) {
         engine::Scene* scene = director->getRunningScene();
@@ -258,6 +286,7 @@ void DesktopApp::enterForeground() {
 }
 
 void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
+    window_.noteEvent(event);
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             onResize();

@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
+#include "app/DesktopWindow.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
 #include "shell/AppDelegate.h"
@@ -31,9 +32,14 @@ public:
     // Runs until the window closes, the game ends or the frame count is reached; the process
     // exit code.
     int run();
+    // The game's window once run() has opened it, else null (for tests).
+    [[nodiscard]] SDL_Window* window() const { return renderer_ ? renderer_->window() : nullptr; }
 
 private:
     bool start();
+    [[nodiscard]] bool startVideo() const;
+    bool openWindow();
+    bool launchGame();
     [[nodiscard]] bool chooseVideoDriver() const;
     [[nodiscard]] std::string findResources() const;
     void installHost();
@@ -50,6 +56,7 @@ private:
     [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
 
     AppOptions options_;
+    DesktopWindow window_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::shared_ptr<DesktopHost> host_;
     AppDelegate delegate_;

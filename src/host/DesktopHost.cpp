@@ -1,13 +1,21 @@
 #include "host/DesktopHost.h"
 
-#include <SDL.h>
+#include <fcntl.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -64,10 +72,22 @@ std::string groupText(const rapidjson::Value& group) {
     return text;
 }
 
-void openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        engine::Log::warning("[host] cannot open %s: %s", url.c_str(), SDL_GetError());
+// An address as a log line can show it: control characters become '?', and it is cut short.
+std::string printable(const std::string& address) {
+    constexpr size_t kShown = 80;
+    std::string shown = address.substr(0, kShown);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     }
+    return address.size() > kShown ? shown + "..." : shown;
+}
+
+bool startsWithIgnoringCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -93,9 +113,72 @@ bool DesktopHost::isScreenOriatationPortrait() {
     return size.height >= size.width;
 }
 
-void DesktopHost::urlView(const std::string& url) { openUrl(url); }
+bool DesktopHost::isOpenableAddress(const std::string& address) {
+    if (address.size() > kMaxAddressBytes) return false;
+    size_t scheme = 0;
+    for (std::string_view prefix : {"http://", "https://", "mailto:"}) {
+        if (startsWithIgnoringCase(address, prefix)) scheme = prefix.size();
+    }
+    if (scheme == 0 || address.size() == scheme) return false;
+    // A space or a control character would let the address pass for several, or for an option.
+    return std::none_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f;
+    });
+}
 
-void DesktopHost::mailTo(const std::string& address) { openUrl(address); }
+pid_t DesktopHost::launchOpener(const std::string& address) {
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    // The opener's own chatter stays out of the game's terminal; its exit status tells.
+    posix_spawn_file_actions_t quiet;
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int error = ::posix_spawnp(&pid, program.c_str(), &quiet, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return pid;
+}
+
+void DesktopHost::open(const std::string& address) {
+    if (!isOpenableAddress(address)) {
+        engine::Log::warning("[host] not opening \"%s\": only http, https and mailto addresses are opened",
+                             printable(address).c_str());
+        return;
+    }
+    if (opener_) {
+        opener_(address);
+        return;
+    }
+    const pid_t pid = launchOpener(address);
+    if (pid < 0) {
+        engine::Log::warning(
+            "[host] cannot open %s: xdg-open cannot be started (%s); is xdg-utils installed?",
+            printable(address).c_str(), std::strerror(errno));
+        return;
+    }
+    // The opener may stay until the browser closes; a thread of its own waits for it, so that
+    // it leaves no zombie behind and the game does not wait.
+    std::thread([pid, shown = printable(address)] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+            engine::Log::warning("[host] xdg-open could not open %s (status %d)", shown.c_str(),
+                                 WEXITSTATUS(status));
+        }
+    }).detach();
+}
+
+void DesktopHost::urlView(const std::string& url) { open(url); }
+
+void DesktopHost::mailTo(const std::string& address) { open(address); }
 
 void DesktopHost::setNotification(const std::string& title, const std::string& text, int delayMs, int id) {
     const int64_t due = engine::Clock::now() + delayMs / 1000;
@@ -116,7 +199,10 @@ void DesktopHost::showExitBoard() {
     }
 }
 
-void DesktopHost::setScreenDic(int direction) { screenPreference_ = direction; }
+void DesktopHost::setScreenDic(int direction) {
+    screenPreference_ = direction;
+    if (windowShape_ && direction != 0) windowShape_(direction > 0);
+}
 
 int DesktopHost::getScreenWidth() { return windowSize().width; }
 

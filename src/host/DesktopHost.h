@@ -16,8 +16,9 @@
 // - "notifications.jsonl" and "analytics.jsonl": one JSON object per line for each scheduled
 //   notification, and for each event, level, attribution event and leaderboard score.
 // - "background/" and "card/": downloaded themes, reported in name order.
-// The store page and the support mail open in the desktop's browser and mail program, and
-// only when the player asks for them.
+// The store page and the support mail open with the desktop's opener (xdg-open) in the
+// browser and mail program, only when the player asks for them, and only web and mail
+// addresses. Choosing Portrait or Landscape on the options board turns the window.
 class DesktopHost : public HostBridge {
 public:
     struct WindowSize {
@@ -33,6 +34,19 @@ public:
     void setWindowSizeSource(WindowSizeSource source) { windowSize_ = std::move(source); }
     // What the host's exit dialog does on the desktop (nothing unless set).
     void setExitBoardHandler(std::function<void()> handler) { exitBoard_ = std::move(handler); }
+    // Who opens an address the player asked for; without one, the desktop's opener.
+    void setOpener(std::function<void(const std::string& address)> opener) { opener_ = std::move(opener); }
+    // What choosing Portrait (true) or Landscape (false) does to the window (nothing unless set).
+    void setWindowShapeHandler(std::function<void(bool portrait)> handler) {
+        windowShape_ = std::move(handler);
+    }
+    // "http://", "https://" or "mailto:" (in any case) and more, with no space or control
+    // character, at most kMaxAddressBytes long.
+    [[nodiscard]] static bool isOpenableAddress(const std::string& address);
+    static constexpr size_t kMaxAddressBytes = 4096;
+    // Starts xdg-open with the address as its only argument, without a shell; the child's
+    // process id, or -1 with errno saying why.
+    static pid_t launchOpener(const std::string& address);
     // The orientation preference last handed over (0 automatic, 1 portrait, -1 landscape).
     [[nodiscard]] int screenPreference() const { return screenPreference_; }
 
@@ -62,6 +76,7 @@ public:
     void adjustEvent(const std::string& token) override;
 
 private:
+    void open(const std::string& address);
     [[nodiscard]] std::string dataDir() const;
     [[nodiscard]] WindowSize windowSize() const;
     [[nodiscard]] std::string analyticsFile() const { return dataDir() + "analytics.jsonl"; }
@@ -71,6 +86,8 @@ private:
     std::string dataDir_;
     WindowSizeSource windowSize_;
     std::function<void()> exitBoard_;
+    std::function<void(const std::string&)> opener_;
+    std::function<void(bool)> windowShape_;
     int screenPreference_ = 0;
     std::optional<std::map<std::string, std::string>> config_;  // the groups, once read
 };

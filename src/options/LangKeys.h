@@ -129,6 +129,9 @@ inline constexpr const char* kWinnableSign = "winnable sign";
 inline constexpr const char* kWinningHints = "winning hints";
 inline constexpr const char* kDealCode = "deal code";
 
+// The desktop program's window title.
+inline constexpr const char* kWindowTitle = "window_title";
+
 // Display names in data/lang/LanguageList.xml: "language_%d" with the list index + 1 (1 … 11).
 inline constexpr const char* kLanguageNameFormat = "language_%d";
 
