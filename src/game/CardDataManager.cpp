@@ -14,6 +14,7 @@
 #include "game/NewGameManager.h"
 #include "game/OnlineConfig.h"
 #include "game/PyramidSolver.h"
+#include "game/SavedGameCheck.h"
 #include "game/ServerManager.h"
 #include "game/SettingsKeys.h"
 
@@ -54,43 +55,21 @@ int winningRate() {
     return value >= kMinWinningRate && value <= kMaxWinningRate ? static_cast<int>(value) : 0;
 }
 
-// Why a restored position cannot come from any game, or an empty text when it can. Every card
-// must be a real card that appears once (so there are at most 52), and each pyramid row must
-// hold at most row + 1 cards whose places lie in 0..row, each place once. The places need not
-// increase: undo lays a card back at the end of its row, and the row is saved in that order.
-std::string illegalReason(const PlaceCardArea& place, const HandCardArea& hand) {
-    std::array<bool, kRanks * kSuits> seen{};
-    auto checkCard = [&seen](const Card& c) -> std::string {
-        if (c.number < 1 || c.number > kRanks) return "rank " + std::to_string(c.number);
-        const int suit = static_cast<int>(c.color);
-        if (suit < 0 || suit >= kSuits) return "suit " + std::to_string(suit);
-        bool& was = seen[static_cast<size_t>((c.number - 1) * kSuits + suit)];
-        if (was) return "card " + std::to_string(suit) + "-" + std::to_string(c.number) + " twice";
-        was = true;
-        return "";
-    };
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        const CardQueue row = place[r];
-        if (row.size() > r + 1) return "row " + std::to_string(r + 1) + " too long";
-        std::array<bool, PlaceCardArea::kRowCount> placeTaken{};
-        for (const Card& c : row.cards) {
-            if (c.area_id < 0 || c.area_id > r || placeTaken[static_cast<size_t>(c.area_id)])
-                return "place " + std::to_string(c.area_id) + " in row " + std::to_string(r + 1);
-            placeTaken[static_cast<size_t>(c.area_id)] = true;
-            if (std::string why = checkCard(c); !why.empty()) return why;
-        }
-    }
-    for (const CardQueue& pile : {hand.getClosedQueue(), hand.getOpenQueue()})
-        for (const Card& c : pile.cards)
-            if (std::string why = checkCard(c); !why.empty()) return why;
-    return "";
-}
-
 }  // namespace
 
 void CardDataManager::init() {
     GameRandom::seedOnce();
     deck_ = fullDeck();
+    if (initGameType_ == INIT_REPLAY) {
+        PlaceCardArea place;
+        HandCardArea hand;
+        // An impossible replay deal is never played (it would be saved as the running game):
+        // it is kept aside and a new game is dealt.
+        if (!readReplay(place, hand)) {
+            IOManager::share()->keepAside(kReplayFile);
+            initGameType_ = INIT_NEW_GAME;
+        }
+    }
     initEachArea();
     const InitGameType type = initGameType_;
     if (type == INIT_NEW_GAME || type == INIT_CHALLENGE || type == INIT_WIN_DEAL) {
@@ -234,29 +213,54 @@ void CardDataManager::dealWinnableStock() {
     }
 }
 
-void CardDataManager::restoreReplay() {
+bool CardDataManager::readReplay(PlaceCardArea& place, HandCardArea& hand) const {
     const IOManager* io = IOManager::share();
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
         CardQueue row(io->readCardByKey(kReplayFile, placeKey(r)));
         if (row.isEmpty()) break;
         row.openTheLastCard();
-        placeArea_.initQueue(r, row);
+        place.initQueue(r, row);
     }
-    handArea_.init(CardQueue(io->readCardByKey(kReplayFile, "hand_closed")),
-                   CardQueue(io->readCardByKey(kReplayFile, "hand_open")));
+    hand.init(CardQueue(io->readCardByKey(kReplayFile, "hand_closed")),
+              CardQueue(io->readCardByKey(kReplayFile, "hand_open")));
+    const std::string why = SavedGameCheck::whyImpossible(place, hand);
+    if (why.empty()) return true;
+    engine::Log::warning("[saves] %s holds no possible deal (%s); dealing a new game instead", kReplayFile,
+                         why.c_str());
+    return false;
+}
+
+void CardDataManager::restoreReplay() { readReplay(placeArea_, handArea_); }
+
+bool CardDataManager::restoreCommonFrom(const std::string& fileName) {
+    const IOManager* io = IOManager::share();
+    if (io->exists(fileName) && !io->holdsDocument(fileName)) {
+        engine::Log::warning("[saves] %s cannot be read", fileName.c_str());
+        return false;
+    }
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+        placeArea_.initQueue(r, CardQueue(io->readCardByKey(fileName, placeKey(r))));
+    handArea_.init(CardQueue(io->readCardByKey(fileName, "hand_closed")),
+                   CardQueue(io->readCardByKey(fileName, "hand_open")));
+    if (const std::string why = SavedGameCheck::whyImpossible(placeArea_, handArea_); !why.empty()) {
+        engine::Log::warning("[saves] %s holds no possible game (%s)", fileName.c_str(), why.c_str());
+        placeArea_.clear();
+        handArea_.clear();
+        return false;
+    }
+    return true;
 }
 
 void CardDataManager::restoreCommon() {
-    const IOManager* io = IOManager::share();
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-        placeArea_.initQueue(r, CardQueue(io->readCardByKey(kCommonFile, placeKey(r))));
-    handArea_.init(CardQueue(io->readCardByKey(kCommonFile, "hand_closed")),
-                   CardQueue(io->readCardByKey(kCommonFile, "hand_open")));
-    if (const std::string why = illegalReason(placeArea_, handArea_); !why.empty()) {
-        engine::Log::warning("[saves] %s holds no possible game (%s); resuming an empty table", kCommonFile,
-                           why.c_str());
-        placeArea_.clear();
-        handArea_.clear();
+    IOManager* io = IOManager::share();
+    const bool saved = io->exists(kCommonFile);
+    if (saved && restoreCommonFrom(kCommonFile)) return;
+    // The running game is damaged or gone: it is kept aside, and the save before it resumes.
+    if (saved) io->keepAside(kCommonFile);
+    const std::string previous = IOManager::previousName(kCommonFile);
+    if (io->exists(previous) && restoreCommonFrom(previous)) {
+        engine::Log::warning("[saves] resuming the save before it, %s", previous.c_str());
+        return;
     }
 }
 

@@ -58,10 +58,16 @@ private:
     // chosen draw mode, at most kMaxStockDeals stocks in all; the pyramid stays.
     void dealWinnableStock();
     // The pyramid rows of the last fresh deal, up to the first missing or empty row, and its
-    // stock and waste.
+    // stock and waste; init has checked that they are possible.
     void restoreReplay();
-    // The running game as it was saved; an impossible position resumes as an empty table.
+    // The running game as it was saved. A save that cannot be read or holds an impossible
+    // position is kept aside and the previous good save resumes; without one, an empty table.
     void restoreCommon();
+    // The game saved in fileName; false (and an empty table) when it cannot be read or is
+    // impossible. A missing file is an empty table.
+    bool restoreCommonFrom(const std::string& fileName);
+    // The deal saved for replay into place and hand; false (one log line) when it is impossible.
+    bool readReplay(PlaceCardArea& place, HandCardArea& hand) const;
 
     Card takeFromDeck(int index);
     void removeFromDeck(const Card& card);

@@ -13,8 +13,21 @@ public:
     // Writes content to fileName in the writable directory. The mode keeps its C meaning for
     // the caller: "w…" replaces the file, "a…" adds to its end. Either way the file is replaced
     // atomically, so a write that fails or is cut off leaves the previous file whole. Any other
-    // mode writes nothing. False when nothing was written.
+    // mode writes nothing. False when nothing was written; a failed write raises the
+    // SaveAlarm. Before "w" replaces a good file, that file becomes the previous good save
+    // (previousName); a file there that cannot be read as a document is kept aside first, and
+    // when it cannot be kept aside nothing is written over it.
     bool write(const std::string& content, const std::string& fileName, const std::string& mode);
+
+    // Where the save before the current one is kept: "commonBak.json" -> "commonBak.prev.json".
+    [[nodiscard]] static std::string previousName(const std::string& fileName);
+    // True when fileName is a plain file (not a link) that reads as a JSON object.
+    [[nodiscard]] bool holdsDocument(const std::string& fileName) const;
+    // True when something (a file, a link, a folder) is at fileName.
+    [[nodiscard]] bool exists(const std::string& fileName) const;
+    // Renames a file that was refused out of the way (FileSystem::moveAside); false when it
+    // could not be moved.
+    bool keepAside(const std::string& fileName);
 
     // One card line of the saved-game text, without the separator, with the card's own flag.
     [[nodiscard]] std::string convertCardToString(const Card& card) const;
@@ -28,4 +41,5 @@ public:
 
 private:
     IOManager() = default;
+    void keepAsPrevious(const std::string& fileName);
 };

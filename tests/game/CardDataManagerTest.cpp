@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "HandBuiltPosition.h"
 #include "game/CardDataManager.h"
@@ -461,7 +462,7 @@ TEST_F(CardDataManagerTest, ResumingASavedGameRestoresEveryPile) {
     EXPECT_EQ(store()->getInt(keys::kTotalPlayNum, 0), played);
 }
 
-TEST_F(CardDataManagerTest, AnIllegalSavedGameResumesAsAnEmptyTableWithOneLogLine) {
+TEST_F(CardDataManagerTest, AnIllegalSavedGameResumesAsAnEmptyTableWithItsReasonAndIsKeptAside) {
     const std::string rest =
         "\"hand_closed\":[{\"area_id\":-1,\"number\":5,\"color\":0,\"isOpen\":0}],\"hand_open\":[]";
     auto card = [](int area, int number, int color) {
@@ -489,7 +490,8 @@ TEST_F(CardDataManagerTest, AnIllegalSavedGameResumesAsAnEmptyTableWithOneLogLin
         deal(INIT_COMMON);
         EXPECT_TRUE(manager_.getPlaceCardArea().isEmpty());
         EXPECT_FALSE(manager_.getHandCardArea().canFlip());
-        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines().size(), 2u);  // why it is refused, and where it was kept
+        EXPECT_FALSE(std::filesystem::exists(dir_.file("commonBak.json")));
     }
     // The same file without the fault resumes.
     writeWholeFile(dir_.file("commonBak.json"),
