@@ -97,15 +97,7 @@ GameChange PyramidGame::removePair(const CardSpot& moved, const CardSpot& partne
     stack().pushBack(UndoInfo::forMovedCard(moved.area, moved.rowOrZero(), partner.area, partner.rowOrZero(),
                                             movedCard, movedPoints, true));
     save();
-    GameChange change;
-    change.kind = GameChange::Pair;
-    change.moved = moved;
-    change.movedCard = movedCard;
-    change.partner = partner;
-    change.partnerCard = partnerCard;
-    change.points = partnerPoints + movedPoints;
-    change.won = isWin();
-    return change;
+    return removal(GameChange::Pair, moved, movedCard, partner, partnerCard, partnerPoints + movedPoints);
 }
 
 GameChange PyramidGame::removeKing(const CardSpot& king) {
@@ -122,12 +114,17 @@ GameChange PyramidGame::removeKing(const CardSpot& king) {
     clock_.start();
     stack().pushBack(UndoInfo::forMovedCard(king.area, row, king.area, row, card, points, false));
     save();
+    return removal(GameChange::King, king, card, king, card, points);
+}
+
+GameChange PyramidGame::removal(GameChange::Kind kind, const CardSpot& moved, const Card& movedCard,
+                                const CardSpot& partner, const Card& partnerCard, int points) const {
     GameChange change;
-    change.kind = GameChange::King;
-    change.moved = king;
-    change.movedCard = card;
-    change.partner = king;
-    change.partnerCard = card;
+    change.kind = kind;
+    change.moved = moved;
+    change.movedCard = movedCard;
+    change.partner = partner;
+    change.partnerCard = partnerCard;
     change.points = points;
     change.won = isWin();
     return change;

@@ -110,6 +110,9 @@ public:
 
 private:
     Card takeCard(const CardSpot& spot);
+    // The answer to a pair or a King that has just left.
+    [[nodiscard]] GameChange removal(GameChange::Kind kind, const CardSpot& moved, const Card& movedCard,
+                                     const CardSpot& partner, const Card& partnerCard, int points) const;
     void undoOneRecord(const UndoInfo& info, GameChange& change);
     [[nodiscard]] UndoManager& stack() const;
     void forgetRemoved(const Card& card);

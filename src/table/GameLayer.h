@@ -119,11 +119,13 @@ public:
     void useNewTheme();
 
     // --- game flow (GameLayer.cpp)
-    // Both on-screen areas from copies of the card manager's areas, the tip manager over their
-    // model copies; then the running game is saved.
+    // Both on-screen areas from copies of the game model's areas; then the running game is saved.
     void initEachArea();
     // The draw button: turns the stock, or recycles the waste.
     void flipCard();
+    // Plays a move named by its cards' places, as a tap does (keyboard play, tools): refused
+    // with a shake when the table is busy or the cards do not pair. Whether it was made.
+    bool play(const CardSpot& moved, const CardSpot& partner);
     void btnDrawCallFunc(engine::Ref* sender);
     [[nodiscard]] bool isWin() const;
     // Empties the table for the next game: undo stack, areas, head labels, the three numbers.

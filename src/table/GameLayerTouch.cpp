@@ -305,6 +305,20 @@ void GameLayer::transportMove(engine::Vec2 p) {
     showMove(change, p);
 }
 
+bool GameLayer::play(const CardSpot& moved, const CardSpot& partner) {
+    if (!isTouchEnabled() || placeArea_ == nullptr || handArea_ == nullptr) return false;
+    const GameChange change = game_.isWin() ? GameChange{} : game_.play(moved, partner);
+    if (!change) {
+        showRefusedMove(spriteAt(moved));
+        return false;
+    }
+    if (change.won) winDue_ = true;
+    updateScoreLabel();
+    updateMovesLabel();
+    showMove(change, engine::Vec2{0, 0});
+    return true;
+}
+
 void GameLayer::showRefusedMove(CardSprite* source) {
     if (source != nullptr) {
         source->setVisible(true);

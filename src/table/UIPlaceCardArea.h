@@ -10,9 +10,9 @@
 #include "table/UIPlaceCardQueue.h"
 
 // The pyramid on screen: seven row views placed for the current orientation, a model copy of
-// the pyramid refreshed from them (syncData) for hints and saving, and the questions touch and
-// hints ask of the pyramid: which card is under a point, may it be picked up, does a dropped
-// card pair with one of a row's cards.
+// the pyramid refreshed from them (syncData), and the questions touch asks of the pyramid:
+// which card is under a point and, by the game's rules, may it be picked up, does a dropped card
+// pair with one of a row's cards.
 class UIPlaceCardArea : public engine::Node {
 public:
     static constexpr int kRowCount = PlaceCardArea::kRowCount;

@@ -300,3 +300,21 @@ TEST_F(PlayBoardOnTableTest, TurningTheDeviceRebuildsTheMenuAndTheOpenBoardInThe
     EXPECT_TRUE(eventsSent().empty());
     EXPECT_EQ(savePicture("shell_table_play_board_land.png", 640, 360).empty(), false);
 }
+
+// The options board's left-hand switch moves the real menu's side buttons at once.
+TEST_F(PlayBoardOnTableTest, TheLeftHandSwitchMirrorsTheMenuAtOnce) {
+    GameLayer* table = buildTable();
+    ASSERT_NE(table, nullptr);
+    auto* menu = dynamic_cast<BottomMenuNode*>(table->getBottomMenu());
+    ASSERT_NE(menu, nullptr);
+    const engine::Vec2 undoPlace = menu->getLayoutPosition("ButtonUndo");
+    const engine::Vec2 optionsPlace = menu->getLayoutPosition("ButtonOptions");
+    ASSERT_EQ(menu->getChild("ButtonOptions")->getPosition(), optionsPlace);
+    store().setBool(SettingsKeys::kIsLeftHand, true);
+    engine::MessageBus::share()->post("msgSwitchHandTpye", 1);
+    EXPECT_EQ(menu->getChild("ButtonOptions")->getPosition(), undoPlace);
+    EXPECT_EQ(menu->getChild("ButtonUndo")->getPosition(), optionsPlace);
+    store().setBool(SettingsKeys::kIsLeftHand, false);
+    engine::MessageBus::share()->post("msgSwitchHandTpye", 0);
+    EXPECT_EQ(menu->getChild("ButtonOptions")->getPosition(), optionsPlace);
+}

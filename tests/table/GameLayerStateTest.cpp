@@ -281,3 +281,19 @@ TEST_F(GameLayerStateTest, TheLeftHandSwitchMirrorsTheBottomMenuAtOnce) {
     engine::MessageBus::share()->post("msgSwitchHandTpye", 0);
     EXPECT_EQ(menu->handTypes.back(), false);
 }
+
+// Keyboard play and tools name a move by its cards' places; it flies as a tap does.
+TEST_F(GameLayerStateTest, AMoveNamedByItsPlacesFliesAsATapDoes) {
+    GameLayer& layer = startWith(middlePyramid(), middleHand());
+    takeSounds();
+    EXPECT_FALSE(layer.play(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 1))) << "4 and 6 do not pair";
+    EXPECT_TRUE(heard("sound/card_error-wav.mp3"));
+    EXPECT_EQ(layer.getMoves(), 0);
+    ASSERT_TRUE(layer.play(CardSpot::pyramid(6, 3), CardSpot::stockTop()));  // Q♠ with A♦
+    EXPECT_EQ(layer.getScore(), 10);
+    EXPECT_EQ(layer.getState(), TableState::Flying);
+    step(kSettle);
+    EXPECT_EQ(layer.getState(), TableState::Idle);
+    EXPECT_EQ(pyramid().getQueSize(6), 3);
+    EXPECT_EQ(handArea().getClosedAreaLastCard()->getCardInfo(), hand(10, Hearts));
+}

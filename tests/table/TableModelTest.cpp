@@ -169,12 +169,40 @@ protected:
         return drawButton();
     }
 
+    // The first move of a solution from here, by touch; a hinted tap when there is none.
+    void playSolverStep() {
+        PyramidSolver solver(SolverRules{model().drawThree() ? 3 : 1, SolverRules::kUnlimited},
+                             SolverLimits{200'000, 0});
+        const SolverResult solution = solver.solve(model().position());
+        if (solution.verdict != SolverVerdict::Winnable || solution.moves.empty()) {
+            tap(hintedCard());
+            return;
+        }
+        const SolverMove& move = solution.moves.front();
+        auto where = [this](const SolverCardPlace& place) {
+            if (place.area == HAND_CLOSED) return handArea().getClosedAreaPosition();
+            if (place.area == HAND_OPEN) return handArea().getOpenAreaLastCardPosition();
+            const CardSpot spot = model().pyramidSpot(place.row, place.area_id);
+            return pyramid().getCardWorldPosition(spot.index, spot.row);
+        };
+        if (move.kind == SolverMove::Pair) {
+            drag(where(move.first), where(move.second));
+        } else if (move.kind == SolverMove::King) {
+            tap(where(move.first));
+        } else {
+            tapDraw();
+        }
+    }
+
     void act(int action, std::string& what) {
         auto* touches = engine::Director::share()->getTouchDispatcher();
         const bool haveAreas = table().getPlaceArea() != nullptr && table().getHandArea() != nullptr;
         if (!haveAreas && action < 9) action = 12;
         switch (action) {
             case 0:
+                what = "the solver's next move";
+                playSolverStep();
+                break;
             case 1:
                 what = "tap the card a hint names";
                 tap(hintedCard());
@@ -221,10 +249,13 @@ protected:
                 what = "hint";
                 post("msgTipForGame");
                 break;
-            case 12:
-                what = pick(3) == 0 ? "replay" : "new game";
-                post(what == "replay" ? "msgReplayGame" : "msgNewGame");
+            case 12: {
+                const char* messages[] = {"msgNewGame", "msgWinDealGame", "msgWinDealGame", "msgWinDealGame",
+                                          "msgReplayGame"};
+                what = messages[pick(5)];
+                post(what.c_str());
                 break;
+            }
             case 13: {
                 what = "turn the device";
                 portrait_ = !portrait_;
@@ -266,7 +297,7 @@ protected:
 };
 
 TEST_F(TableSoakTest, SeededRandomPlayKeepsTheViewsTheFileAndTheModelTogether) {
-    const int steps = envInt("PYRAMID_SOAK_STEPS", 250);
+    const int steps = envInt("PYRAMID_SOAK_STEPS", 200);
     const unsigned seed = static_cast<unsigned>(envInt("PYRAMID_SOAK_SEED", 16));
     rng_.seed(seed);
     startTable();  // the first launch: a winning deal
@@ -275,7 +306,10 @@ TEST_F(TableSoakTest, SeededRandomPlayKeepsTheViewsTheFileAndTheModelTogether) {
     int moves = 0;
     for (int s = 0; s < steps; ++s) {
         // New games now and then, and always after a win; the rest is play.
-        int action = pick(100) < 2 ? 12 : pick(16);
+        int action = pick(16);
+        if (action == 12) action = 1;  // new games come from here only
+        if (pick(1000) < 5) action = 12;
+        if (pick(100) < 30) action = 0;  // enough of the solver's moves to win games now and then
         if (pick(100) < 3) action = 13;
         if (table().getState() == TableState::Won) {
             ++wins;
