@@ -47,7 +47,8 @@ add_custom_target(pyramid_jni_java ALL DEPENDS ${jni_stamps})
 
 # The JVM itself is not instrumented: under the sanitizers the ASan runtime must be loaded
 # first, and the JVM's own use of SIGSEGV (null checks, safepoints) must stay its own.
-set(jni_env)
+# The environment's language, which a host that cannot tell the device's leaves in force.
+set(jni_env "LANGUAGE=fr_FR:en")
 if(PYRAMID_SANITIZE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
                   OUTPUT_VARIABLE jni_asan OUTPUT_STRIP_TRAILING_WHITESPACE)

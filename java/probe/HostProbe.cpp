@@ -12,7 +12,9 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBus.h"
+#include "host/ClientCtrl.h"
 #include "host/jni/ClientAndroid.h"
+#include "options/STLang.h"
 #include "options/SkinManager.h"
 
 namespace {
@@ -86,6 +88,7 @@ const std::map<std::string, Wrapper>& wrappers() {
         {"getCardBackThemeNames", [](const Args&) { return C::getCardBackThemeNames(); }},
         {"isInstall", [](const Args& p) { return yesNo(C::isInstall(p.a)); }},
         {"adjustEvent", action([](const Args& p) { C::adjustEvent(p.a.c_str()); })},
+        {"getDeviceLanguage", [](const Args&) { return C::getDeviceLanguage(); }},
     };
     return table;
 }
@@ -164,6 +167,12 @@ JNIEXPORT jobjectArray JNICALL Java_quorvane_HostProbe_skinState(JNIEnv* env, jc
         env->DeleteLocalRef(bytes);
     }
     return array;
+}
+
+JNIEXPORT jbyteArray JNICALL Java_quorvane_HostProbe_firstStartLanguage(JNIEnv* env, jclass) {
+    ClientCtrl::share()->init();
+    const STLang* lang = STLang::shared();  // nothing before has used the localisation
+    return textToBytes(env, lang->getLangName(lang->getCurLangIdx()));
 }
 
 }  // extern "C"

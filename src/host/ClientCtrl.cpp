@@ -5,6 +5,7 @@
 #include "host/BuildConfig.h"
 #include "host/HostBridge.h"
 #include "options/LockManager.h"
+#include "options/STLang.h"
 #include "table/ScreenDirectionManager.h"
 
 namespace {
@@ -28,7 +29,12 @@ ClientCtrl* ClientCtrl::share() {
 void ClientCtrl::init() {
     installOnlineConfigReader();
     ScreenDirectionManager::share()->init();
+    // Before the localisation is first used: an app process has no language environment, so
+    // without this every first start on a phone would be in English.
+    STLang::setDeviceLanguageCode(getDeviceLanguage());
 }
+
+std::string ClientCtrl::getDeviceLanguage() { return HostBridge::current()->getDeviceLanguage(); }
 
 void ClientCtrl::installOnlineConfigReader() {
     OnlineConfig::setReader([](const std::string& group, const std::string& name) {

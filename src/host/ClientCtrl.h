@@ -18,8 +18,11 @@ public:
     // Created on first call; the orientation preference manager starts right after, and its
     // start calls back here (setScreenDic), so the instance is registered before.
     static ClientCtrl* share();
-    // Starts the orientation preference manager again (at launch).
+    // At launch: starts the orientation preference manager again and tells the localisation
+    // the device's language, which the first start takes as its language.
     void init();
+    // The device's language code from the host; "" when the host cannot tell.
+    [[nodiscard]] std::string getDeviceLanguage();
 
     // The rating board: the first rating unlocks; more than three stars open the store page.
     void rateApp(int stars);

@@ -44,6 +44,10 @@ public:
     virtual std::string getCardBackThemeNames() { return {}; }
     virtual bool isInstall(const std::string& /*package*/) { return false; }
     virtual void adjustEvent(const std::string& /*token*/) {}
+    // The device's language as its locale names it ("de", "pt-BR"); "" when the host cannot
+    // tell, and the game then reads the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), which
+    // is also the desktop's language.
+    virtual std::string getDeviceLanguage() { return {}; }
 
     // The host the game talks to. Until one is installed it is a host that lacks every method.
     static HostBridge* current();

@@ -125,6 +125,11 @@ std::string RecordingHost::getCardBackThemeNames() {
     return textAnswer("getCardBackThemeNames");
 }
 
+std::string RecordingHost::getDeviceLanguage() {
+    record("getDeviceLanguage");
+    return textAnswer("getDeviceLanguage");
+}
+
 bool RecordingHost::isInstall(const std::string& package) {
     record("isInstall", {package});
     return boolAnswer("isInstall", false, &package);

@@ -61,6 +61,7 @@ public:
     std::string getCardBackThemeNames() override;
     bool isInstall(const std::string& package) override;
     void adjustEvent(const std::string& token) override;
+    std::string getDeviceLanguage() override;
 
 private:
     void record(const std::string& method, std::vector<std::string> args = {});

@@ -8,6 +8,7 @@
 #include "host/HostEntryPoints.h"
 #include "host/HostTestFixture.h"
 #include "options/LockManager.h"
+#include "options/STLang.h"
 #include "options/SkinManager.h"
 #include "table/ScreenDirectionManager.h"
 
@@ -68,6 +69,34 @@ TEST_F(ClientCtrlTest, InvitingUnlocksBeforeTheHostSendsTheInvitation) {
     EXPECT_EQ(host().calls(), std::vector{call("googleInvite")});
     EXPECT_FALSE(LockManager::share()->isBgLock(8));
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", 18}, {"msgInviteSuccess", 0}}));
+}
+
+TEST_F(ClientCtrlTest, TheLaunchTellsTheLocalisationTheDevicesLanguage) {
+    // The environment names Italian; a host that knows the device's language wins over it.
+    const char* saved = std::getenv("LANGUAGE");
+    const std::string savedLanguage = saved != nullptr ? saved : "";
+    ::setenv("LANGUAGE", "it_IT", 1);
+    const struct {
+        const char* device;
+        int language;
+    } cases[] = {{"de", STLang::langIdxForLanguageCode("de")},
+                 {"pt-BR", STLang::langIdxForLanguageCode("pt")},
+                 {"", STLang::langIdxForLanguageCode("it")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        host().answer("getDeviceLanguage", c.device);
+        host().clearCalls();
+        ClientCtrl::share()->init();
+        EXPECT_EQ(host().countOf("getDeviceLanguage"), 1);
+        EXPECT_EQ(STLang::getDefaultLangIdx(), c.language);
+    }
+    EXPECT_NE(STLang::langIdxForLanguageCode("de"), STLang::kEnglish);
+    STLang::setDeviceLanguageCode("");
+    if (saved != nullptr) {
+        ::setenv("LANGUAGE", savedLanguage.c_str(), 1);
+    } else {
+        ::unsetenv("LANGUAGE");
+    }
 }
 
 TEST_F(ClientCtrlTest, LeaderboardSubmissionsUseTheBuildsBoardIds) {
@@ -136,7 +165,7 @@ TEST_F(ClientCtrlTest, InitHandsTheStoredPreferenceToTheHostAgain) {
     store().setInt(SettingsKeys::kScreenDirectionSelect, -1);
     ScreenDirectionManager::share()->setScreenType(ScreenType::Landscape);
     ClientCtrl::share()->init();
-    EXPECT_EQ(host().calls(), std::vector{call("setScreenDic", {"-1"})});
+    EXPECT_EQ(host().calls(), (std::vector{call("setScreenDic", {"-1"}), call("getDeviceLanguage")}));
     EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Portrait);
     EXPECT_EQ(ScreenDirectionManager::share()->getSelectDic(), -1);
 }

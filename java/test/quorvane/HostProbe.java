@@ -29,4 +29,10 @@ public final class HostProbe {
      * of backdrops and card backs, then the path of every backdrop after the built-in ones.
      */
     public static native byte[][] skinState();
+
+    /**
+     * Runs the host facade's launch step, then builds the localisation as a first start does:
+     * the name of its language ("German").
+     */
+    public static native byte[] firstStartLanguage();
 }

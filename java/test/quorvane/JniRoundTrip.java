@@ -102,7 +102,8 @@ public final class JniRoundTrip {
             new Row("getCardBackThemeNames", "", "", 0, 0, "Été🂡.png,", "AppActivity.getAllCardBackTheme()"),
             new Row("isInstall", "installed.app", "", 0, 0, "true", "AppActivity.isInstall(installed.app)"),
             new Row("isInstall", "其他.app", "", 0, 0, "false", "AppActivity.isInstall(其他.app)"),
-            new Row("adjustEvent", "tok3n", "", 0, 0, null, "AppActivity.adjustEvent(tok3n)"));
+            new Row("adjustEvent", "tok3n", "", 0, 0, null, "AppActivity.adjustEvent(tok3n)"),
+            new Row("getDeviceLanguage", "", "", 0, 0, "de", "AppActivity.getDeviceLanguage()"));
     }
 
     /**
@@ -118,6 +119,7 @@ public final class JniRoundTrip {
                 case "hasBanner": case "isDevAdOn": case "isInstall": fallback = "false"; break;
                 case "getScreenWidth": case "getScreenHeight": fallback = "0"; break;
                 case "getUMengOnlineConfig": case "getBackGroundThemeNames": case "getCardBackThemeNames":
+                case "getDeviceLanguage":
                     fallback = ""; break;
                 default: break;
             }
@@ -177,6 +179,18 @@ public final class JniRoundTrip {
         }
     }
 
+    /**
+     * The launch asks the phone for its language, and the first start takes it over the
+     * environment (the test runs with LANGUAGE=fr_FR:en); a host without the method leaves the
+     * environment's language.
+     */
+    private static void checkFirstStartLanguage(boolean full) {
+        String language = text(HostProbe.firstStartLanguage());
+        checkEquals(full ? "German" : "French", language, "language of the first start");
+        long asked = HostCalls.take().stream().filter(c -> c.equals("AppActivity.getDeviceLanguage()")).count();
+        checkEquals(full ? 1L : 0L, asked, "the launch asks the host for the device language");
+    }
+
     public static void main(String[] args) {
         if (args.length != 4) {
             System.err.println("usage: JniRoundTrip <game library> <probe library> <full|bare> <data dir>");
@@ -188,6 +202,7 @@ public final class JniRoundTrip {
         AppActivity.backgroundThemes = "山水.jpg,../escape.jpg,";
         AppActivity.cardBackThemes = "Été🂡.png,";
         UMeng.onlineConfig.put("in_app_ad_opts", "{ad_banner=1}{名字=值🂡}");
+        AppActivity.deviceLanguage = "de";
 
         System.load(args[0]);
         System.load(args[1]);
@@ -197,6 +212,7 @@ public final class JniRoundTrip {
         try {
             checkEntryPoints(full, dataDir);
             checkHostMethods(full);
+            checkFirstStartLanguage(full);
         } catch (Throwable error) {
             failures.add("threw " + error);
             error.printStackTrace();

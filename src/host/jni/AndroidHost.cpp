@@ -46,3 +46,4 @@ std::string AndroidHost::getBackGroundThemeNames() { return ClientAndroid::getBa
 std::string AndroidHost::getCardBackThemeNames() { return ClientAndroid::getCardBackThemeNames(); }
 bool AndroidHost::isInstall(const std::string& package) { return ClientAndroid::isInstall(package); }
 void AndroidHost::adjustEvent(const std::string& token) { ClientAndroid::adjustEvent(token.c_str()); }
+std::string AndroidHost::getDeviceLanguage() { return ClientAndroid::getDeviceLanguage(); }

@@ -35,4 +35,5 @@ public:
     std::string getCardBackThemeNames() override;
     bool isInstall(const std::string& package) override;
     void adjustEvent(const std::string& token) override;
+    std::string getDeviceLanguage() override;
 };

@@ -278,3 +278,7 @@ bool ClientAndroid::isInstall(const std::string& package) {
 void ClientAndroid::adjustEvent(const char* token) {
     callWithText({kActivity, "adjustEvent", "(Ljava/lang/String;)V"}, orEmpty(token));
 }
+
+std::string ClientAndroid::getDeviceLanguage() {
+    return callText({kActivity, "getDeviceLanguage", "()Ljava/lang/String;"});
+}

@@ -51,4 +51,7 @@ public:
     static std::string getCardBackThemeNames();
     static bool isInstall(const std::string& package);
     static void adjustEvent(const char* token);
+    // AppActivity "getDeviceLanguage" "()Ljava/lang/String;": the language of the device's
+    // locale (Locale.getDefault().getLanguage()); "" when the host lacks the method.
+    static std::string getDeviceLanguage();
 };

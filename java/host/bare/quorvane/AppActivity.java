@@ -8,6 +8,8 @@ public final class AppActivity {
     public static boolean portrait = false;
     public static String backgroundThemes = "";
     public static String cardBackThemes = "";
+    /** Set by the test, but this host has no method to answer it with. */
+    public static String deviceLanguage = "";
 
     private AppActivity() {}
 

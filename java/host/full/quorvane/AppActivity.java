@@ -6,6 +6,7 @@ public final class AppActivity {
     public static boolean portrait = false;
     public static String backgroundThemes = "";
     public static String cardBackThemes = "";
+    public static String deviceLanguage = "";
 
     private AppActivity() {}
 
@@ -76,4 +77,10 @@ public final class AppActivity {
     }
 
     public static void adjustEvent(String token) { HostCalls.record("AppActivity.adjustEvent", token); }
+
+    /** A phone answers Locale.getDefault().getLanguage(). */
+    public static String getDeviceLanguage() {
+        HostCalls.record("AppActivity.getDeviceLanguage");
+        return deviceLanguage;
+    }
 }
