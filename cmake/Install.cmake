@@ -57,13 +57,19 @@ Twenty-eight cards are dealt face up into a pyramid of seven rows. Remove two
 exposed cards whose ranks add up to 13, a King on its own, and use the stock and
 the waste to find the partners you need. Hints, undo, a daily challenge with a
 calendar, statistics, themes and eleven languages.")
-include(CPack)
+# A project that takes the game in with add_subdirectory keeps its own package.
+if(PYRAMID_TOP_LEVEL)
+  include(CPack)
+endif()
 
 if(PYRAMID_BUILD_TESTS)
   # Both install the build's files; one at a time, so that they do not write the same manifest.
   add_test(NAME app_installed_tree
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/installed_tree.sh ${PROJECT_BINARY_DIR} ${PYRAMID_APP_ID})
-  add_test(NAME app_package
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/package.sh ${PROJECT_BINARY_DIR} ${PYRAMID_APP_ID})
-  set_tests_properties(app_installed_tree app_package PROPERTIES RESOURCE_LOCK pyramid_install)
+  set_tests_properties(app_installed_tree PROPERTIES RESOURCE_LOCK pyramid_install)
+  if(PYRAMID_TOP_LEVEL)
+    add_test(NAME app_package
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/package.sh ${PROJECT_BINARY_DIR} ${PYRAMID_APP_ID})
+    set_tests_properties(app_package PROPERTIES RESOURCE_LOCK pyramid_install)
+  endif()
 endif()

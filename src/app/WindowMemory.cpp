@@ -45,8 +45,9 @@ std::optional<WindowMemory::Place> WindowMemory::load() const {
         !readInt(doc, "height", p.height) || !plausible(p.width) || !plausible(p.height)) {
         return std::nullopt;
     }
-    const auto maximized = doc.FindMember("maximized");
-    p.maximized = maximized != doc.MemberEnd() && maximized->value.IsBool() && maximized->value.GetBool();
+    const rapidjson::Value& root = doc;
+    const auto maximized = root.FindMember("maximized");
+    p.maximized = maximized != root.MemberEnd() && maximized->value.IsBool() && maximized->value.GetBool();
     return p;
 }
 
