@@ -85,16 +85,16 @@ void CardDataManager::clear() {
 }
 
 void CardDataManager::initEachArea() {
-    const int played = store()->getInt(keys::kTotalPlayNum, 0);
-    const int newGames = store()->getInt(keys::kNewGameNum, 0);
-    const int challenges = store()->getInt(keys::kDailyChallengeNum, 0);
+    const int played = keys::readCounter(keys::kTotalPlayNum);
+    const int newGames = keys::readCounter(keys::kNewGameNum);
+    const int challenges = keys::readCounter(keys::kDailyChallengeNum);
     const InitGameType type = initGameType_;
-    if (type != INIT_COMMON) store()->setInt(keys::kTotalPlayNum, played + 1);
+    if (type != INIT_COMMON) store()->setInt(keys::kTotalPlayNum, keys::counterPlus(played, 1));
 
     const bool newDeal = type == INIT_NEW_GAME || type == INIT_WIN_DEAL;
     if (newDeal && newGames <= kFirstGamesLimit) {
         dealFirstGames();
-        store()->setInt(keys::kNewGameNum, newGames + 1);
+        store()->setInt(keys::kNewGameNum, keys::counterPlus(newGames, 1));
         return;
     }
     switch (type) {
@@ -120,8 +120,8 @@ void CardDataManager::initEachArea() {
             engine::Log::debug("[deal] no game of kind %d; the table stays empty", static_cast<int>(type));
             break;
     }
-    if (newDeal) store()->setInt(keys::kNewGameNum, newGames + 1);
-    if (type == INIT_CHALLENGE) store()->setInt(keys::kDailyChallengeNum, challenges + 1);
+    if (newDeal) store()->setInt(keys::kNewGameNum, keys::counterPlus(newGames, 1));
+    if (type == INIT_CHALLENGE) store()->setInt(keys::kDailyChallengeNum, keys::counterPlus(challenges, 1));
 }
 
 void CardDataManager::bakReplayCards() {

@@ -12,9 +12,7 @@ constexpr int kSecondsPerHour = 3600;
 
 }  // namespace
 
-void GameClock::loadFromStore() {
-    time_ = engine::SettingsStore::share()->getInt(SettingsKeys::kTimeOfLastGame, 0);
-}
+void GameClock::loadFromStore() { time_ = SettingsKeys::readCounter(SettingsKeys::kTimeOfLastGame); }
 
 void GameClock::reset() {
     time_ = 0;
@@ -26,7 +24,7 @@ bool GameClock::update() {
     if (!started_) return false;
     frame_ = (frame_ + 1) % kFramesPerSecond;
     if (frame_ != 0) return false;
-    ++time_;
+    time_ = SettingsKeys::counterPlus(time_, 1);
     if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kTimeOfLastGame, time_);
     return true;
 }

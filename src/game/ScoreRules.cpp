@@ -5,9 +5,8 @@
 #include "game/SettingsKeys.h"
 
 void ScoreRules::loadFromStore() {
-    const auto* store = engine::SettingsStore::share();
-    score_ = store->getInt(SettingsKeys::kScoreOfLastGame, 0);
-    moves_ = store->getInt(SettingsKeys::kMovesOfLastGame, 0);
+    score_ = SettingsKeys::readCounter(SettingsKeys::kScoreOfLastGame);
+    moves_ = SettingsKeys::readCounter(SettingsKeys::kMovesOfLastGame);
 }
 
 void ScoreRules::reset() {
@@ -18,14 +17,14 @@ void ScoreRules::reset() {
 
 int ScoreRules::changeScoreWhenMoveSuccess(const CardMove& move, const PlaceCardArea& place) {
     const int points = pointsOf(move, place);
-    if (points != 0) setScore(score_ + points);
+    if (points != 0) setScore(SettingsKeys::counterPlus(score_, points));
     return points;
 }
 
 void ScoreRules::changeScoreByUndoInfo(const UndoInfo& info) { setScore(score_ - info.score); }
 
 void ScoreRules::countMove() {
-    ++moves_;
+    moves_ = SettingsKeys::counterPlus(moves_, 1);
     if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kMovesOfLastGame, moves_);
 }
 

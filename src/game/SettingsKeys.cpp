@@ -1,7 +1,11 @@
 #include "game/SettingsKeys.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+
+#include "engine/platform/SettingsStore.h"
 
 namespace SettingsKeys {
 
@@ -13,6 +17,15 @@ std::string formatKey(const char* format, ...) {
     va_end(args);
     return n < 0 ? std::string()
                  : std::string(buffer, static_cast<size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
+}
+
+int readCounter(const std::string& key) {
+    return std::clamp(engine::SettingsStore::share()->getInt(key, 0), 0, kCounterLimit);
+}
+
+int counterPlus(int value, int by) {
+    const int64_t sum = int64_t{value} + by;
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, kCounterLimit));
 }
 
 }  // namespace SettingsKeys

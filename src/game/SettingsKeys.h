@@ -7,6 +7,13 @@
 // every reader passes.
 namespace SettingsKeys {
 
+// Counters and the running game's numbers stay within 0..kCounterLimit: a stored value outside
+// (a damaged or edited store) reads as the nearest bound, and a count at the limit stays there.
+inline constexpr int kCounterLimit = 999'999'999;
+[[nodiscard]] int readCounter(const std::string& key);
+// value + by, kept within 0..kCounterLimit (no overflow whatever the values).
+[[nodiscard]] int counterPlus(int value, int by);
+
 // Statistics and personal bests.
 inline constexpr const char* kTotalPlayNum = "strgTotalPlayNum";                  // int 0
 inline constexpr const char* kTotalWinNum = "strgTotalWinNum";                    // int 0

@@ -24,15 +24,14 @@ struct Counters {
 };
 
 Counters readCounters() {
-    const auto* store = engine::SettingsStore::share();
     Counters c;
-    c.streak = store->getInt(kWinStreakNum, 0);
-    c.plays = store->getInt(kTotalPlayNum, 0);
-    c.wins = store->getInt(kTotalWinNum, 0);
-    c.bestScore = store->getInt(kBestScoreOfWin, 0);
-    c.bestTime = store->getInt(kBestTimeOfWin, 0);
-    c.bestMoves = store->getInt(kBestMovesOfWin, 0);
-    c.cumulativeScore = store->getInt(kCumulativeScoreOfWin, 0);
+    c.streak = readCounter(kWinStreakNum);
+    c.plays = readCounter(kTotalPlayNum);
+    c.wins = readCounter(kTotalWinNum);
+    c.bestScore = readCounter(kBestScoreOfWin);
+    c.bestTime = readCounter(kBestTimeOfWin);
+    c.bestMoves = readCounter(kBestMovesOfWin);
+    c.cumulativeScore = readCounter(kCumulativeScoreOfWin);
     return c;
 }
 
@@ -54,9 +53,9 @@ WinResult WinRecorder::recordWin(int score, int moves, int time) {
 
     const LocalDate today = today_();
     const std::string todayKey = formatKey(kWinsOfDayFormat, today.year, today.month, today.day);
-    setInt(todayKey, engine::SettingsStore::share()->getInt(todayKey, 0) + 1);
+    setInt(todayKey, counterPlus(readCounter(todayKey), 1));
 
-    result.wins = before.wins + 1;
+    result.wins = counterPlus(before.wins, 1);
     if (attributionCheck_) attributionCheck_(result.wins);
     result.sound = score > before.bestScore ? kNewRecordSound : kVictorySound;
 
@@ -65,13 +64,13 @@ WinResult WinRecorder::recordWin(int score, int moves, int time) {
     result.board.firstChallengeSolution = solvesChallengeDate();
     if (showWinBoard_) showWinBoard_(result.board);
 
-    setInt(kWinStreakNum, before.streak + 1);
+    setInt(kWinStreakNum, counterPlus(before.streak, 1));
     setInt(kTotalPlayNum, std::max(before.plays, result.wins));
     setInt(kTotalWinNum, result.wins);
     setInt(kBestScoreOfWin, result.board.record);
     setInt(kBestTimeOfWin, lowerBest(before.bestTime, time));
     setInt(kBestMovesOfWin, lowerBest(before.bestMoves, moves));
-    setInt(kCumulativeScoreOfWin, before.cumulativeScore + score);
+    setInt(kCumulativeScoreOfWin, counterPlus(before.cumulativeScore, score));
     refreshChallengeDate(score);
     recordChallengeSolution();
     changedKeys_ = nullptr;
@@ -110,7 +109,7 @@ bool WinRecorder::recordChallengeSolution() {
     const std::string solvedKey = formatKey(kIsChallengeSuccessFormat, date.year, date.month, date.day);
     store->setBool(solvedKey, true);
     if (changedKeys_ != nullptr) changedKeys_->push_back(solvedKey);
-    setInt(kTotalChallengeSuccessNum, store->getInt(kTotalChallengeSuccessNum, 0) + 1);
+    setInt(kTotalChallengeSuccessNum, counterPlus(readCounter(kTotalChallengeSuccessNum), 1));
     return true;
 }
 

@@ -114,7 +114,7 @@ bool GameLayer::init() {
     autoTip_.reset();
     backReady_ = true;
 
-    enterCount_ = store()->getInt(keys::kEnterGameNum, 0) + 1;
+    enterCount_ = keys::counterPlus(keys::readCounter(keys::kEnterGameNum), 1);
     store()->setInt(keys::kEnterGameNum, enterCount_);
     leftHand_ = store()->getBool(keys::kIsLeftHand, false);
 
