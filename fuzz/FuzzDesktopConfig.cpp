@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "bridge/DesktopHost.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
-#include "host/DesktopHost.h"
 #include "host/UMengSDKCtrl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/FileSystem.h"
-#include "options/STParserXML.h"
+#include "screen/STParserXML.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = [] {

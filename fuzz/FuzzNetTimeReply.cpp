@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "challenge/NetTime.h"
-#include "challenge/NetTimeReply.h"
 #include "engine/media/HttpRequest.h"
 #include "engine/media/HttpResponse.h"
 #include "engine/platform/Log.h"
+#include "host/NetTime.h"
+#include "host/NetTimeReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {

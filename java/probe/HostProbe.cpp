@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/jni/ClientAndroid.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBus.h"
 #include "host/ClientCtrl.h"
-#include "host/jni/ClientAndroid.h"
-#include "options/STLang.h"
-#include "options/SkinManager.h"
+#include "screen/STLang.h"
+#include "screen/SkinManager.h"
 
 namespace {
 

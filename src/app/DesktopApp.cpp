@@ -6,6 +6,8 @@
 
 #include "app/ResourceLocator.h"
 #include "app/WindowMemory.h"
+#include "bridge/DesktopHost.h"
+#include "bridge/HostBridge.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -15,8 +17,6 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/DesktopHost.h"
-#include "host/HostBridge.h"
 #include "host/HostEntryPoints.h"
 #include "table/GameLayer.h"
 

@@ -5,8 +5,8 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
-#include "options/LangKeys.h"
-#include "options/STLang.h"
+#include "screen/LangKeys.h"
+#include "screen/STLang.h"
 
 namespace {
 

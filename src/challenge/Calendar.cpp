@@ -4,18 +4,18 @@
 #include <array>
 #include <string>
 
+#include "bridge/ScreenCtrl.h"
 #include "challenge/CalendarItem.h"
-#include "challenge/DailyChallengeManage.h"
-#include "challenge/STTimeManager.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
-#include "host/ScreenCtrl.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
-#include "shell/CSBHelper.h"
+#include "game/DailyChallengeManage.h"
+#include "game/STTimeManager.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 int Calendar::m_curYear = 2016;
 int Calendar::m_curMonth = 1;

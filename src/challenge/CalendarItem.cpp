@@ -3,14 +3,14 @@
 #include <string>
 
 #include "challenge/Calendar.h"
-#include "challenge/DailyChallengeManage.h"
-#include "challenge/STTimeManager.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "game/DailyChallengeManage.h"
+#include "game/STTimeManager.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "challenge/DailyChallengeBoard.h"
 #include "challenge/DailyChallengeHelpBoard.h"
-#include "challenge/DailyChallengeManage.h"
 #include "challenge/InviteDailyChallengeBoard.h"
-#include "options/OptionBoardManager.h"
+#include "game/DailyChallengeManage.h"
+#include "screen/OptionBoardManager.h"
 
 void registerChallengeBoards() {
     OptionBoardManager* manager = OptionBoardManager::share();

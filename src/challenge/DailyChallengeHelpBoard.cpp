@@ -8,9 +8,9 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "game/SettingsKeys.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
-#include "shell/STHelper.h"
+#include "screen/STHelper.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 namespace {
 

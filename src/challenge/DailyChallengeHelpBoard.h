@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 namespace engine {
 class Sprite;

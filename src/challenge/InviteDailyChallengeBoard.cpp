@@ -4,8 +4,8 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The invitation to the day's challenge, shown at the first start of a day: a line of text and
 // two buttons, "Later" (closes) and "OK" (closes and asks for the challenge board, which opens

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "challenge/STTimeManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/STTimeManager.h"
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "bridge/HostBridge.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
-#include "host/HostBridge.h"
 #include "host/UMengSDKCtrl.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "host/ClientCtrl.h"
 
+#include "bridge/HostBridge.h"
 #include "engine/platform/Log.h"
 #include "game/OnlineConfig.h"
 #include "host/BuildConfig.h"
-#include "host/HostBridge.h"
-#include "options/LockManager.h"
-#include "options/STLang.h"
-#include "table/ScreenDirectionManager.h"
+#include "screen/LockManager.h"
+#include "screen/STLang.h"
+#include "screen/ScreenDirectionManager.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/ScreenCtrl.h"
 #include "host/AdsCtrl.h"
-#include "host/ScreenCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/SoundCtrl.h"
+#include "screen/SoundCtrl.h"
 
 // The one facade through which the game reaches the host application: rating, mail,
 // notifications, leaderboards, invitations, attribution, theme downloads, installed apps.

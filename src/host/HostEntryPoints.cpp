@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "host/ClientCtrl.h"
-#include "options/SkinManager.h"
+#include "screen/SkinManager.h"
 
 void switchScreen(bool portrait) { engine::MessageBus::share()->post("msgSwitchScreen", portrait ? 1 : 0); }
 

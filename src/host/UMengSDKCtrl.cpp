@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstdlib>
 
+#include "bridge/HostBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/HostBridge.h"
 
 namespace {
 

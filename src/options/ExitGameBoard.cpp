@@ -1,14 +1,14 @@
 #include "options/ExitGameBoard.h"
 
+#include "bridge/ScreenCtrl.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
-#include "host/ScreenCtrl.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
 #include "table/CardSprite.h"
-#include "table/ScreenMetrics.h"
 
 namespace {
 

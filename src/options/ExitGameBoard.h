@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The exit confirmation, drawn from code: a grey title plate "Exit Game" at the top and two grey
 // buttons at the foot, "YES" on the left (posts "msgExitGame"; the table then quits) and

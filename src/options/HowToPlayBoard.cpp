@@ -1,8 +1,8 @@
 #include "options/HowToPlayBoard.h"
 
 #include "engine/ui/Panel.h"
-#include "options/STLang.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLang.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The rules of the game on one board: a welcome, the goal, pairs that make 13, the King on its
 // own and the ranks of the face cards, each text beside small cards that show it. Opened from the

@@ -7,9 +7,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 namespace {
 

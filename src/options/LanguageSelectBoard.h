@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The language board: a list of the eleven languages, each in its own script, with a check
 // mark beside the current one. Tapping a language makes it the player's choice, stores it,

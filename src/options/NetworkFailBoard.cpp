@@ -1,8 +1,8 @@
 #include "options/NetworkFailBoard.h"
 
 #include "engine/render/NineSliceSprite.h"
-#include "options/STLang.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLang.h"
 
 engine::RefPtr<NetworkFailBoard> NetworkFailBoard::create(bool withEffect) {
     auto board = engine::makeRef<NetworkFailBoard>();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The message that the network time could not be fetched for the daily challenge: a box with
 // the explanation and an "OK" button that closes it. The framework's own background and title

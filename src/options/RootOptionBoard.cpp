@@ -7,12 +7,12 @@
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLang.h"
-#include "options/SkinManager.h"
-#include "options/SoundCtrl.h"
 #include "results/InviteFriendBoard.h"
-#include "shell/CSBHelper.h"
-#include "table/ScreenDirectionManager.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLang.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/SkinManager.h"
+#include "screen/SoundCtrl.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Widget.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The options board the bottom menu opens: switches for automatic hints, sound, draw three and
 // the left-hand layout, the orientation preference (automatic, portrait, landscape), previews of

@@ -6,9 +6,9 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
-#include "options/OptionBaseBoard.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
+#include "screen/OptionBaseBoard.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 STLabelBMFont* BoardWidgets::addText(engine::Node* parent, const std::string& text, const TextLook& look,
                                      engine::Vec2 where, int z) {

@@ -6,9 +6,9 @@
 #include "engine/render/Sprite.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
 #include "results/BoardWidgets.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 class STLabelBMFont;
 

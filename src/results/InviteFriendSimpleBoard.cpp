@@ -3,8 +3,8 @@
 #include "engine/render/NineSliceSprite.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLang.h"
 #include "results/BoardWidgets.h"
+#include "screen/STLang.h"
 
 namespace {
 

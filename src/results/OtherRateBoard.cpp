@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "bridge/ScreenCtrl.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "host/ClientCtrl.h"
-#include "host/ScreenCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLang.h"
 #include "results/BoardWidgets.h"
 #include "results/ResultsText.h"
-#include "table/ScreenMetrics.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 class STLabelBMFont;
 

@@ -1,10 +1,10 @@
 #include "results/OtherRateSuccessBoard.h"
 
 #include "engine/render/NineSliceSprite.h"
-#include "options/STLang.h"
 #include "results/BoardWidgets.h"
 #include "results/OtherRateBoard.h"
 #include "results/ResultsText.h"
+#include "screen/STLang.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLang.h"
 #include "results/BoardWidgets.h"
 #include "results/ResultsText.h"
+#include "screen/STLang.h"
 
 namespace {
 

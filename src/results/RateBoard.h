@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/ui/Widget.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 class STLabelBMFont;
 

@@ -2,8 +2,8 @@
 
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
-#include "options/STLang.h"
 #include "results/BoardWidgets.h"
+#include "screen/STLang.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 class STLabelBMFont;
 

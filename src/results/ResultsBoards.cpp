@@ -1,6 +1,5 @@
 #include "results/ResultsBoards.h"
 
-#include "options/OptionBoardManager.h"
 #include "results/InviteFriendBoard.h"
 #include "results/InviteFriendSimpleBoard.h"
 #include "results/InviteSuccessBoard.h"
@@ -11,6 +10,7 @@
 #include "results/ResetDataBoard.h"
 #include "results/StatisticsBoard.h"
 #include "results/WinBoard.h"
+#include "screen/OptionBoardManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "results/ResultsText.h"
 
-#include "options/STLang.h"
+#include "screen/STLang.h"
 
 float ResultsText::bodyScale() {
     return STLang::shared()->getCurLangIdx() == kJapanese ? kJapaneseBodyScale : kBodyScale;

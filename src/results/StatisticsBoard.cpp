@@ -3,11 +3,11 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/TextBMFont.h"
-#include "options/OptionBoardManager.h"
-#include "options/STLang.h"
 #include "results/StatisticsValues.h"
-#include "shell/CSBHelper.h"
-#include "table/ScreenMetrics.h"
+#include "screen/CSBHelper.h"
+#include "screen/OptionBoardManager.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The player's lifetime results over the whole window: games played and won, the winning
 // streak, the share of games won, the best moves, time and score of a won game and the sum of

@@ -1,8 +1,8 @@
 #include "results/ThanksBoard.h"
 
 #include "engine/render/NineSliceSprite.h"
-#include "options/STLang.h"
 #include "results/BoardWidgets.h"
+#include "screen/STLang.h"
 
 namespace {
 

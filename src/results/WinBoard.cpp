@@ -2,21 +2,21 @@
 
 #include <cstdlib>
 
-#include "challenge/DailyChallengeManage.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/NineSliceSprite.h"
+#include "game/DailyChallengeManage.h"
 #include "game/SettingsKeys.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/OptionBoardManager.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
 #include "results/InviteFriendBoard.h"
 #include "results/StatisticsValues.h"
-#include "shell/CSBHelper.h"
-#include "table/ScreenMetrics.h"
+#include "screen/CSBHelper.h"
+#include "screen/OptionBoardManager.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
 #include "game/WinRecorder.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // The board of a won game: its moves, time and score, the best score of the day and the all-time
 // best, an invitation button and a button to go on (a winnable deal after an ordinary game, back

@@ -13,11 +13,11 @@
 #include "host/UMengSDKCtrl.h"
 #include "options/themes/ThemeBoards.h"
 #include "results/ResultsBoards.h"
+#include "screen/ScreenMetrics.h"
 #include "shell/BottomMenuNode.h"
 #include "shell/PlayBoard.h"
 #include "shell/StartLayer.h"
 #include "table/GameLayer.h"
-#include "table/ScreenMetrics.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
 

@@ -4,8 +4,7 @@
 #include <ctime>
 #include <utility>
 
-#include "challenge/DailyChallengeManage.h"
-#include "challenge/STTimeManager.h"
+#include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -13,15 +12,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
+#include "game/DailyChallengeManage.h"
+#include "game/STTimeManager.h"
 #include "host/AdsCtrl.h"
 #include "host/ClientCtrl.h"
-#include "host/ScreenCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
-#include "options/SoundCtrl.h"
-#include "shell/CSBHelper.h"
-#include "table/ScreenMetrics.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
+#include "screen/SoundCtrl.h"
 
 namespace {
 

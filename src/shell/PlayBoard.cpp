@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
@@ -11,12 +12,11 @@
 #include "engine/render/Sprite.h"
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
-#include "host/ScreenCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
-#include "options/SoundCtrl.h"
-#include "table/ScreenMetrics.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
+#include "screen/SoundCtrl.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "host/AdsCtrl.h"
 #include "host/ClientCtrl.h"
-#include "host/ScreenCtrl.h"
-#include "options/SkinManager.h"
+#include "screen/ScreenMetrics.h"
+#include "screen/SkinManager.h"
 #include "table/GameLayer.h"
-#include "table/ScreenMetrics.h"
 
 namespace {
 

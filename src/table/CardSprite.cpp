@@ -7,8 +7,8 @@
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/render/TextureCache.h"
-#include "options/SkinManager.h"
-#include "table/ScreenMetrics.h"
+#include "screen/ScreenMetrics.h"
+#include "screen/SkinManager.h"
 
 float CardSprite::m_scale = 1;
 engine::Size CardSprite::m_cardSize;

@@ -5,9 +5,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/MoveRules.h"
 #include "game/SettingsKeys.h"
-#include "options/SoundCtrl.h"
-#include "table/ScreenDirectionManager.h"
-#include "table/ScreenMetrics.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/ScreenMetrics.h"
+#include "screen/SoundCtrl.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/platform/Log.h"
 #include "game/MoveRules.h"
 #include "game/ScoreRules.h"
-#include "table/ScreenDirectionManager.h"
-#include "table/ScreenMetrics.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/ScreenMetrics.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "app/DesktopApp.h"
 #include "app/DesktopWindow.h"
+#include "bridge/HostBridge.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/HostBridge.h"
-#include "options/STLang.h"
+#include "screen/STLang.h"
 
 namespace {
 

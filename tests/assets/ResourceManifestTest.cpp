@@ -25,7 +25,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapFontCache.h"
 #include "engine/text/Utf8.h"
-#include "options/STLabelText.h"
+#include "screen/STLabelText.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 
 class CalendarTest : public ChallengeBoardTest {
 protected:

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "challenge/DailyChallengeManage.h"
-#include "challenge/STTimeManager.h"
 #include "engine/platform/Clock.h"
+#include "game/DailyChallengeManage.h"
+#include "game/STTimeManager.h"
 #include "options/BoardFixture.h"
 
 class ChallengeBoardTest : public BoardTest {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "challenge/DailyChallengeManage.h"
-#include "challenge/STTimeManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/DailyChallengeManage.h"
+#include "game/STTimeManager.h"
 
 namespace testing_support {
 

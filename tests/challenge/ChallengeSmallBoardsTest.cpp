@@ -15,7 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/SettingsKeys.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextBMFont.h"
 #include "game/SettingsKeys.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 
 class DailyChallengeBoardTest : public ChallengeBoardTest {
 protected:

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "challenge/ChallengeFixture.h"
-#include "challenge/DailyChallengeManage.h"
+#include "game/DailyChallengeManage.h"
 #include "game/DealTable.h"
 
 namespace {

@@ -9,12 +9,12 @@
 
 #include "ChallengeBoardFixture.h"
 #include "LoopbackTimeServer.h"
-#include "challenge/NetTime.h"
-#include "challenge/NetTimeReply.h"
 #include "engine/media/HttpClient.h"
 #include "engine/media/HttpRequest.h"
 #include "engine/media/HttpResponse.h"
 #include "engine/render/LayerColor.h"
+#include "host/NetTime.h"
+#include "host/NetTimeReply.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ChallengeBoardFixture.h"
-#include "challenge/NotificationManage.h"
 #include "game/SettingsKeys.h"
+#include "host/NotificationManage.h"
 
 // Shown by the assertions when a call differs.
 inline void PrintTo(const RecordingHost::Call& call, std::ostream* out) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "challenge/STTimeManager.h"
 #include "engine/platform/Clock.h"
+#include "game/STTimeManager.h"
 
 namespace {
 

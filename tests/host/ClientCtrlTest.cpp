@@ -7,10 +7,10 @@
 #include "host/ClientCtrl.h"
 #include "host/HostEntryPoints.h"
 #include "host/HostTestFixture.h"
-#include "options/LockManager.h"
-#include "options/STLang.h"
-#include "options/SkinManager.h"
-#include "table/ScreenDirectionManager.h"
+#include "screen/LockManager.h"
+#include "screen/STLang.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/SkinManager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/DesktopHost.h"
+#include "bridge/DesktopHost.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/DesktopHost.h"
+#include "bridge/DesktopHost.h"
 #include "platform/TempDir.h"
 
 namespace {

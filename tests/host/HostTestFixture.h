@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/RecordingHost.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
-#include "host/RecordingHost.h"
 
 // A fresh in-memory settings store, a RecordingHost, a temporary writable directory and a
 // record of the messages the game posts, for each test.

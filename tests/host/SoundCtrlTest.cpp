@@ -5,7 +5,7 @@
 #include "engine/media/AudioEngine.h"
 #include "game/SettingsKeys.h"
 #include "host/HostTestFixture.h"
-#include "options/SoundCtrl.h"
+#include "screen/SoundCtrl.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/TextCodec.h"
+#include "bridge/TextCodec.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/HostTestFixture.h"
-#include "options/LockManager.h"
-#include "options/SkinManager.h"
+#include "screen/LockManager.h"
+#include "screen/SkinManager.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/HostBridge.h"
+#include "bridge/RecordingHost.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -27,17 +29,15 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "game/SettingsKeys.h"
-#include "host/HostBridge.h"
-#include "host/RecordingHost.h"
-#include "options/OptionBaseBoard.h"
-#include "options/OptionBoardManager.h"
-#include "options/STLang.h"
-#include "options/SkinManager.h"
 #include "platform/TempDir.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
+#include "screen/OptionBaseBoard.h"
+#include "screen/OptionBoardManager.h"
+#include "screen/STLang.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/SkinManager.h"
 #include "support/ScreenTest.h"
 #include "table/CardSprite.h"
-#include "table/ScreenDirectionManager.h"
 
 class BoardTest : public ::testing::Test {
 protected:

@@ -12,9 +12,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextBMFont.h"
+#include "screen/ScreenMetrics.h"
 #include "shell/BottomMenuNode.h"
 #include "table/GameLayer.h"
-#include "table/ScreenMetrics.h"
 
 namespace {
 

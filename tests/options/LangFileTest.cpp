@@ -10,9 +10,9 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/text/Utf8.h"
-#include "options/LangKeys.h"
-#include "options/STLang.h"
-#include "options/STParserXML.h"
+#include "screen/LangKeys.h"
+#include "screen/STLang.h"
+#include "screen/STParserXML.h"
 
 namespace {
 

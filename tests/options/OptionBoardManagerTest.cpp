@@ -11,7 +11,7 @@
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Button.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "options/RootOptionBoard.h"
-#include "options/STLabelBMFont.h"
-#include "options/SoundCtrl.h"
 #include "results/InviteFriendBoard.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/SoundCtrl.h"
 
 namespace {
 

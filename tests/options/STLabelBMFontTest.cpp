@@ -7,8 +7,8 @@
 #include "engine/FontTestSupport.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/text/BitmapFontCache.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 using engine::Size;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "options/STLabelText.h"
+#include "screen/STLabelText.h"
 
 namespace {
 

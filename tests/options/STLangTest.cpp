@@ -14,7 +14,7 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "options/STLang.h"
+#include "screen/STLang.h"
 
 namespace {
 

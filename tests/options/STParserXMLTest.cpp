@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "options/STParserXML.h"
+#include "screen/STParserXML.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "options/ExitGameBoard.h"
 #include "options/HowToPlayBoard.h"
 #include "options/NetworkFailBoard.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 
 namespace {
 

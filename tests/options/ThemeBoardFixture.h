@@ -14,14 +14,14 @@
 #include "engine/core/View.h"
 #include "engine/render/Sprite.h"
 #include "game/SettingsKeys.h"
-#include "options/LockManager.h"
-#include "options/STLabelBMFont.h"
-#include "options/SkinManager.h"
 #include "options/themes/ThemeBoard.h"
 #include "options/themes/ThemeBoards.h"
+#include "screen/LockManager.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/ScreenMetrics.h"
+#include "screen/SkinManager.h"
 #include "shell/BottomMenuNode.h"
 #include "table/GameLayer.h"
-#include "table/ScreenMetrics.h"
 
 class ThemeBoardTest : public BoardTest {
 protected:

@@ -7,11 +7,11 @@
 
 #include "ResultsFixture.h"
 #include "engine/render/NineSliceSprite.h"
-#include "options/LockManager.h"
 #include "results/BoardWidgets.h"
 #include "results/InviteSuccessBoard.h"
 #include "results/OtherRateBoard.h"
 #include "results/OtherRateSuccessBoard.h"
+#include "screen/LockManager.h"
 
 class OtherRateBoardTest : public ResultsTest {
 protected:

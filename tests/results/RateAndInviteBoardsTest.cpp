@@ -8,12 +8,12 @@
 #include "ResultsFixture.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Button.h"
-#include "options/LockManager.h"
 #include "results/BoardWidgets.h"
 #include "results/InviteFriendBoard.h"
 #include "results/InviteFriendSimpleBoard.h"
 #include "results/RateBoard.h"
 #include "results/RateSuccessBoard.h"
+#include "screen/LockManager.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItem.h"
 #include "options/BoardFixture.h"
-#include "options/STLabelBMFont.h"
 #include "results/ResultsBoards.h"
-#include "table/ScreenMetrics.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/ScreenMetrics.h"
 
 class ResultsTest : public BoardTest {
 protected:

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ResultsFixture.h"
-#include "challenge/DailyChallengeManage.h"
 #include "engine/render/NineSliceSprite.h"
+#include "game/DailyChallengeManage.h"
 #include "results/BoardWidgets.h"
 #include "results/ResetDataBoard.h"
 #include "results/StatisticsBoard.h"

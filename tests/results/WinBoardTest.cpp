@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ResultsFixture.h"
-#include "challenge/DailyChallengeManage.h"
 #include "engine/render/NineSliceSprite.h"
+#include "game/DailyChallengeManage.h"
 #include "game/WinRecorder.h"
 #include "results/InviteFriendBoard.h"
 #include "results/WinBoard.h"

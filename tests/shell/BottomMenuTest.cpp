@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "challenge/DailyChallengeManage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TextBMFont.h"
+#include "game/DailyChallengeManage.h"
 #include "game/SettingsKeys.h"
-#include "options/STLabelBMFont.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLabelBMFont.h"
 #include "shell/BottomMenuNode.h"
-#include "shell/CSBHelper.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
-#include "options/STLabelBMFont.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLabelBMFont.h"
 
 using engine::Color3B;
 using engine::Color4B;

@@ -5,8 +5,8 @@
 #include "engine/UiTestStage.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TextBMFont.h"
-#include "options/STLabelBMFont.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLabelBMFont.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
 #include "game/SettingsKeys.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
 #include "shell/PlayBoard.h"

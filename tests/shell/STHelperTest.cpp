@@ -6,7 +6,7 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItem.h"
 #include "engine/ui/Button.h"
-#include "shell/STHelper.h"
+#include "screen/STHelper.h"
 
 using engine::Size;
 using engine::Vec2;

@@ -15,7 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "challenge/DailyChallengeManage.h"
+#include "bridge/HostBridge.h"
+#include "bridge/RecordingHost.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -26,15 +27,14 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
+#include "game/DailyChallengeManage.h"
 #include "game/UndoManager.h"
-#include "host/HostBridge.h"
-#include "host/RecordingHost.h"
-#include "options/SkinManager.h"
 #include "platform/TempDir.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/SkinManager.h"
 #include "support/ScreenTest.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
-#include "table/ScreenDirectionManager.h"
 
 class ShellTest : public ::testing::Test {
 protected:

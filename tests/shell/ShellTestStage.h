@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/HostBridge.h"
+#include "bridge/RecordingHost.h"
 #include "engine/FontTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -20,8 +22,6 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFontCache.h"
-#include "host/HostBridge.h"
-#include "host/RecordingHost.h"
 
 class ShellStage : public ::testing::Test {
 protected:

@@ -9,10 +9,10 @@
 #include "ShellFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "screen/ScreenMetrics.h"
 #include "shell/AppDelegate.h"
 #include "shell/StartLayer.h"
 #include "table/GameLayer.h"
-#include "table/ScreenMetrics.h"
 
 namespace fs = std::filesystem;
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "bridge/RecordingHost.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/core/View.h"
-#include "host/RecordingHost.h"
 #include "table/CardSprite.h"
 
 namespace testing_support {

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/HostBridge.h"
+#include "bridge/RecordingHost.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -33,15 +35,13 @@
 #include "game/PlaceCardArea.h"
 #include "game/SettingsKeys.h"
 #include "game/UndoManager.h"
-#include "host/HostBridge.h"
-#include "host/RecordingHost.h"
-#include "options/OptionBaseBoard.h"
-#include "options/OptionBoardManager.h"
-#include "options/SkinManager.h"
 #include "platform/TempDir.h"
+#include "screen/OptionBaseBoard.h"
+#include "screen/OptionBoardManager.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/SkinManager.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
-#include "table/ScreenDirectionManager.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
 

@@ -7,16 +7,16 @@
 
 #include "GameLayerFixture.h"
 #include "challenge/LoopbackTimeServer.h"
-#include "challenge/NetTime.h"
-#include "challenge/STTimeManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MessageBus.h"
 #include "game/DealTable.h"
-#include "options/OptionBaseBoard.h"
-#include "options/OptionBoardManager.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
+#include "game/STTimeManager.h"
+#include "host/NetTime.h"
+#include "screen/OptionBaseBoard.h"
+#include "screen/OptionBoardManager.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 using namespace table_test;
 namespace keys = SettingsKeys;

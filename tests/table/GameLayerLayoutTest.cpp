@@ -7,8 +7,8 @@
 
 #include "GameLayerFixture.h"
 #include "engine/platform/MessageBus.h"
-#include "options/STLabelBMFont.h"
-#include "table/ScreenMetrics.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/ScreenMetrics.h"
 
 using namespace table_test;
 namespace keys = SettingsKeys;

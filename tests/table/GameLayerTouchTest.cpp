@@ -7,7 +7,7 @@
 #include "engine/platform/MessageBus.h"
 #include "game/PyramidSolver.h"
 #include "game/SolverPosition.h"
-#include "options/STLabelBMFont.h"
+#include "screen/STLabelBMFont.h"
 #include "table/STShock.h"
 
 using namespace table_test;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "bridge/HostBridge.h"
+#include "bridge/RecordingHost.h"
 #include "engine/FontTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/SettingsStore.h"
-#include "host/HostBridge.h"
-#include "host/RecordingHost.h"
-#include "table/ScreenMetrics.h"
+#include "screen/ScreenMetrics.h"
 
 using engine::Size;
 using engine::Vec2;

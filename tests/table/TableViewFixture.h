@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/HostBridge.h"
+#include "bridge/RecordingHost.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -31,12 +33,10 @@
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
 #include "game/UndoManager.h"
-#include "host/HostBridge.h"
-#include "host/RecordingHost.h"
-#include "options/SkinManager.h"
 #include "platform/TempDir.h"
+#include "screen/ScreenDirectionManager.h"
+#include "screen/SkinManager.h"
 #include "table/CardSprite.h"
-#include "table/ScreenDirectionManager.h"
 
 namespace table_view_test {
 

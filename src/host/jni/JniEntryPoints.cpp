@@ -6,10 +6,10 @@
 #include <exception>
 #include <memory>
 
+#include "bridge/jni/AndroidHost.h"
+#include "bridge/jni/ClientAndroid.h"
 #include "engine/platform/Log.h"
 #include "host/HostEntryPoints.h"
-#include "host/jni/AndroidHost.h"
-#include "host/jni/ClientAndroid.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "options/themes/BackStyleOptionBoard.h"
 
 #include "engine/platform/MessageBus.h"
-#include "options/LockManager.h"
-#include "options/SkinManager.h"
+#include "screen/LockManager.h"
+#include "screen/SkinManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "options/themes/FrontStyleOptionBoard.h"
 
 #include "engine/platform/MessageBus.h"
-#include "options/SkinManager.h"
+#include "screen/SkinManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
 
 namespace {
 

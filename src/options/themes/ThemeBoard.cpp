@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "host/UMengSDKCtrl.h"
-#include "options/STLabelBMFont.h"
-#include "options/STLang.h"
-#include "shell/CSBHelper.h"
+#include "screen/CSBHelper.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
 
 ThemeBoard::ThemeBoard(const Setup& setup) : setup_(setup) {}
 

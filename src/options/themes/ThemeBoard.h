@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
-#include "options/OptionBaseBoard.h"
+#include "screen/OptionBaseBoard.h"
 
 // What the backdrop, card back, card front and new-theme boards share. Each draws itself from
 // its own layout file in the current orientation, which brings its own title ("TextTitle" on

@@ -1,10 +1,10 @@
 #include "options/themes/ThemeBoards.h"
 
-#include "options/OptionBoardManager.h"
 #include "options/themes/BackDropBoard.h"
 #include "options/themes/BackStyleOptionBoard.h"
 #include "options/themes/FrontStyleOptionBoard.h"
 #include "options/themes/NewThemeTipBoard.h"
+#include "screen/OptionBoardManager.h"
 
 namespace {
 

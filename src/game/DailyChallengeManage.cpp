@@ -1,0 +1,104 @@
+#include "game/DailyChallengeManage.h"
+
+#include "engine/platform/SettingsStore.h"
+#include "game/ChallengeDeal.h"
+#include "game/STTimeManager.h"
+#include "game/SettingsKeys.h"
+
+namespace {
+
+namespace keys = SettingsKeys;
+
+engine::SettingsStore* store() { return engine::SettingsStore::share(); }
+
+}  // namespace
+
+DailyChallengeManage* DailyChallengeManage::share() {
+    static DailyChallengeManage* manager = new DailyChallengeManage();
+    return manager;
+}
+
+DailyChallengeManage::DailyChallengeManage() { init(); }
+
+void DailyChallengeManage::init() {
+    const MyDate date = ChallengeDeal::playedDate();
+    year_ = date.year;
+    month_ = date.month;
+    day_ = date.day;
+    justNowSuccess_ = false;
+}
+
+void DailyChallengeManage::success(int year, int month, int day) {
+    store()->setBool(keys::formatKey(keys::kIsChallengeSuccessFormat, year, month, day), true);
+}
+
+bool DailyChallengeManage::isChallengeSuccess(int year, int month, int day) const {
+    return store()->getBool(keys::formatKey(keys::kIsChallengeSuccessFormat, year, month, day), false);
+}
+
+int DailyChallengeManage::getBestDayOfMon(int year, int month) const {
+    return store()->getInt(keys::formatKey(keys::kBestDayOfMonthFormat, year, month),
+                           keys::kDefaultBestDayOfMonth);
+}
+
+int DailyChallengeManage::getSuccessNumOfMon(int year, int month) const {
+    const int days = STTimeManager::getTotalDayOfMonth(year, month);
+    int solved = 0;
+    for (int day = 1; day <= days; ++day)
+        if (isChallengeSuccess(year, month, day)) ++solved;
+    return solved;
+}
+
+int DailyChallengeManage::getTrophyLevelOfMon(int year, int month) const {
+    const int solved = getSuccessNumOfMon(year, month);
+    if (solved >= STTimeManager::getTotalDayOfMonth(year, month)) return 3;
+    if (solved >= kTrophyLevel2Days) return 2;
+    if (solved >= kTrophyLevel1Days) return 1;
+    return 0;
+}
+
+void DailyChallengeManage::setChallengeData(int year, int month, int day) {
+    setChallengeYear(year);
+    setChallengeMonth(month);
+    setChallengeDay(day);
+}
+
+void DailyChallengeManage::setChallengeYear(int year) {
+    year_ = year;
+    store()->setInt(keys::kLastChallengeYear, year);
+}
+
+void DailyChallengeManage::setChallengeMonth(int month) {
+    month_ = month;
+    store()->setInt(keys::kLastChallengeMonth, month);
+}
+
+void DailyChallengeManage::setChallengeDay(int day) {
+    day_ = day;
+    store()->setInt(keys::kLastChallengeDay, day);
+}
+
+int DailyChallengeManage::newestUnsolvedDay(int year, int month, int from) const {
+    for (int day = from; day >= 1; --day)
+        if (!isChallengeSuccess(year, month, day)) return day;
+    return 0;
+}
+
+MyDate DailyChallengeManage::getDailyChallengeDefaultData() const {
+    const MyDate today = STTimeManager::share()->getCurrentDate();
+    if (const int day = newestUnsolvedDay(today.year, today.month, today.day); day > 0)
+        return MyDate{today.year, today.month, day};
+    // The 1st of this month is solved too: the day before it is the last day of last month.
+    const MyDate lastMonth = STTimeManager::getBeforeDate(MyDate{today.year, today.month, 1});
+    if (const int day = newestUnsolvedDay(lastMonth.year, lastMonth.month, lastMonth.day); day > 0)
+        return MyDate{lastMonth.year, lastMonth.month, day};
+    return today;
+}
+
+std::string DailyChallengeManage::getCardInfoByData(int year, int month, int day) const {
+    return ChallengeDeal::dealOfDate(MyDate{year, month, day});
+}
+
+int DailyChallengeManage::convertDataToIndex(int year, int month, int day) const {
+    return ChallengeDeal::slotOfDate(year, month, day);
+}

@@ -1,0 +1,102 @@
+#include "screen/CSBHelper.h"
+
+#include <algorithm>
+
+#include "engine/core/IntervalActions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextBMFont.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+
+using engine::Node;
+
+engine::Node* CSBHelper::seekNodeByName(Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (const auto& child : root->getChildren()) {
+        if (Node* found = seekNodeByName(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+void CSBHelper::setChildVisible(Node* root, const std::string& name, bool visible) {
+    if (Node* node = seekNodeByName(root, name)) node->setVisible(visible);
+}
+
+void CSBHelper::registerButton(Node* root, const std::string& name,
+                               engine::Widget::TouchEventHandler handler) {
+    if (auto* button = dynamic_cast<engine::Button*>(seekNodeByName(root, name))) {
+        button->addTouchEventListener(std::move(handler));
+    }
+}
+
+void CSBHelper::registerCheckBox(Node* root, const std::string& name,
+                                 engine::CheckBox::EventHandler handler) {
+    if (auto* box = dynamic_cast<engine::CheckBox*>(seekNodeByName(root, name))) {
+        box->addEventListener(std::move(handler));
+    }
+}
+
+void CSBHelper::setCheckBoxSelected(Node* root, const std::string& name, bool selected) {
+    if (auto* box = dynamic_cast<engine::CheckBox*>(seekNodeByName(root, name))) box->setSelected(selected);
+}
+
+void CSBHelper::loadImageViewTexture(Node* root, const std::string& name, const std::string& file) {
+    if (auto* image = dynamic_cast<engine::ImageView*>(seekNodeByName(root, name))) image->loadTexture(file);
+}
+
+void CSBHelper::updateFntTextToLabel(Node* root, const std::string& name, const std::string& text,
+                                     float maxWidth, engine::TextHAlignment alignment,
+                                     engine::Color3B textColor, float scale, engine::Color4B shadowColor,
+                                     float minScale, float maxScale) {
+    auto* placeholder = dynamic_cast<engine::TextBMFont*>(seekNodeByName(root, name));
+    if (!placeholder) return;
+    Node* parent = placeholder->getParent();
+    // The placeholder keeps the layout's values, so every call starts from them.
+    const engine::Color3B color = textColor == kNoTextColor ? placeholder->getColor() : textColor;
+    const float startScale =
+        scale >= 0 ? scale : std::min(placeholder->getScaleX(), placeholder->getScaleY());
+    placeholder->setVisible(false);
+
+    const std::string labelName = name + kLabelSuffix;
+    if (parent) {
+        if (Node* previous = parent->getChildByName(labelName)) parent->removeChild(previous);
+    }
+    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false,
+                                                 engine::TextHAlignment::Left, 0, engine::Vec2{});
+    if (!label) return;
+    label->setScale(startScale);
+    if (maxWidth > 0 && minScale > 0 && maxScale > 0) {
+        label->setTextSize({maxWidth, maxWidth});
+        const float fitted = std::min(std::max(label->getScaleX(), minScale), maxScale);
+        label->setScale(fitted);
+    }
+    if (maxWidth > 0) label->setMaxLineWidth(maxWidth / label->getScaleX());
+    if (!(shadowColor == kNoShadow)) label->enableShadow(shadowColor, {2, -2});
+    label->setHorizontalAlignment(alignment);
+    label->setAnchorPoint(placeholder->getAnchorPoint());
+    label->setColor(color);
+    label->setPosition(placeholder->getPosition());
+    label->setName(labelName);
+    if (parent) parent->addChild(label, placeholder->getLocalZOrder());
+}
+
+void CSBHelper::fadeInAll(Node* root, float duration) {
+    if (!root) return;
+    root->setOpacity(0);
+    root->runAction(engine::FadeIn::create(duration));
+    for (const auto& child : root->getChildren()) fadeInAll(child.get(), duration);
+}
+
+void CSBHelper::fadeOutAll(Node* root, float duration) {
+    if (!root) return;
+    root->runAction(engine::FadeOut::create(duration));
+    for (const auto& child : root->getChildren()) fadeOutAll(child.get(), duration);
+}
+
+void CSBHelper::setAllCascadeOpacityEnabled(Node* root, bool enabled) {
+    if (!root) return;
+    root->setCascadeOpacityEnabled(enabled);
+    for (const auto& child : root->getChildren()) setAllCascadeOpacityEnabled(child.get(), enabled);
+}

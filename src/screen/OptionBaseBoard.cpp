@@ -1,0 +1,173 @@
+#include "screen/OptionBaseBoard.h"
+
+#include "bridge/ScreenCtrl.h"
+#include "engine/core/Actions.h"
+#include "engine/render/Menu.h"
+#include "engine/render/MenuItemSprite.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/LayoutLoader.h"
+#include "screen/OptionBoardManager.h"
+#include "screen/STHelper.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
+#include "screen/SoundCtrl.h"
+
+namespace {
+
+// Language indices whose title needs another scale (their words run long or tall).
+constexpr int kRussian = 7;
+constexpr int kJapanese = 9;
+constexpr int kIndonesian = 10;
+
+float titleScaleFor(OptionBoardType type, int language) {
+    if (type == ROOT_OPTION && language == kRussian) return 1.0f;
+    if (language == kJapanese && type == DAILY_CHALLENGE_HELP) return 0.45f;
+    if (language == kJapanese && type == DAILY_CHALLENGE) return 0.5f;
+    if (language == kIndonesian && type == DAILY_CHALLENGE_HELP) return 0.5f;
+    return OptionBaseBoard::kTitleScale;
+}
+
+// The title wraps inside the bar, clear of the close button at its end.
+constexpr float kTitleCloseShare = 1.5f;
+
+}  // namespace
+
+OptionBaseBoard::OptionBaseBoard() = default;
+
+OptionBaseBoard::~OptionBaseBoard() {
+    // A board removed by any other way than its close (the table going away) leaves no dangling
+    // entry on the stack.
+    OptionBoardManager::share()->forget(this);
+}
+
+bool OptionBaseBoard::init(OptionBoardType type) {
+    if (!Node::init()) return false;
+    type_ = type;
+    STHelper::separateTouch(this);
+    STHelper::addDarkLayer(this);
+    initBg();
+    initHead(type);
+    initDoneMenu();
+    return true;
+}
+
+void OptionBaseBoard::initBg() {
+    auto background = engine::NineSliceSprite::create(kBackgroundFile, CLDWinSize());
+    if (!background) return;
+    background->setPosition(0, 0);
+    background_ = background.get();
+    addChild(background, 0);
+}
+
+void OptionBaseBoard::initHead(OptionBoardType type) {
+    const engine::Size bg = background_ ? background_->getContentSize() : CLDWinSize();
+    auto bar = engine::NineSliceSprite::create(kTitleBarFile, {bg.width - kTitleBarInset, kTitleBarHeight});
+    const engine::Vec2 barPosition{-kTitleBarInset, bg.height * 0.5f - kTitleBarHeight * 0.5f};
+    if (bar) {
+        bar->setPosition(barPosition);
+        titleBar_ = bar.get();
+        addChild(bar, 0);
+    }
+
+    STLang* lang = STLang::shared();
+    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(),
+                                                 lang->getValue(optionBoardTitleKey(type)), true, true);
+    if (!label) return;
+    const float scale = titleScaleFor(type, lang->getCurLangIdx());
+    label->setScale(scale);
+    label->setHorizontalAlignment(engine::TextHAlignment::Center);
+    label->setMaxLineWidth((bg.width - kTitleBarInset - kTitleBarHeight * kTitleCloseShare) / scale);
+    label->enableShadow({0, 0, 0, 255}, {2, -2});
+    label->setPosition(barPosition);
+    titleLabel_ = label.get();
+    addChild(label, 0);
+}
+
+void OptionBaseBoard::initDoneMenu() {
+    auto normal = engine::Sprite::create(kCloseFile);
+    auto pressed = engine::Sprite::create(kClosePressedFile);
+    if (!normal) return;
+    const float height = normal->getContentSize().height;
+    auto item = engine::MenuItemSprite::create(normal, pressed,
+                                               [this](engine::Ref* sender) { menuDoneCallBack(sender); });
+    if (!item) return;
+    if (height > 0) item->setScale(kCloseButtonHeight / height);
+    const float width = item->getContentSize().width * item->getScaleX();
+    const engine::Vec2 barPosition = titleBar_ ? titleBar_->getPosition() : engine::Vec2{};
+    const float barWidth = titleBar_ ? titleBar_->getContentSize().width : 0;
+    item->setPosition(barPosition.x + barWidth * 0.5f - width * 0.5f, barPosition.y);
+    auto menu = engine::Menu::createWithItem(item);
+    if (!menu) return;
+    menu->setPosition(0, 0);
+    addChild(menu, kDoneMenuZ, kDoneMenuTag);
+}
+
+void OptionBaseBoard::closeEffect() { OptionBoardManager::share()->remove(this); }
+
+void OptionBaseBoard::fixScreen() { setScale(OptionBoardManager::boardScale()); }
+
+bool OptionBaseBoard::beginClose() {
+    if (closing_) return false;
+    closing_ = true;
+    return true;
+}
+
+void OptionBaseBoard::menuDoneCallBack(engine::Ref*) {
+    if (!beginClose()) return;
+    OptionBoardManager* manager = OptionBoardManager::share();
+    const engine::Size win = CLDWinSize();
+    float y = -(win.height * 0.5f);
+    if (ScreenCtrl::isPortrait()) {
+        y -= manager->getOffsetY(this);
+        if (type_ == WIN) y -= OptionBoardManager::kWinBoardRaise;
+    }
+    runAction(engine::Sequence::create(engine::MoveTo::create(kCloseTime, {win.width * 0.5f, y}),
+                                       engine::CallFunc::create([this] { removeSelfCallFunc(); })));
+    manager->remove(this);
+    SoundCtrl::playSound(kSlideOutSound);
+}
+
+void OptionBaseBoard::removeSelfCallFunc() { removeFromParent(); }
+
+engine::Size OptionBaseBoard::getBgSize() const {
+    if (!background_) return {};
+    const engine::Size size = background_->getContentSize();
+    return {size.width * getScaleX(), size.height * getScaleY()};
+}
+
+engine::Node* OptionBaseBoard::loadLayout(const std::string& name) {
+    const std::string file = ScreenCtrl::isPortrait() ? "uiforms/port/" + name + "_port.csb"
+                                                      : "uiforms/land/" + name + "_land.csb";
+    auto root = engine::LayoutLoader::createNode(file);
+    if (!root) return nullptr;
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setPosition(0, 0);
+    root_ = root.get();
+    addChild(root, 0);
+    return root_;
+}
+
+void OptionBaseBoard::hideBaseHead() {
+    if (titleBar_) titleBar_->setVisible(false);
+    if (titleLabel_) titleLabel_->setVisible(false);
+    if (Node* menu = getChildByTag(kDoneMenuTag)) menu->setVisible(false);
+}
+
+void OptionBaseBoard::slideLayoutIn() {
+    if (!root_) return;
+    root_->setPosition(0, CLDWinSize().height);
+    root_->runAction(
+        engine::EaseBackOut::create(engine::MoveTo::create(OptionBoardManager::kSlideInTime, {0, 0})));
+}
+
+void OptionBaseBoard::slideDownAndRemove() {
+    if (!beginClose()) return;
+    OptionBaseBoard::closeEffect();
+    const engine::Vec2 from = getPosition();
+    runAction(
+        engine::Sequence::create(engine::MoveTo::create(kCloseTime, {from.x, from.y - CLDWinSize().height}),
+                                 engine::CallFunc::create([this] { removeSelfCallFunc(); })));
+    SoundCtrl::playSound(kSlideOutSound);
+}
