@@ -8,7 +8,6 @@
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 #include "screen/ScreenMetrics.h"
-#include "table/CardSprite.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void ExitGameBoard::initBg() {
     auto frame = engine::NineSliceSprite::create();
     frame->setContentSize(
         ScreenCtrl::isPortrait()
-            ? engine::Size{win.width * kPortraitWidthShare, win.height - CardSprite::getCardSize().height}
+            ? engine::Size{win.width * kPortraitWidthShare, win.height - tableCardSize().height}
             : engine::Size{win.width * kLandscapeWidthShare, win.height});
     background_ = frame.get();
     addChild(frame, 0);

@@ -7,7 +7,6 @@
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
-#include "results/InviteFriendBoard.h"
 #include "screen/CSBHelper.h"
 #include "screen/STLang.h"
 #include "screen/ScreenDirectionManager.h"
@@ -223,7 +222,7 @@ void RootOptionBoard::btnContactUsCallBack(engine::Ref*, engine::TouchEventType 
 void RootOptionBoard::btnInviteCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
     // The invitation reports the screen it started from.
-    InviteFriendBoard::setResString(kInviteSource);
+    post("msgInviteFriendFrom", reinterpret_cast<intptr_t>(kInviteSource));
     post("msgShowOptionBoard", INVITE_FRIEND);
 }
 

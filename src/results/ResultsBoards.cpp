@@ -1,5 +1,6 @@
 #include "results/ResultsBoards.h"
 
+#include "engine/platform/MessageBus.h"
 #include "results/InviteFriendBoard.h"
 #include "results/InviteFriendSimpleBoard.h"
 #include "results/InviteSuccessBoard.h"
@@ -21,6 +22,9 @@ engine::RefPtr<OptionBaseBoard> initialised() {
     if (!board->init()) return nullptr;
     return board;
 }
+
+// Owns the observers below: they last as long as the process.
+constexpr char kResultsObserver = 0;
 
 }  // namespace
 
@@ -45,4 +49,14 @@ void registerResultsBoards() {
     // The framework never rebuilds the other rating board after a turn.
     manager->setBoardFactory(OTHER_RATE, [](bool) { return initialised<OtherRateBoard>(); });
     manager->setBoardFactory(OTHER_RATE_SUCCESS, [](bool) { return initialised<OtherRateSuccessBoard>(); });
+
+    // What the boards of other folders tell these boards: the numbers of the game just won (a
+    // WinBoardData) and the screen an invitation starts from (a C string).
+    auto* bus = engine::MessageBus::share();
+    bus->addObserver(&kResultsObserver, "msgWinBoardData", [](intptr_t object) {
+        if (object != 0) WinBoard::setData(*reinterpret_cast<const WinBoardData*>(object));
+    });
+    bus->addObserver(&kResultsObserver, "msgInviteFriendFrom", [](intptr_t object) {
+        if (object != 0) InviteFriendBoard::setResString(reinterpret_cast<const char*>(object));
+    });
 }

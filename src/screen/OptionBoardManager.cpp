@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "bridge/HostBridge.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
-#include "host/AdsCtrl.h"
-#include "host/ClientCtrl.h"
-#include "options/ExitGameBoard.h"
-#include "options/HowToPlayBoard.h"
-#include "options/LanguageSelectBoard.h"
-#include "options/NetworkFailBoard.h"
-#include "options/RootOptionBoard.h"
 #include "screen/OptionBaseBoard.h"
 #include "screen/ScreenMetrics.h"
 #include "screen/SoundCtrl.h"
@@ -88,15 +82,15 @@ void OptionBoardManager::place(OptionBaseBoard* board, bool withEffect) {
     const engine::Vec2 rest = restingPosition(board);
     if (!withEffect) {
         board->setPosition(rest);
-        AdsCtrl::tryToHideBanner();
+        HostBridge::current()->hideBanner();
         return;
     }
     const engine::Size win = CLDWinSize();
     board->setPosition(win.width * 0.5f, win.height);
     board->runAction(engine::EaseBackOut::create(engine::MoveTo::create(kSlideInTime, rest)));
-    AdsCtrl::tryToHideBanner();
+    HostBridge::current()->hideBanner();
     SoundCtrl::playSound(OptionBaseBoard::kSlideInSound);
-    ClientCtrl::share()->tryToHideMoreGameIcon();
+    HostBridge::current()->tryToHideMoreGameIcon();
 }
 
 void OptionBoardManager::refreshBoards() {
@@ -117,41 +111,16 @@ engine::RefPtr<OptionBaseBoard> OptionBoardManager::createBoard(OptionBoardType 
     const int index = static_cast<int>(type);
     if (index < 0 || index >= kOptionBoardTypeCount) return nullptr;
     if (factories_[index]) return factories_[index](withEffect);
-    return createBuiltInBoard(type, withEffect);
+    engine::Log::debug("[boards] no board of kind %d in the game yet", index);
+    return nullptr;
+}
+
+OptionBoardManager::BoardFactory OptionBoardManager::boardFactory(OptionBoardType type) const {
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < kOptionBoardTypeCount ? factories_[index] : BoardFactory();
 }
 
 void OptionBoardManager::setBoardFactory(OptionBoardType type, BoardFactory factory) {
     const int index = static_cast<int>(type);
     if (index >= 0 && index < kOptionBoardTypeCount) factories_[index] = std::move(factory);
-}
-
-namespace {
-
-// A board made by its own argument-less initialisation; null when that fails.
-template <class Board>
-engine::RefPtr<OptionBaseBoard> initialised() {
-    auto board = engine::makeRef<Board>();
-    if (!board->init()) return nullptr;
-    return board;
-}
-
-}  // namespace
-
-engine::RefPtr<OptionBaseBoard> OptionBoardManager::createBuiltInBoard(OptionBoardType type,
-                                                                       bool withEffect) {
-    switch (type) {
-        case ROOT_OPTION:
-            return RootOptionBoard::create(withEffect);
-        case NETWORK_FAIL:
-            return NetworkFailBoard::create(true);
-        case LANGUAGE_SELECT:
-            return LanguageSelectBoard::create(true);
-        case EXIT_GAME:
-            return ExitGameBoard::create();
-        case HOW_TO_PLAY:
-            return initialised<HowToPlayBoard>();
-        default:
-            engine::Log::debug("[boards] no board of kind %d in the game yet", static_cast<int>(type));
-            return nullptr;
-    }
 }

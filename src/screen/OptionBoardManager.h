@@ -63,18 +63,17 @@ public:
     // "msgShowOptionBoardWithOutEffect" of its kind is posted.
     void refreshBoards();
 
-    // Makes the board of a kind as the opening handlers do. A factory set for the kind wins over
-    // the built-in boards; kinds whose board is not part of the game yet give null and a log line.
+    // Makes the board of a kind as the opening handlers do, by the factory its subsystem set at
+    // launch (registerOptionBoards, registerThemeBoards …); a kind without one gives null and a
+    // log line.
     using BoardFactory = std::function<engine::RefPtr<OptionBaseBoard>(bool withEffect)>;
     [[nodiscard]] engine::RefPtr<OptionBaseBoard> createBoard(OptionBoardType type, bool withEffect) const;
-    // Lets code outside the board framework supply the board of a kind; an empty factory restores
-    // the built-in one.
+    // Sets who makes the board of a kind; an empty factory leaves the kind without a board.
     void setBoardFactory(OptionBoardType type, BoardFactory factory);
+    [[nodiscard]] BoardFactory boardFactory(OptionBoardType type) const;
 
 private:
     OptionBoardManager() = default;
-    [[nodiscard]] static engine::RefPtr<OptionBaseBoard> createBuiltInBoard(OptionBoardType type,
-                                                                            bool withEffect);
     void place(OptionBaseBoard* board, bool withEffect);
 
     std::vector<OptionBaseBoard*> boards_;

@@ -1,14 +1,13 @@
 #include "screen/ScreenDirectionManager.h"
 
+#include "bridge/HostBridge.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/ClientCtrl.h"
 
 ScreenDirectionManager* ScreenDirectionManager::share() {
     static ScreenDirectionManager* instance = nullptr;
     if (instance == nullptr) {
-        // Registered before the hand-over: the host facade may be created by that call and
-        // reach back here while it starts.
+        // Registered before the hand-over: the host facade, when it starts, reaches back here.
         instance = new ScreenDirectionManager();
         instance->init();
     }
@@ -18,7 +17,7 @@ ScreenDirectionManager* ScreenDirectionManager::share() {
 void ScreenDirectionManager::init() {
     screenType_ = ScreenType::Portrait;
     selectDic_ = engine::SettingsStore::share()->getInt(SettingsKeys::kScreenDirectionSelect, 0);
-    ClientCtrl::share()->setScreenDic(selectDic_);
+    HostBridge::current()->setScreenDic(selectDic_);
 }
 
 void ScreenDirectionManager::setSelectDic(int direction) {
@@ -27,5 +26,5 @@ void ScreenDirectionManager::setSelectDic(int direction) {
     }
     selectDic_ = direction;
     engine::SettingsStore::share()->setInt(SettingsKeys::kScreenDirectionSelect, direction);
-    ClientCtrl::share()->setScreenDic(direction);
+    HostBridge::current()->setScreenDic(direction);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "bridge/HostBridge.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Log.h"
-#include "host/ClientCtrl.h"
 
 namespace {
 
@@ -21,9 +21,11 @@ engine::View* view() {
     return v;
 }
 
+engine::Size g_tableCardSize;
+
 engine::Size hostScreenSize() {
-    auto* client = ClientCtrl::share();
-    return {static_cast<float>(client->getScreenWidth()), static_cast<float>(client->getScreenHeight())};
+    HostBridge* host = HostBridge::current();
+    return {static_cast<float>(host->getScreenWidth()), static_cast<float>(host->getScreenHeight())};
 }
 
 // The frame's long side over its short side.
@@ -59,6 +61,10 @@ engine::Size CLDWinSize() {
     const engine::Size win = engine::Director::share()->getWinSize();
     return ScreenCtrl::isPortrait() ? shortAcross(win) : longAcross(win);
 }
+
+engine::Size tableCardSize() { return g_tableCardSize; }
+
+void setTableCardSize(engine::Size size) { g_tableCardSize = size; }
 
 engine::Vec2 CLDWinCenter() { return {CLDWinSize().width / 2, CLDWinSize().height / 2}; }
 

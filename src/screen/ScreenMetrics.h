@@ -18,6 +18,11 @@ engine::Vec2 CLDWinCenter();
 // A point of the window by fractions of its sides: CLDWinPos(0.5, 1) is the middle of the top.
 engine::Vec2 CLDWinPos(float fx, float fy);
 
+// The size of a card on the table in this window, as the table last worked it out (zero before
+// that); the boards that leave room for a row of cards read it.
+engine::Size tableCardSize();
+void setTableCardSize(engine::Size size);
+
 // The portrait frame (the view's own frame with its short side across) and the 720 x 1280 design,
 // whatever `portrait` says: launch and the start screen both get the portrait window.
 void setFrameAndDesignSize(bool portrait);

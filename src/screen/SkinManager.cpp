@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bridge/HostBridge.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/ClientCtrl.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void SkinManager::initGameBgFileNames() {
     for (int i = 1; i <= insideGameBgNum_; ++i) {
         gameBgFileNames_.push_back(formatted("BG%02d.jpg", i));
     }
-    const std::string themes = ClientCtrl::share()->getBackGroundThemeNames();
+    const std::string themes = HostBridge::current()->getBackGroundThemeNames();
     engine::Log::debug("initGameBgFileNames,bgStr:%s", themes.c_str());
     for (std::string& name : parseThemeString(themes)) {
         gameBgFileNames_.push_back(std::move(name));
@@ -93,7 +93,7 @@ void SkinManager::initCardBgFileNames() {
     for (int i = 1; i <= insideCardBgNum_; ++i) {
         cardBgFileNames_.push_back(formatted("Card-Back-BG-%02d.png", i));
     }
-    const std::string themes = ClientCtrl::share()->getCardBackThemeNames();
+    const std::string themes = HostBridge::current()->getCardBackThemeNames();
     engine::Log::debug("initCardBgFileNames,bgStr:%s", themes.c_str());
     for (std::string& name : parseThemeString(themes)) {
         cardBgFileNames_.push_back(std::move(name));

@@ -11,6 +11,7 @@
 #include "engine/platform/MessageBus.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
+#include "options/OptionBoards.h"
 #include "options/themes/ThemeBoards.h"
 #include "results/ResultsBoards.h"
 #include "screen/ScreenMetrics.h"
@@ -82,6 +83,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GameLayer::setPlayBoardCloser([](engine::Node* table) { return PlayBoard::closeOnTable(table); });
 
     // The boards of the other screens, opened by kind over the table.
+    registerOptionBoards();
     registerThemeBoards();
     registerChallengeBoards();
     registerResultsBoards();

@@ -58,6 +58,7 @@ void CardSprite::setCardScaleAndSize(engine::Size window) {
     const float shortSide = std::min({window.width, window.height, kPortraitDesignSize.width});
     m_scale = ((shortSide - kTableMargin) / kCardsAcross) / (w * kVisibleShare);
     m_cardSize = engine::Size{w, h} * (m_scale * kVisibleShare);
+    setTableCardSize(m_cardSize);
 }
 
 // --- face pictures

@@ -17,7 +17,6 @@
 #include "host/ClientCtrl.h"
 #include "host/LevelReport.h"
 #include "host/UMengSDKCtrl.h"
-#include "results/WinBoard.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/SoundCtrl.h"
 #include "table/CardSprite.h"
@@ -331,7 +330,8 @@ void GameLayer::win() {
     });
     winRecorder_.setShowWinBoard([this](const WinBoardData& data) {
         winBoardData_ = data;
-        WinBoard::setData(data);  // the board reads its numbers when it is made
+        // The win board takes its numbers from this message and reads them when it is made.
+        engine::MessageBus::share()->post("msgWinBoardData", reinterpret_cast<intptr_t>(&winBoardData_));
         engine::MessageBus::share()->post("msgShowOptionBoard", kWinBoardKind);
     });
     winRecorder_.recordWin(score, moves, time);

@@ -29,6 +29,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "game/SettingsKeys.h"
+#include "options/OptionBoards.h"
 #include "platform/TempDir.h"
 #include "screen/CSBHelper.h"
 #include "screen/OptionBaseBoard.h"
@@ -63,6 +64,7 @@ protected:
         files->setResourceRoot(PYRAMID_RESOURCE_DIR);
         files->setSearchPaths({"", "uiforms"});
         files->setWritablePath(dataDir_.path());
+        registerOptionBoards();
         STLang::setDeviceLanguageCode("en");
         useLanguage(STLang::kEnglish);
         store().setBool(SettingsKeys::kHasAlreadySelectLanguage, false);

@@ -10,7 +10,6 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "options/RootOptionBoard.h"
-#include "results/InviteFriendBoard.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/SoundCtrl.h"
 
@@ -75,7 +74,10 @@ TEST_F(RootOptionBoardTest, EachButtonPostsItsBoardAndReportsWhatItShould) {
         {"BtnHowToPlay", {{"msgShowOptionBoard", 21}}, {}},
         {"BtnContactUs", {}, {"ContactUs"}},
     };
-    InviteFriendBoard::setResString("");
+    std::string inviteFrom;  // the invitation board hears where it was asked for
+    engine::MessageBus::share()->addObserver(this, "msgInviteFriendFrom", [&inviteFrom](intptr_t object) {
+        inviteFrom = reinterpret_cast<const char*>(object);
+    });
     RootOptionBoard* board = openBoard();
     ASSERT_NE(board, nullptr);
     for (const Case& c : cases) {
@@ -84,7 +86,7 @@ TEST_F(RootOptionBoardTest, EachButtonPostsItsBoardAndReportsWhatItShould) {
         EXPECT_EQ(eventsSent(), c.events) << c.button;
         host_->clearCalls();
     }
-    EXPECT_EQ(InviteFriendBoard::m_resString, "RootOptionBoard") << "where the invitation started";
+    EXPECT_EQ(inviteFrom, "RootOptionBoard") << "where the invitation started";
     tapChild(*board, "BtnContactUs");
     ASSERT_EQ(hostCalls("mailTo"), 1u);
     EXPECT_EQ(host_->callsTo("mailTo").front().args.at(0).rfind("mailto:", 0), 0u);

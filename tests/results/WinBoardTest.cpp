@@ -71,6 +71,27 @@ TEST_F(WinBoardTest, ShowsTheNumbersOfTheGameJustWon) {
     }
 }
 
+TEST_F(WinBoardTest, TheNumbersAndTheInvitationsSourceArriveByMessage) {
+    // The table and the options board cannot reach these boards; they post what they have.
+    WinBoardData won;
+    won.moves = 57;
+    won.time = 61;
+    won.score = 88;
+    won.todayBest = 90;
+    won.record = 91;
+    engine::MessageBus::share()->post("msgWinBoardData", reinterpret_cast<intptr_t>(&won));
+    OptionBaseBoard* board = open(WIN, false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(shownNumbers(*board), (std::vector<std::string>{"57", "01:01", "88", "90", "91"}));
+    engine::MessageBus::share()->post("msgWinBoardData", 0);  // nothing to tell: the numbers stay
+    EXPECT_EQ(WinBoard::m_score, 88);
+
+    InviteFriendBoard::setResString("");
+    static constexpr const char* kFrom = "RootOptionBoard";
+    engine::MessageBus::share()->post("msgInviteFriendFrom", reinterpret_cast<intptr_t>(kFrom));
+    EXPECT_EQ(InviteFriendBoard::m_resString, "RootOptionBoard");
+}
+
 TEST_F(WinBoardTest, ANewBestScoreShowsTheSameNumberAsScoreAndRecord) {
     store().setInt(SettingsKeys::kBestScoreOfWin, 120);
     WinRecorder recorder([] { return LocalDate{2024, 5, 17}; });

@@ -377,6 +377,10 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     store().setInt(keys::kBestTimeOfWin, 150);
     store().setInt(keys::kBestMovesOfWin, 0);
     store().setInt(keys::kCumulativeScoreOfWin, 500);
+    std::vector<WinBoardData> told;  // what the win board is told
+    engine::MessageBus::share()->addObserver(&told, "msgWinBoardData", [&told](intptr_t object) {
+        told.push_back(*reinterpret_cast<const WinBoardData*>(object));
+    });
     GameLayer& layer = startTable();
     step(1);
     takeMessages();
@@ -405,12 +409,14 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     EXPECT_EQ(board.score, 40);
     EXPECT_EQ(board.todayBest, 40);
     EXPECT_EQ(board.record, 90);
-    // The win board reads the same numbers when it is made.
-    EXPECT_EQ(WinBoard::m_moves, 31);
-    EXPECT_EQ(WinBoard::m_time, 200);
-    EXPECT_EQ(WinBoard::m_score, 40);
-    EXPECT_EQ(WinBoard::m_todayBest, 40);
-    EXPECT_EQ(WinBoard::m_record, 90);
+    // The win board is told the same numbers before it opens.
+    engine::MessageBus::share()->removeAllObservers(&told);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].moves, 31);
+    EXPECT_EQ(told[0].time, 200);
+    EXPECT_EQ(told[0].score, 40);
+    EXPECT_EQ(told[0].todayBest, 40);
+    EXPECT_EQ(told[0].record, 90);
     const auto leaders = host_->callsTo("submitLeader");
     ASSERT_EQ(leaders.size(), 3u);
     EXPECT_EQ(leaders[0].args.back(), "40");
