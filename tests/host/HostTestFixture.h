@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,28 +11,17 @@
 #include <vector>
 
 #include "bridge/RecordingHost.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/ScopedServices.h"
 
-// A fresh in-memory settings store, a RecordingHost, a temporary writable directory and a
-// record of the messages the game posts, for each test.
+// The fresh services of ScopedServices (an in-memory settings store, a RecordingHost, a
+// temporary writable directory …) and a record of the messages the game posts, for each test.
 class HostTest : public ::testing::Test {
 protected:
     using Message = std::pair<std::string, intptr_t>;
 
     void SetUp() override {
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        host_ = std::make_shared<RecordingHost>();
-        previousHost_ = HostBridge::install(host_);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            "pyramid-host-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
-        dataDir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        engine::FileSystem::share()->setWritablePath(dataDir_.string());
         for (const char* name :
              {"msgShowOptionBoard", "msgRateSuccess", "msgInviteSuccess", "msgSwitchScreen",
               "msgClickAndroidReturnButton", "msgShowNewThemeBoardDaily", "msgExitGame"}) {
@@ -42,28 +30,19 @@ protected:
         }
     }
 
-    void TearDown() override {
-        engine::MessageBus::share()->removeAllObservers(this);
-        HostBridge::install(previousHost_);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
+    void TearDown() override { engine::MessageBus::share()->removeAllObservers(this); }
 
     engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
-    RecordingHost& host() { return *host_; }
+    RecordingHost& host() { return *services_.host(); }
     std::vector<Message> takeMessages() { return std::exchange(messages_, {}); }
-    [[nodiscard]] std::string dataDir() const { return dataDir_.string() + "/"; }
+    [[nodiscard]] std::string dataDir() const { return services_.dataDir(); }
 
     static RecordingHost::Call call(std::string method, std::vector<std::string> args = {}) {
         return RecordingHost::Call{std::move(method), std::move(args)};
     }
 
 private:
-    std::unique_ptr<engine::SettingsStore> previousStore_;
-    std::shared_ptr<RecordingHost> host_;
-    std::shared_ptr<HostBridge> previousHost_;
-    std::filesystem::path dataDir_;
+    testing_support::ScopedServices services_;
     std::vector<Message> messages_;
 };
 

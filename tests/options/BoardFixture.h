@@ -30,13 +30,13 @@
 #include "engine/render/Renderer.h"
 #include "game/SettingsKeys.h"
 #include "options/OptionBoards.h"
-#include "platform/TempDir.h"
 #include "screen/CSBHelper.h"
 #include "screen/OptionBaseBoard.h"
 #include "screen/OptionBoardManager.h"
 #include "screen/STLang.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/SkinManager.h"
+#include "support/ScopedServices.h"
 #include "support/ScreenTest.h"
 #include "table/CardSprite.h"
 
@@ -53,22 +53,12 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::Log::setQuiet(true);
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        host_ = std::make_shared<RecordingHost>();
-        previousHost_ = HostBridge::install(host_);
-        auto* files = engine::FileSystem::share();
-        savedRoot_ = files->resourceRoot();
-        savedPaths_ = files->searchPaths();
-        savedWritable_ = files->writablePath();
-        files->setResourceRoot(PYRAMID_RESOURCE_DIR);
-        files->setSearchPaths({"", "uiforms"});
-        files->setWritablePath(dataDir_.path());
+        host_ = services_.host();
+        engine::FileSystem::share()->setSearchPaths({"", "uiforms"});
         registerOptionBoards();
         STLang::setDeviceLanguageCode("en");
         useLanguage(STLang::kEnglish);
         store().setBool(SettingsKeys::kHasAlreadySelectLanguage, false);
-        SkinManager::share()->init();
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
         for (const char* name : kWatched) {
             engine::MessageBus::share()->addObserver(
@@ -82,8 +72,6 @@ protected:
     void TearDown() override {
         engine::AudioEngine::share()->setPlayListener({});
         engine::MessageBus::share()->removeAllObservers(this);
-        for (OptionBoardType kind : replacedKinds_)
-            OptionBoardManager::share()->setBoardFactory(kind, nullptr);
         auto* director = engine::Director::share();
         director->reset();
         table_.reset();
@@ -93,14 +81,6 @@ protected:
         useLanguage(STLang::kEnglish);
         STLang::setDeviceLanguageCode("");
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-        auto* files = engine::FileSystem::share();
-        files->setResourceRoot(savedRoot_);
-        files->setSearchPaths(savedPaths_);
-        files->setWritablePath(savedWritable_);
-        HostBridge::install(previousHost_);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
-        SkinManager::share()->init();
-        engine::Log::setQuiet(false);
     }
 
     // A fresh running scene in a window of width x height pixels, the design of the orientation
@@ -135,8 +115,7 @@ protected:
     }
 
     // Lets a test make the board of a kind; put back when the test ends.
-    void replaceBoard(OptionBoardType kind, OptionBoardManager::BoardFactory factory) {
-        replacedKinds_.push_back(kind);
+    static void replaceBoard(OptionBoardType kind, OptionBoardManager::BoardFactory factory) {
         OptionBoardManager::share()->setBoardFactory(kind, std::move(factory));
     }
 
@@ -198,12 +177,6 @@ protected:
     std::vector<std::string> sounds_;
 
 private:
-    std::vector<OptionBoardType> replacedKinds_;
-    testing_support::TempDir dataDir_;
-    std::unique_ptr<engine::SettingsStore> previousStore_;
-    std::shared_ptr<HostBridge> previousHost_;
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
-    std::string savedWritable_;
+    testing_support::ScopedServices services_;
     std::unique_ptr<engine::Renderer> renderer_;
 };

@@ -29,9 +29,9 @@
 #include "engine/render/Renderer.h"
 #include "game/DailyChallengeManage.h"
 #include "game/UndoManager.h"
-#include "platform/TempDir.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/SkinManager.h"
+#include "support/ScopedServices.h"
 #include "support/ScreenTest.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
@@ -51,19 +51,9 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::Log::setQuiet(true);
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        host_ = std::make_shared<RecordingHost>();
-        previousHost_ = HostBridge::install(host_);
-        auto* files = engine::FileSystem::share();
-        savedRoot_ = files->resourceRoot();
-        savedPaths_ = files->searchPaths();
-        files->setResourceRoot(PYRAMID_RESOURCE_DIR);
-        files->setWritablePath(dataDir_.path());
-        SkinManager::share()->init();
+        host_ = services_.host();
         DailyChallengeManage::share()->init();
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-        UndoManager::share()->clear();
         for (const char* name : kWatched) {
             engine::MessageBus::share()->addObserver(
                 this, name, [this, name](intptr_t object) { messages_.emplace_back(name, object); });
@@ -87,15 +77,7 @@ protected:
         scene_.reset();
         renderer_.reset();
         engine::Clock::setFixedTime(std::nullopt);
-        UndoManager::share()->clear();
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-        auto* files = engine::FileSystem::share();
-        files->setResourceRoot(savedRoot_);
-        files->setSearchPaths(savedPaths_);
-        HostBridge::install(previousHost_);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
-        SkinManager::share()->init();
-        engine::Log::setQuiet(false);
     }
 
     // A fresh running scene in a window of width x height pixels and design units (fixed width),
@@ -132,7 +114,7 @@ protected:
         return renderer_->saveFrame(*scene, path) ? path : std::string();
     }
 
-    [[nodiscard]] const std::string& dataDir() const { return dataDir_.path(); }
+    [[nodiscard]] const std::string& dataDir() const { return services_.dataDir(); }
     engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
 
     engine::RefPtr<engine::Scene> scene_;
@@ -141,10 +123,6 @@ protected:
     std::vector<std::string> sounds_;
 
 private:
-    testing_support::TempDir dataDir_;
-    std::unique_ptr<engine::SettingsStore> previousStore_;
-    std::shared_ptr<HostBridge> previousHost_;
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
+    testing_support::ScopedServices services_;
     std::unique_ptr<engine::Renderer> renderer_;
 };
