@@ -1,8 +1,21 @@
 # Checks the include lines of src/ against the folder arrows of the README's layout section:
 # a folder may include its own files and those of the folders its arrow points to, nothing else.
+# Included from CMakeLists.txt it adds the CTest entries; run as a script it does the check:
 #   cmake -DSRC=<src dir> -P IncludeArrows.cmake
-# PLANT=<file>:<header> adds one include line that is not in the sources (the test that the
-# check fails uses it). Exits with an error naming every include that crosses an arrow.
+# PLANT=<file>:<header> adds one include line that is not in the sources (the entry that shows
+# the check failing uses it). Exits with an error naming every include that crosses an arrow.
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  add_test(NAME include_arrows COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/src
+           -P ${CMAKE_CURRENT_LIST_FILE})
+  # The table including the win board is the kind of include the check is there to stop.
+  add_test(NAME include_arrows_catch_a_wrong_include COMMAND ${CMAKE_COMMAND}
+           -DSRC=${PROJECT_SOURCE_DIR}/src -DPLANT=table/GameLayer.cpp:results/WinBoard.h
+           -P ${CMAKE_CURRENT_LIST_FILE})
+  set_tests_properties(include_arrows_catch_a_wrong_include PROPERTIES
+    PASS_REGULAR_EXPRESSION "src/table/GameLayer.cpp: table may not include results/WinBoard.h")
+  return()
+endif()
 
 # engine/platform is the bottom of everything; the other engine folders stand on each other so.
 set(engine_platform)
@@ -58,7 +71,17 @@ macro(check_include file header)
     else()
       list(FIND allowed_${from} "${to}" found)
       if(found EQUAL -1)
-        list(JOIN allowed_${from} ", " may)
+        # "engine" stands for all of the engine's folders.
+        set(may ${allowed_${from}})
+        list(REMOVE_ITEM may ${engine_all})
+        if(NOT "${allowed_${from}}" MATCHES "^${engine_all}")
+          set(may ${allowed_${from}})
+        elseif(may)
+          list(PREPEND may engine)
+        else()
+          set(may engine)
+        endif()
+        list(JOIN may ", " may)
         message("src/${file}: ${from} may not include ${header} (${from} uses ${may})")
         math(EXPR crossed "${crossed} + 1")
       endif()
