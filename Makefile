@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test bench fuzz deps release asan install package clean soak
+.PHONY: run test bench bench-desktop fuzz deps release asan install package clean soak
 
 deps:
 	bash scripts/install-deps
@@ -40,6 +40,10 @@ SOAK_SEED ?= 16
 soak: release
 	PYRAMID_SOAK_STEPS=$(SOAK_STEPS) PYRAMID_SOAK_SEED=$(SOAK_SEED) \
 		./build/release/test_table --gtest_filter='TableSoakTest.*'
+
+# The real window under Xvfb: start time, peak memory, idle CPU, threads (bench/desktop.sh).
+bench-desktop: release
+	bash bench/desktop.sh build/release/pyramid $(ARGS)
 
 # Each fuzz target runs FUZZ_SECONDS on its corpus; the inputs it grows are kept in
 # build/fuzz/grown/<name> and any crash in build/fuzz/found/ (copy it into fuzz/corpus/<name>).

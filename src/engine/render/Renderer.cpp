@@ -129,6 +129,12 @@ void Renderer::draw(Scene& scene) {
 void Renderer::drawNow(Node& root) {
     render(root);
     SDL_RenderPresent(renderer_);
+    // The moment the window first shows the game; bench/desktop.sh times the start by it.
+    if (framesDrawn_ == 1) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        Log::debug("[render] first frame shown (%s renderer)", info.name ? info.name : "unknown");
+    }
 }
 
 Renderer::SurfacePtr Renderer::capture(Node& root) {
