@@ -63,6 +63,9 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             ok = value(o.resourceDir);
         } else if (arg == "--autoplay") {
             ok = number(o.autoplay, 0);
+        } else if (arg == "--renderer") {
+            ok = value(o.renderer) && !o.renderer.empty();
+            if (!ok && error.empty()) error = "option '--renderer' needs a renderer's name";
         } else if (arg == "--width") {
             ok = number(o.width, 100);
             o.sizeGiven = true;

@@ -18,6 +18,7 @@ struct AppOptions {
     std::string dataDir;                   // the writable directory instead of $XDG_DATA_HOME/pyramid
     std::string resourceDir;               // the resources folder instead of the built-in one
     int autoplay = -1;                     // play this many moves by injected taps (-1: none)
+    std::string renderer = "auto";         // "auto", "software" or an SDL render driver ("opengl")
     int width = 450;                       // window size
     int height = 800;
     bool sizeGiven = false;         // --width or --height: that size instead of the remembered one

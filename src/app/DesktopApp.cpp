@@ -101,7 +101,8 @@ bool DesktopApp::openWindow() {
     const int preference = engine::SettingsStore::share()->getInt(SettingsKeys::kScreenDirectionSelect, 0);
     const WindowMemory::Place place = DesktopWindow::initialPlace(
         options_, memory ? memory->load() : std::nullopt, DesktopWindow::displays(), preference);
-    renderer_ = engine::Renderer::create({DesktopWindow::title(), place.width, place.height, true, true});
+    renderer_ = engine::Renderer::create(
+        {DesktopWindow::title(), place.width, place.height, true, true, options_.renderer});
     if (!renderer_) {
         std::fprintf(stderr, "pyramid: cannot open a window: %s\n", SDL_GetError());
         return false;

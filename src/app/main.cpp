@@ -33,6 +33,8 @@ void printHelp() {
         "                       (or the draw button), then print the table's numbers\n"
         "  --width W --height H window size in pixels (default: as the window was last time;\n"
         "                       450 x 800 with --offscreen)\n"
+        "  --renderer NAME      auto (default: OpenGL with a GPU, else software), software,\n"
+        "                       or another SDL render driver such as opengl\n"
         "  --data-dir DIR       keep saved games and settings in DIR\n"
         "  --resources DIR      read pictures, sounds and layouts from DIR\n"
         "\n"

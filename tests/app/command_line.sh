@@ -39,6 +39,11 @@ set -e
 [[ $status -eq 2 ]] || fail "an unknown option exited with $status, not 2"
 [[ $(wc -l </tmp/pyramid-cli-err.$$) -eq 1 ]] || fail "an unknown option printed more than one line"
 rm -f /tmp/pyramid-cli-err.$$
+set +e
+"$pyramid" --renderer 2>/dev/null; status=$?
+set -e
+[[ $status -eq 2 ]] || fail "--renderer without a name exited with $status, not 2"
+"$pyramid" --help | grep -q -- '--renderer' || fail "--help does not mention --renderer"
 "$pyramid" --version | grep -q '^pyramid ' || fail "--version printed no version"
 "$pyramid" --help | grep -q -- '--deal' || fail "--help does not mention --deal"
 "$pyramid" --help | grep -q -- '--deal-code' || fail "--help does not mention --deal-code"

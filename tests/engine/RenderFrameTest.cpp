@@ -6,6 +6,7 @@
 #include "engine/core/IntervalActions.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -243,6 +244,37 @@ TEST_F(RenderFrameTest, PictureWithoutAlphaChannelCoversOrFadesOverWhatIsBelow) 
     const Color4B b = at(150, 50);
     EXPECT_NEAR(b.r, 100, 4);  // half grey over blue
     EXPECT_NEAR(b.b, 200, 4);
+}
+
+TEST_F(RenderFrameTest, HeadlessWindowsDrawInSoftwareWhateverRendererIsAskedFor) {
+    EXPECT_TRUE(renderer_->isSoftware());
+    EXPECT_EQ(renderer_->driverName(), "software");
+    Director::share()->setFrameDrawer(nullptr);
+    renderer_.reset();
+    engine::RendererOptions asked{"gl", kWidth, kHeight, false, false, "opengl"};
+    renderer_ = engine::Renderer::create(asked);
+    ASSERT_NE(renderer_, nullptr);
+    EXPECT_TRUE(renderer_->isSoftware());
+}
+
+TEST(RendererChoiceTest, OpenGlRenderersThatDrawInSoftwareAreKnown) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa DRI Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"Software Rasterizer", true},
+        {"GDI Generic", true},
+        {"Apple Software Renderer", true},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::RendererChoice::isSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -20,7 +21,49 @@ bool isHeadlessDriver() {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// A GL renderer that turns out to run on a software rasteriser (no GPU driver behind it).
+bool drawsInSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr && RendererChoice::isSoftwareRasteriser(reinterpret_cast<const char*>(name));
+}
+
 }  // namespace
+
+SDL_Renderer* Renderer::openRenderer(SDL_Window* window, const RendererOptions& options) {
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const std::string& driver = options.driver;
+    const bool automatic = driver.empty() || driver == RendererChoice::kAuto;
+    // A driver named in SDL_RENDER_DRIVER is the user's own choice; SDL takes it.
+    const bool userChose = automatic && SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (driver == RendererChoice::kSoftware ||
+        (automatic && !userChose && !RendererChoice::machineHasGpu())) {
+        // Straight into the window's own memory, not through an OpenGL picture of it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!automatic) {
+        for (int i = 0, count = SDL_GetNumRenderDrivers(); i < count; ++i) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && driver == info.name)
+                return SDL_CreateRenderer(window, i, vsync);
+        }
+        Log::debug("[render] no renderer named %s; choosing by the machine", driver.c_str());
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (renderer != nullptr && !userChose && drawsInSoftwareGl(renderer)) {
+        Log::debug("[render] OpenGL draws in software here; SDL's software renderer is cheaper");
+        SDL_DestroyRenderer(renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
 
 std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -36,28 +79,24 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    const bool headless = isHeadlessDriver();
-    if (headless) {
+    SDL_Renderer* renderer = nullptr;
+    if (isHeadlessDriver()) {
         // Draw straight into the window's memory; otherwise SDL would put a GL renderer behind
         // the software one just to show a window nobody sees.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        renderer = openRenderer(window, options);
     }
-    SDL_Renderer* renderer = nullptr;
-    if (!headless) {
-        renderer = SDL_CreateRenderer(
-            window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    }
-    bool software = false;
-    if (!renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        software = true;
-    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::debug("[render] no renderer: %s", SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                          std::strcmp(info.name, "software") == 0;
     return std::unique_ptr<Renderer>(new Renderer(window, renderer, software));
 }
 
@@ -76,6 +115,11 @@ Size Renderer::outputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::string Renderer::driverName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr ? info.name : "";
 }
 
 void Renderer::setClearColor(Color4B color) {
@@ -130,11 +174,7 @@ void Renderer::drawNow(Node& root) {
     render(root);
     SDL_RenderPresent(renderer_);
     // The moment the window first shows the game; bench/desktop.sh times the start by it.
-    if (framesDrawn_ == 1) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer_, &info);
-        Log::debug("[render] first frame shown (%s renderer)", info.name ? info.name : "unknown");
-    }
+    if (framesDrawn_ == 1) Log::debug("[render] first frame shown (%s renderer)", driverName().c_str());
 }
 
 Renderer::SurfacePtr Renderer::capture(Node& root) {

@@ -20,6 +20,9 @@ struct RendererOptions {
     int height = 800;
     bool resizable = true;
     bool vsync = true;  // ignored by the software renderer
+    // "auto" (by what the machine has, see RendererChoice), "software", or an SDL render
+    // driver's name. Headless windows always draw in software.
+    std::string driver = "auto";
 };
 
 // Draws the running scene into an SDL window each frame. The same code serves the desktop
@@ -55,6 +58,8 @@ public:
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
     [[nodiscard]] bool isSoftware() const { return software_; }
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    [[nodiscard]] std::string driverName() const;
     // The drawable size in pixels.
     [[nodiscard]] Size outputSize() const;
 
@@ -68,6 +73,8 @@ public:
 
 private:
     Renderer(SDL_Window* window, SDL_Renderer* renderer, bool software);
+    // The renderer the options ask for on this window, or null.
+    static SDL_Renderer* openRenderer(SDL_Window* window, const RendererOptions& options);
     void render(Node& root);
     [[nodiscard]] AffineTransform worldToPixels() const;
 
