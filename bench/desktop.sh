@@ -66,7 +66,7 @@ launch() {
   (
     echo "$BASHPID" >"$work/pid"
     printf '%s exec\n' "$EPOCHREALTIME"
-    exec "${pin[@]}" "$bin" --data-dir "$data" "${extra[@]}" 2>&1 >/dev/null
+    exec "${pin[@]}" "$bin" --verbose --data-dir "$data" "${extra[@]}" 2>&1 >/dev/null
   ) | while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$lines" &
   pipe_pid=$!
   for _ in $(seq 200); do [[ -s $work/pid ]] && break; sleep 0.01; done

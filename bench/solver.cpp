@@ -4,9 +4,13 @@
 //  - the peer's 1,500 decks under the peer's rules (draw one, at most two recycles): every
 //    verdict compared with the peer's, our times beside the times the peer published, and the
 //    fewest-steps mode checked against the peer's optimal lengths;
+//  - the peer's decks under every rule set we can play: draw one and draw three, each with at
+//    most 0, 1 or 2 recycles and without limit, at the solver's default budget: median, 99th
+//    percentile and maximum time, and how many decks it could not decide;
 //  - the full check of the built-in deal table.
 // Options before the benchmark's own: --deals N (random deals per mode, default 2000),
-// --no-shortest (skip the fewest-steps comparison), --no-table (skip the table check).
+// --no-shortest (skip the fewest-steps comparison), --no-rules (skip the rule sets),
+// --no-table (skip the table check).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -190,12 +194,14 @@ void reportPeerDecks(bool shortest) {
         PyramidSolver fewest(rules);
         int checked = 0, same = 0;
         std::vector<double> times;
+        Tally fewestTally;
         for (size_t i = 0; i < decks.size(); ++i) {
             if (!decks[i].winnable) continue;
             const SolverDeck::ReadResult read = SolverDeck::read(decks[i].text);
             const auto start = std::chrono::steady_clock::now();
             const SolverResult result = fewest.solveShortest(read.position());
             times.push_back(millisSince(start));
+            fewestTally.add(result);
             ++checked;
             if (result.verdict == SolverVerdict::Winnable &&
                 static_cast<int>(result.moves.size()) == decks[i].steps) {
@@ -208,6 +214,51 @@ void reportPeerDecks(bool shortest) {
         std::printf("  fewest steps equal the peer's optimal length on %d of %d winnable decks\n", same,
                     checked);
         printSpread("fewest-steps mode", spreadOf(times));
+        fewestTally.print();
+    }
+    std::printf("\n");
+}
+
+std::string limitName(int recycleLimit) {
+    return recycleLimit == SolverRules::kUnlimited ? "unlimited" : std::to_string(recycleLimit);
+}
+
+// Every rule set over every peer deck with the budget the game and the tool use by default.
+void reportRuleSets() {
+    const std::vector<PeerDeck> decks = readPeerDecks();
+    if (decks.empty()) {
+        std::printf("Rule sets: no peer decks at %s (a fresh clone has none); skipped\n\n", kPeerDir.c_str());
+        return;
+    }
+    std::vector<SolverPosition> positions;
+    for (const auto& deck : decks) {
+        const SolverDeck::ReadResult read = SolverDeck::read(deck.text);
+        if (read.ok) positions.push_back(read.position());
+    }
+    const SolverLimits limits;
+    std::printf("Peer decks (%zu) under every rule set, default budget (%lld states)\n", positions.size(),
+                static_cast<long long>(limits.maxStates));
+    for (int draw : {1, 3}) {
+        for (int limit : {0, 1, 2, SolverRules::kUnlimited}) {
+            PyramidSolver solver(SolverRules{draw, limit}, limits);
+            std::vector<double> times;
+            Tally tally;
+            std::string undecided;
+            size_t slowest = 0;
+            for (size_t i = 0; i < positions.size(); ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                const SolverResult result = solver.solve(positions[i]);
+                times.push_back(millisSince(start));
+                if (times.back() > times[slowest]) slowest = i;
+                tally.add(result);
+                if (result.verdict == SolverVerdict::Unknown) undecided += " " + std::to_string(i + 1);
+            }
+            const std::string title = "draw " + std::to_string(draw) + ", recycles " + limitName(limit);
+            printSpread(title.c_str(), spreadOf(times));
+            std::printf("  %-28s slowest deck %zu;", "", slowest + 1);
+            tally.print();
+            if (!undecided.empty()) std::printf("  %-28s undecided:%s\n", "", undecided.c_str());
+        }
     }
     std::printf("\n");
 }
@@ -263,13 +314,15 @@ BENCHMARK(BM_SolveRandomDealFreshSolver)->Arg(1)->Arg(3)->Unit(benchmark::kMicro
 
 int main(int argc, char** argv) {
     int deals = kDefaultDeals;
-    bool shortest = true, table = true;
+    bool shortest = true, rules = true, table = true;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--deals") == 0 && i + 1 < argc) {
             deals = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--no-shortest") == 0) {
             shortest = false;
+        } else if (std::strcmp(argv[i], "--no-rules") == 0) {
+            rules = false;
         } else if (std::strcmp(argv[i], "--no-table") == 0) {
             table = false;
         } else {
@@ -279,6 +332,7 @@ int main(int argc, char** argv) {
     reportRandomDeals(deals);
     std::printf("\n");
     reportPeerDecks(shortest);
+    if (rules) reportRuleSets();
     if (table) reportTable();
     std::fflush(stdout);
     int count = static_cast<int>(rest.size());
