@@ -122,6 +122,9 @@ bool GameLayer::init() {
     cardManager_.init();
     // The saved game resumes with the score, moves and time stored with it.
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), true);
+    // An empty pyramid beside a stock or waste: the app stopped while the last pair flew off,
+    // before the win was recorded. It is recorded now.
+    winDue_ = game_.isWin() && isGameUnfinished();
 
     engine::Log::debug("GameLayer, midinit");
     initGameBg();

@@ -297,3 +297,23 @@ TEST_F(GameLayerStateTest, AMoveNamedByItsPlacesFliesAsATapDoes) {
     EXPECT_EQ(pyramid().getQueSize(6), 3);
     EXPECT_EQ(handArea().getClosedAreaLastCard()->getCardInfo(), hand(10, Hearts));
 }
+
+// The app stopped while the last pair flew off: the saved pyramid is empty, the win not yet
+// recorded. The restart records it once.
+TEST_F(GameLayerStateTest, AKillDuringTheLastFlyOffStillRecordsTheWinOnTheRestart) {
+    countWinBoards();
+    store().setInt(keys::kTotalWinNum, 4);
+    startWith(lastPairPyramid(), lastPairHand(), 30, 9);
+    drag(cardAt(6, 0), cardAt(6, 1));
+    step(15);
+    ASSERT_EQ(store().getInt(keys::kTotalWinNum, 0), 4) << "not recorded yet";
+    GameLayer& resumed = restartTable();
+    step(2);
+    EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 5);
+    EXPECT_EQ(winBoards_, 1);
+    EXPECT_EQ(resumed.getState(), TableState::Won);
+    EXPECT_EQ(resumed.getMoves(), 10);
+    EXPECT_TRUE(savedPile("hand_closed").empty());
+    step(kSettle);
+    EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 5) << "once";
+}
