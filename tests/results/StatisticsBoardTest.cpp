@@ -100,6 +100,27 @@ TEST_F(StatisticsBoardTest, ShowsTheStoredResultsUnderTheirCaptionsInTheCurrentL
     }
 }
 
+TEST_F(StatisticsBoardTest, EveryCaptionEndsInTheSameColonInEachLanguage) {
+    // The rows stand one above the other: "Winning Streak:" under "Games Played :" looks wrong.
+    const auto colonEnding = [](const std::string& caption) -> std::string {
+        for (const char* ending : {" :", "\xEF\xBC\x9A", ":"}) {  // spaced, full-width, plain
+            const std::string e = ending;
+            if (caption.size() >= e.size() && caption.compare(caption.size() - e.size(), e.size(), e) == 0)
+                return e;
+        }
+        return "no colon";
+    };
+    for (int language = 0; language < STLang::kLanguageCount; ++language) {
+        useLanguage(language);
+        SCOPED_TRACE(STLang::shared()->getLangName(language));
+        const std::string first = STLang::shared()->getValue(StatisticsValues::rows().front().captionKey);
+        for (const StatisticsValues::Row& row : StatisticsValues::rows()) {
+            EXPECT_EQ(colonEnding(STLang::shared()->getValue(row.captionKey)), colonEnding(first))
+                << row.captionKey;
+        }
+    }
+}
+
 TEST_F(StatisticsBoardTest, TheTitleFitsItsPlateWithinItsScales) {
     OptionBaseBoard* board = open(STATISTICS);
     ASSERT_NE(board, nullptr);

@@ -541,6 +541,28 @@ TEST_F(GameLayerPlayTest, AWonChallengeSurvivesAnExitWithTheWinBoardStillOpen) {
     engine::SettingsStore::replaceShared(std::move(memory));
 }
 
+TEST_F(GameLayerPlayTest, TwoWinsInARowMakeAStreakOfTwoWhicheverWayTheNextGameStarts) {
+    for (const char* next : {"msgWinDealGame", "msgNewGame", "msgDailyChallengeGameStart"}) {
+        SCOPED_TRACE(next);
+        store().setInt(keys::kWinStreakNum, 0);
+        for (int win = 1; win <= 2; ++win) {
+            // A game one King from its end, resumed, with cards left in the stock and the waste
+            // as a won game mostly has; won with one tap.
+            saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(13, Diamonds, 0)}}),
+                     handOf({hand(10, Clubs), hand(3, Diamonds)}, {hand(2, Hearts)}));
+            restartTable();
+            step(1);
+            tap(cardAt(6, 0));
+            step(kSettle);
+            ASSERT_EQ(store().getInt(keys::kWinStreakNum, 0), win);
+            // The next game starts from the won table, as the win board and the menus start it.
+            post(next);
+            step(kDealFrames);
+            EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), win) << "a won game is not left unfinished";
+        }
+    }
+}
+
 // --- the row-cleared celebration
 
 TEST_F(GameLayerPlayTest, AClearedRowCelebratesOnceThoughBothCardsWereInIt) {
