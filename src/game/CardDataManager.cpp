@@ -25,7 +25,6 @@ namespace keys = SettingsKeys;
 constexpr int kPercent = 100;
 constexpr int kMinWinningRate = 1;
 constexpr int kMaxWinningRate = 99;
-constexpr int kRanks = 13;
 constexpr int kSuits = 4;
 // Far more than the solver needs to win a dealt game; a smaller table than a full analysis
 // uses, since a deal is checked at once while the player waits.

@@ -181,7 +181,7 @@ TEST_F(GameLayerStateTest, AKingOnTheWasteOrStockLeavesAloneForNothingWhateverTh
 // The deal, an undo flight and a stock turn each keep input off until they end, turn or not.
 TEST_F(GameLayerStateTest, TurningTheDeviceMidFlightLeavesInputOffUntilTheFlightEnds) {
     const std::pair<const char*, std::function<void()>> flights[] = {
-        {"deal", [this] { engine::MessageBus::share()->post("msgNewGame"); }},
+        {"deal", [] { engine::MessageBus::share()->post("msgNewGame"); }},
         {"undo",
          [this] {
              tapDraw();
