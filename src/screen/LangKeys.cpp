@@ -31,7 +31,7 @@ constexpr std::array kAll = {
     kSound, kFrontStyle, kBackStyle, kContactUs, kOrientation, kAuto, kPortrait, kLandscape,
     kWinnable, kNotWinnable, kNoWinningLineLeft, kUndoToLastWinnable, kNoMovesLeft, kWinnableSign,
     kWinningHints, kDealCode,
-    kWindowTitle,
+    kCannotSave, kWindowTitle,
 };
 // clang-format on
 

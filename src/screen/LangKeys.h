@@ -129,6 +129,9 @@ inline constexpr const char* kWinnableSign = "winnable sign";
 inline constexpr const char* kWinningHints = "winning hints";
 inline constexpr const char* kDealCode = "deal code";
 
+// The table's notice when the game cannot be saved.
+inline constexpr const char* kCannotSave = "cannotSave";
+
 // The desktop program's window title.
 inline constexpr const char* kWindowTitle = "window_title";
 

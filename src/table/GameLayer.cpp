@@ -22,6 +22,7 @@
 #include "screen/ScreenMetrics.h"
 #include "screen/SkinManager.h"
 #include "table/CardSprite.h"
+#include "table/SaveNotice.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
@@ -276,6 +277,7 @@ void GameLayer::flipCard() {
 // --- the per-frame update
 
 void GameLayer::update(float) {
+    SaveNotice::showIfRaised(*this);
     if (game_.clock().update()) updateTimeLabel();
     updateAutoTipTime();
     winIfCleared();

@@ -1,0 +1,37 @@
+#include "table/SaveNotice.h"
+
+#include <algorithm>
+
+#include "engine/core/Actions.h"
+#include "engine/platform/SaveAlarm.h"
+#include "screen/LangKeys.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
+
+namespace {
+
+constexpr int kNoticeZ = 50;            // above the cards and the head labels
+constexpr float kBelowTopShare = 0.1f;  // of the window height, under the head labels
+constexpr float kWidthShare = 0.9f;
+constexpr float kLineHeight = 44;
+
+}  // namespace
+
+void SaveNotice::showIfRaised(engine::Node& table) {
+    if (!engine::SaveAlarm::takeNotice()) return;
+    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(),
+                                                 STLang::shared()->getValue(LangKeys::kCannotSave), false,
+                                                 false, engine::TextHAlignment::Center);
+    if (!label) return;
+    const engine::Size window = CLDWinSize();
+    label->setTextSize({kWidthShare * window.width, kLineHeight});
+    label->enableShadow();
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(window.width / 2, window.height * (1 - kBelowTopShare));
+    label->setName(kName);
+    label->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
+                                              engine::FadeOut::create(kFadeSeconds),
+                                              engine::RemoveSelf::create()));
+    table.addChild(label, kNoticeZ);
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameLayerFixture.h"
+#include "engine/platform/SaveAlarm.h"
+#include "screen/LangKeys.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "table/SaveNotice.h"
+
+using namespace table_test;
+
+namespace {
+
+// A few cards in the bottom rows, a stock of three and a waste of two.
+PlaceCardArea smallPyramid() {
+    return pyramidOf(
+        {{}, {}, {}, {}, {}, {at(9, Spades, 1), at(13, Diamonds, 4)}, {at(4, Hearts, 1), at(6, Clubs, 2)}});
+}
+HandCardArea smallHand() {
+    return handOf({hand(2, Clubs), hand(10, Hearts), hand(1, Diamonds)}, {hand(5, Spades), hand(3, Hearts)});
+}
+
+class SaveNoticeTest : public GameLayerTest {
+protected:
+    void SetUp() override {
+        GameLayerTest::SetUp();
+        engine::SaveAlarm::reset();
+    }
+    void TearDown() override {
+        engine::SaveAlarm::reset();
+        GameLayerTest::TearDown();
+    }
+    engine::Node* notice() { return table().getChildByName(SaveNotice::kName); }
+    static int framesFor(float seconds) { return static_cast<int>(seconds * 60) + 2; }
+};
+
+TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceInThePlayersLanguageAndPlayGoesOn) {
+    saveGame(smallPyramid(), smallHand());
+    startTable();
+    step(120);
+    ASSERT_EQ(notice(), nullptr);
+    // A folder where the save's temporary file goes: every save fails, as on a full disk.
+    ASSERT_TRUE(std::filesystem::create_directory(dataDir_.path() + CardDataManager::kCommonFile + ".tmp"));
+    tapDraw();
+    step(60);
+    auto* line = dynamic_cast<STLabelBMFont*>(notice());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), STLang::shared()->getValue(LangKeys::kCannotSave));
+    EXPECT_NE(line->getString(), LangKeys::kCannotSave);  // a real text, not the bare key
+    EXPECT_EQ(handArea().getOpenAreaSize(), 3);           // the turn was played
+    step(framesFor(SaveNotice::kShowSeconds + SaveNotice::kFadeSeconds));
+    EXPECT_EQ(notice(), nullptr);
+    tapDraw();
+    step(60);
+    EXPECT_EQ(notice(), nullptr) << "the player is told once per run";
+    EXPECT_EQ(handArea().getOpenAreaSize(), 4);
+}
+
+TEST_F(SaveNoticeTest, AFreshStoreOverASavedGameResumesItInsteadOfDealingANewOne) {
+    // The store was made afresh (the old one was damaged), the saved game is still there.
+    saveGame(smallPyramid(), smallHand());
+    engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
+    startTable();
+    step(120);
+    EXPECT_EQ(countMessages("msgWinDealGame", 0), 0);
+    EXPECT_EQ(pyramid().getAreaData()[6].cards.size(), smallPyramid()[6].cards.size());
+    EXPECT_EQ(handArea().getClosedAreaSize(), 3);
+}
+
+}  // namespace
