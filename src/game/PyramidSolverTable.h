@@ -15,10 +15,11 @@ class SolverTable {
 public:
     static constexpr uint16_t kWon = 0xffff;
 
-    // 2^bits entries of 10 bytes.
+    // At most 2^bits entries of 10 bytes; it starts small and grows as states are stored.
     explicit SolverTable(int bits);
 
-    // Forgets every state, touching only the slots used since the last reset.
+    // Forgets every state, touching only the slots used since the last reset (the table keeps
+    // the size it has grown to).
     void reset();
     // The value stored for key, or -1.
     [[nodiscard]] int find(uint64_t key) const;
@@ -32,10 +33,16 @@ private:
     static constexpr int kProbes = 8;
     static constexpr uint64_t kUsed = uint64_t{1} << 63;  // keys use fewer bits; 0 is an empty slot
 
+    void resize(int bits);
+    // Doubles the table, keeping what it holds.
+    void grow();
+
     std::vector<uint64_t> keys_;
     std::vector<uint16_t> values_;
     std::vector<uint32_t> used_;  // slots to clear on reset
-    uint64_t mask_;
+    uint64_t mask_ = 0;
+    int bits_ = 0;
+    int maxBits_;
 };
 
 }  // namespace solver_internal

@@ -268,7 +268,10 @@ TEST(PyramidSolverTest, WorkBudgetAnswersUnknownAndMemoryIsReported) {
     }
     ASSERT_GT(measured.states, 5000);
     EXPECT_NE(measured.verdict, SolverVerdict::Unknown);
-    EXPECT_GE(measured.memoryBytes, (size_t{1} << 20) * 10) << "the table alone";
+    // The table grows with the states it keeps: a few thousand states hold far less than the
+    // full 2^20 entries of 10 bytes, but more than nothing.
+    EXPECT_GT(measured.memoryBytes, size_t{5000} * 10);
+    EXPECT_LT(measured.memoryBytes, (size_t{1} << 20) * 10);
 
     struct Case {
         const char* what;
