@@ -162,8 +162,11 @@ std::vector<SolverMove> PyramidSolver::writeOut(const std::vector<InnerMove>& pa
             continue;
         }
         // Turn until the removal's cards are on top; a full round of the stock always gets there.
-        for (int guard = 0; now.boundary != m.boundary && guard <= 2 * solver_internal::kMaxHand + 2;
-             ++guard) {
+        // Under a limit the removal may wait for the next pass.
+        auto reached = [&] {
+            return now.boundary == m.boundary && (layout.unlimited() || now.recycles == m.recycles);
+        };
+        for (int guard = 0; !reached() && guard <= 2 * solver_internal::kMaxHand + 2; ++guard) {
             turnOnce();
         }
         out.push_back(removal(layout, now, m));

@@ -62,7 +62,7 @@ void SolverLayout::load(const SolverPosition& position, int drawCount, int recyc
     handOfRank_.fill(0);
     drawCount_ = drawCount == 3 ? 3 : 1;
     recycleLimit_ = recycleLimit < 0 ? -1 : recycleLimit;
-    collapse_ = collapseCycles && recycleLimit_ < 0;
+    collapse_ = collapseCycles;
     initial_ = State();
 
     for (int r = 0; r < kRows; ++r) {
@@ -227,12 +227,29 @@ int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& ava
         }
     };
     const int here = std::popcount(s.hand & lowMask(s.boundary));
-    if (!collapse_ || !onCycle(s)) {
+    if (!collapse_ || (unlimited() && !onCycle(s))) {
         visit(here, s.recycles);
-    } else {
+    } else if (unlimited()) {
         // The whole cycle: the rest of this pass, then the start of the next up to here.
         for (int k = 0; k < n; k += drawCount_) visit(k, s.recycles);
         visit(n, s.recycles);
+    } else {
+        // Under a limit: the places turning reaches in this pass, then, while a recycle is
+        // left, those of the next. A card or a pair taken at its earliest place leaves the same
+        // stock and waste as later with fewer recycles spent, which is never worse, so each
+        // place is offered once; later passes only repeat the next one.
+        uint32_t placesSeen = 0;
+        auto pass = [&](int from, uint8_t recycles) {
+            for (int k = from;; k = std::min(k + drawCount_, n)) {
+                if ((placesSeen & bit(k)) == 0) {
+                    placesSeen |= bit(k);
+                    visit(k, recycles);
+                }
+                if (k >= n) break;
+            }
+        };
+        pass(here, s.recycles);
+        if (n > 0 && s.recycles < recycleLimit_) pass(0, static_cast<uint8_t>(s.recycles + 1));
     }
     for (int i = 0; i < count; ++i) {
         const Available& a = avail[static_cast<size_t>(i)];
@@ -303,7 +320,8 @@ void SolverLayout::generate(const State& s, std::vector<InnerMove>& out) const {
     }
     addRemovals(s, out);
     if (collapse_) {
-        if (!onCycle(s)) out.push_back(InnerMove{InnerMove::Draw});
+        // Under a limit every turn is folded into the removals (see offerHand).
+        if (unlimited() && !onCycle(s)) out.push_back(InnerMove{InnerMove::Draw});
     } else if (!stockEmpty(s)) {
         out.push_back(InnerMove{InnerMove::Draw});
     } else if (s.hand != 0 && (unlimited() || s.recycles < recycleLimit_)) {

@@ -44,10 +44,11 @@ struct InnerMove {
 class SolverLayout {
 public:
     // Fills the tables from a position already checked by SolverPosition::problem(). A
-    // negative recycleLimit means no limit; then, when collapseCycles is set, the states that
-    // turning alone reaches from each other count as one and every removal they offer is one
-    // move away (the search for any win). Otherwise, and always under a limit, each turn and
-    // each recycle is a move of its own.
+    // negative recycleLimit means no limit. When collapseCycles is set (the search for any win)
+    // turning is folded into the removals: without a limit the states that turning alone
+    // reaches from each other count as one, and under a limit every removal that turning and
+    // recycling can reach is one move away, at the earliest place it can be made. Otherwise
+    // each turn and each recycle is a move of its own.
     void load(const SolverPosition& position, int drawCount, int recycleLimit, bool collapseCycles);
 
     [[nodiscard]] State initialState() const { return initial_; }

@@ -206,8 +206,8 @@ TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
 
 TEST(PyramidSolverTest, SolutionsOfRandomDealsReplayOnTheModel) {
     for (const SolverRules rules :
-         {SolverRules{1, SolverRules::kUnlimited}, SolverRules{3, SolverRules::kUnlimited}, SolverRules{1, 2},
-          SolverRules{3, 3}}) {
+         {SolverRules{1, SolverRules::kUnlimited}, SolverRules{3, SolverRules::kUnlimited}, SolverRules{1, 1},
+          SolverRules{1, 2}, SolverRules{3, 1}, SolverRules{3, 3}}) {
         PyramidSolver solver(rules);
         int won = 0;
         for (uint64_t seed = 1; seed <= 25; ++seed) {
