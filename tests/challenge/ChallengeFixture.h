@@ -6,22 +6,18 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/DailyChallengeManage.h"
 #include "game/STTimeManager.h"
+#include "support/ScopedServices.h"
 
 namespace testing_support {
 
-// An empty settings store, the challenge records reloaded from it, and both clocks put back
-// afterwards.
+// Fresh services (an empty settings store …), the challenge records reloaded from the store,
+// and both clocks put back afterwards.
 class ChallengeFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        challenge_->init();
-    }
+    void SetUp() override { challenge_->init(); }
     void TearDown() override {
         engine::Clock::setFixedTime(std::nullopt);
         STTimeManager::share()->init();
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
-        challenge_->init();
     }
 
     // Forgets every record, as a fresh installation.
@@ -38,7 +34,7 @@ protected:
     DailyChallengeManage* challenge_ = DailyChallengeManage::share();
 
 private:
-    std::unique_ptr<engine::SettingsStore> previousStore_;
+    ScopedServices services_;
 };
 
 }  // namespace testing_support

@@ -22,17 +22,14 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFontCache.h"
+#include "support/ScopedServices.h"
 
 class ShellStage : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        host_ = std::make_shared<RecordingHost>();
-        previousHost_ = HostBridge::install(host_);
+        host_ = services_.host();
         auto* files = engine::FileSystem::share();
-        savedRoot_ = files->resourceRoot();
-        savedPaths_ = files->searchPaths();
         root_ = testsupport::makeTempDir("shell");
         std::filesystem::create_directories(root_ + "fonts");
         testsupport::writeFile(root_ + "fonts/tarnquil_pictographic.fnt",
@@ -57,12 +54,7 @@ protected:
         scene_.reset();
         engine::TextureCache::share()->removeAllTextures();
         engine::BitmapFontCache::share()->removeAll();
-        auto* files = engine::FileSystem::share();
-        files->setResourceRoot(savedRoot_);
-        files->setSearchPaths(savedPaths_);
         std::filesystem::remove_all(root_);
-        HostBridge::install(previousHost_);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
     }
 
     void setLandscape() { host_->answer("isScreenOriatationPortrait", "false"); }
@@ -74,8 +66,5 @@ protected:
     std::shared_ptr<RecordingHost> host_;
 
 private:
-    std::unique_ptr<engine::SettingsStore> previousStore_;
-    std::shared_ptr<HostBridge> previousHost_;
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
+    testing_support::ScopedServices services_;
 };

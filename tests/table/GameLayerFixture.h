@@ -40,6 +40,7 @@
 #include "screen/OptionBoardManager.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/SkinManager.h"
+#include "support/ScopedServices.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
 #include "table/UIHandCardArea.h"
@@ -83,25 +84,16 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::Log::setQuiet(true);
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        host_ = std::make_shared<RecordingHost>();
+        host_ = services_.host();
         host_->answer("getScreenWidth", "720");
         host_->answer("getScreenHeight", "1280");
         setHostPortrait(true);
-        previousHost_ = HostBridge::install(host_);
         auto* files = engine::FileSystem::share();
-        savedRoot_ = files->resourceRoot();
-        savedPaths_ = files->searchPaths();
-        savedWritable_ = files->writablePath();
-        files->setResourceRoot(PYRAMID_RESOURCE_DIR);
         files->setSearchPaths({"", "uiforms"});
         files->setWritablePath(dataDir_.path());
         OnlineConfig::setReader(nullptr);
         GameRandom::seed(20240601);
-        SkinManager::share()->init();
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-        UndoManager::share()->clear();
         for (const char* name : {"msgShowOptionBoard", "msgShowOptionBoardWithOutEffect", "msgWinDealGame",
                                  "msgSetGameLayerTouchEnable"}) {
             engine::MessageBus::share()->addObserver(
@@ -110,7 +102,7 @@ protected:
         engine::AudioEngine::share()->setPlayListener(
             [this](const std::string& file, bool) { sounds_.push_back(file); });
         // The table alone: a board asked for is not built (its messages are still recorded);
-        // a test that wants boards gives the kind a factory.
+        // a test that wants boards gives the kind a factory (the services put them back).
         for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
             OptionBoardManager::share()->setBoardFactory(
                 static_cast<OptionBoardType>(kind), [](bool) { return engine::RefPtr<OptionBaseBoard>(); });
@@ -123,9 +115,6 @@ protected:
         GameLayer::setBottomMenuFactory(nullptr);
         GameLayer::setPlayBoardFactory(nullptr);
         GameLayer::setPlayBoardCloser(nullptr);
-        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
-            OptionBoardManager::share()->setBoardFactory(static_cast<OptionBoardType>(kind), {});
-        }
         engine::AudioEngine::share()->setPlayListener({});
         engine::MessageBus::share()->removeAllObservers(this);
         auto* director = engine::Director::share();
@@ -134,15 +123,7 @@ protected:
         layer_ = nullptr;
         scene_.reset();
         renderer_.reset();
-        UndoManager::share()->clear();
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-        auto* files = engine::FileSystem::share();
-        files->setResourceRoot(savedRoot_);
-        files->setSearchPaths(savedPaths_);
-        files->setWritablePath(savedWritable_);
-        HostBridge::install(previousHost_);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
-        engine::Log::setQuiet(false);
     }
 
     // --- the table
@@ -310,11 +291,7 @@ protected:
     testing_support::TempDir dataDir_;
 
 private:
-    std::unique_ptr<engine::SettingsStore> previousStore_;
-    std::shared_ptr<HostBridge> previousHost_;
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
-    std::string savedWritable_;
+    testing_support::ScopedServices services_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::vector<Message> messages_;
     std::vector<std::string> sounds_;

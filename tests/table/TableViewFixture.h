@@ -36,6 +36,7 @@
 #include "platform/TempDir.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/SkinManager.h"
+#include "support/ScopedServices.h"
 #include "table/CardSprite.h"
 
 namespace table_view_test {
@@ -47,17 +48,8 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::Log::setQuiet(true);
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        host_ = std::make_shared<RecordingHost>();
-        previousHost_ = HostBridge::install(host_);
-        auto* files = engine::FileSystem::share();
-        savedRoot_ = files->resourceRoot();
-        files->setResourceRoot(PYRAMID_RESOURCE_DIR);
-        files->setWritablePath(dataDir_.path());
-        SkinManager::share()->init();
+        host_ = services_.host();
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-        UndoManager::share()->clear();
         engine::MessageBus::share()->addObserver(
             this, kTouchEnable, [this](intptr_t object) { touchEnables_.push_back(object); });
         engine::AudioEngine::share()->setPlayListener(
@@ -73,12 +65,7 @@ protected:
         director->setFrameDrawer(nullptr);
         scene_.reset();
         renderer_.reset();
-        UndoManager::share()->clear();
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-        engine::FileSystem::share()->setResourceRoot(savedRoot_);
-        HostBridge::install(previousHost_);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
-        engine::Log::setQuiet(false);
     }
 
     // A fresh scene in a window of width × height design units (fixed width), the host telling
@@ -121,10 +108,7 @@ protected:
     std::shared_ptr<RecordingHost> host_;
 
 private:
-    testing_support::TempDir dataDir_;
-    std::unique_ptr<engine::SettingsStore> previousStore_;
-    std::shared_ptr<HostBridge> previousHost_;
-    std::string savedRoot_;
+    testing_support::ScopedServices services_;
     std::unique_ptr<engine::Renderer> renderer_;
 };
 
