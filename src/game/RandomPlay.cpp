@@ -25,13 +25,18 @@ std::vector<RandomPlay::Step> RandomPlay::legalSteps(const PyramidGame& game) {
     return steps;
 }
 
-bool RandomPlay::playOne(PyramidGame& game, SolverRandom& random) {
+std::optional<RandomPlay::Step> RandomPlay::pick(const PyramidGame& game, SolverRandom& random) {
     const std::vector<Step> steps = legalSteps(game);
-    if (steps.empty()) return false;
+    if (steps.empty()) return std::nullopt;
     const bool canTurn = steps.back().kind == Step::Turn;
     const int removals = static_cast<int>(steps.size()) - (canTurn ? 1 : 0);
-    if (canTurn && (removals == 0 || random.below(2) == 0)) return play(game, steps.back());
-    return play(game, steps[static_cast<size_t>(random.below(removals))]);
+    if (canTurn && (removals == 0 || random.below(2) == 0)) return steps.back();
+    return steps[static_cast<size_t>(random.below(removals))];
+}
+
+bool RandomPlay::playOne(PyramidGame& game, SolverRandom& random) {
+    const std::optional<Step> step = pick(game, random);
+    return step && play(game, *step);
 }
 
 bool RandomPlay::play(PyramidGame& game, const Step& step) {

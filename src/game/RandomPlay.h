@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/PyramidGame.h"
@@ -19,8 +20,10 @@ struct Step {
 // Every removal open to the player now (pairs once each, Kings), then turning the stock when
 // there is anything to turn or recycle.
 std::vector<Step> legalSteps(const PyramidGame& game);
-// Plays one step: a random removal half of the time when there is one, otherwise a turn (or
-// a removal when nothing can be turned). False when no step is left.
+// Chooses one step: a random removal half of the time when there is one, otherwise a turn (or
+// a removal when nothing can be turned). Nothing when no step is left.
+std::optional<Step> pick(const PyramidGame& game, SolverRandom& random);
+// Plays the step pick chooses; false when no step is left.
 bool playOne(PyramidGame& game, SolverRandom& random);
 // Plays the step on the game; false when the game refused it.
 bool play(PyramidGame& game, const Step& step);

@@ -23,6 +23,7 @@
 #include "screen/SkinManager.h"
 #include "table/CardSprite.h"
 #include "table/SaveNotice.h"
+#include "table/TableSolver.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
@@ -128,6 +129,10 @@ bool GameLayer::init() {
     winDue_ = game_.isWin() && isGameUnfinished();
 
     engine::Log::debug("GameLayer, midinit");
+    if (auto solver = TableSolver::create()) {
+        solver_ = solver.get();
+        addChild(solver, kSolverZ);
+    }
     initGameBg();
     initEachArea();
     initHeadLabel();
@@ -228,6 +233,7 @@ void GameLayer::resetGame() {
     handArea_ = nullptr;
     placeArea_ = nullptr;
     removeHeadLabels();
+    if (solver_ != nullptr) solver_->forget();
     cardManager_.clear();
     // An empty table with the numbers at 0 until the next deal is set up.
     game_.begin(PlaceCardArea(), HandCardArea(), false);
@@ -281,6 +287,7 @@ void GameLayer::update(float) {
     if (game_.clock().update()) updateTimeLabel();
     updateAutoTipTime();
     winIfCleared();
+    if (solver_ != nullptr) solver_->follow(game_, isReadyAndIdle() && !game_.isWin());
 }
 
 // --- messages

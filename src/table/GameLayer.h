@@ -32,6 +32,7 @@ class Button;
 class CardSprite;
 class NetTime;
 class STLabelBMFont;
+class TableSolver;
 class TransportCardQueue;
 class UIHandCardArea;
 class UIPlaceCardArea;
@@ -63,6 +64,7 @@ public:
     static constexpr int kHandAreaZ = 2;
     static constexpr int kDealCardZ = 10;
     static constexpr int kHeadLabelZ = 10;
+    static constexpr int kSolverZ = 105;  // the winnable sign and the dead-end notices
     static constexpr int kFlightZ = 100;  // undo flights, manual hints, the draw button
     static constexpr int kTipTargetZ = 99;
     static constexpr int kBottomMenuZ = 100;
@@ -241,6 +243,8 @@ public:
     [[nodiscard]] engine::Node* getBottomMenu() const { return bottomMenu_; }
     [[nodiscard]] engine::NineSliceSprite* getTargetBox() const { return targetBox_; }
     [[nodiscard]] TransportCardQueue* getPickedGroup() const { return picked_.get(); }
+    // The winnable sign, the dead-end notices and the winning hints.
+    [[nodiscard]] TableSolver* getSolver() const { return solver_; }
 
 private:
     // One way a game is set up from the messages: the level reports, the streak, the deal.
@@ -330,6 +334,7 @@ private:
     engine::NineSliceSprite* drawButtonTip_ = nullptr;  // child of the draw button
     engine::NineSliceSprite* tipTarget_ = nullptr;      // manual hint target frame
     TransportCardQueue* tipGroup_ = nullptr;            // manual hint flight
+    TableSolver* solver_ = nullptr;                     // child at kSolverZ
 
     // The player's part of the table state: Dealing, Idle, Holding, Dragging or Won.
     TableState phase_ = TableState::Idle;

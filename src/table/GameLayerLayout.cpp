@@ -20,6 +20,7 @@
 #include "screen/SkinManager.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
+#include "table/TableSolver.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
@@ -41,6 +42,9 @@ constexpr float kLabelBoxShare = 0.25f;
 constexpr float kLabelBoxHeight = 48;
 constexpr float kMaxLabelScale = 10;
 constexpr float kLabelTopGap = 30;
+// The winnable sign: this far under the head labels, at this share of their size.
+constexpr float kSignBelow = 34;
+constexpr float kSignScale = 0.72f;
 constexpr float kPortraitLabelX[3] = {0.05f, 0.5f, 0.95f};
 constexpr float kLandscapeLabelX[3] = {0.15f, 0.5f, 0.85f};
 constexpr int kSeparateZ = 10;
@@ -169,6 +173,11 @@ void GameLayer::placeHeadLabels(float scoreX, float timeX, float movesX) {
     if (scoreLabel_ != nullptr) scoreLabel_->setPosition(scoreX * window.width, y);
     if (timeLabel_ != nullptr) timeLabel_->setPosition(timeX * window.width, y);
     if (movesLabel_ != nullptr) movesLabel_->setPosition(movesX * window.width, y);
+    // The winnable sign sits under the time, smaller than the head labels.
+    if (solver_ != nullptr) {
+        const float scale = timeLabel_ != nullptr ? timeLabel_->getScale() * kSignScale : kSignScale;
+        solver_->layOut({timeX * window.width, y - kSignBelow}, scale, window);
+    }
 }
 
 void GameLayer::removeHeadLabels() {
@@ -200,6 +209,7 @@ void GameLayer::msgUpdateLanguageCallBack(intptr_t) {
         drawLabel_->setString(STLabelBMFont::convertAllLetterToCapital(STLang::shared()->getValue("draw")));
     }
     if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->updateLanguage();
+    if (solver_ != nullptr) solver_->relabel();
 }
 
 // --- draw button
@@ -236,6 +246,7 @@ void GameLayer::placeDrawButton() {
     const engine::Vec2 at{stock.x + kDrawButtonRight * card.width, stock.y - kDrawButtonBelow * card.height};
     if (drawButton_ != nullptr) drawButton_->setPosition(at);
     if (drawLabel_ != nullptr) drawLabel_->setPosition(at);
+    if (solver_ != nullptr) solver_->placeNotice(stock.y);
 }
 
 void GameLayer::showDrawButton(bool visible) {

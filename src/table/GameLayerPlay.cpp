@@ -21,6 +21,7 @@
 #include "screen/SoundCtrl.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
+#include "table/TableSolver.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandCardArea.h"
 #include "table/UIPlaceCardArea.h"
@@ -68,7 +69,8 @@ bool isRecycleRecord(const UndoInfo& info) {
 void GameLayer::newTip(bool manual) {
     if (!isReadyAndIdle() || game_.isWin()) return;
     if (placeArea_ == nullptr || handArea_ == nullptr) return;
-    const TipInfo tip = game_.hint();
+    // A step of the winning line when the solver knows one; the plain hint otherwise.
+    const TipInfo tip = solver_ != nullptr ? solver_->hintFor(game_) : game_.hint();
     if (TipManager::isInvalidTipInfo(tip)) return;
     if (manual) {
         newTipWithManual(tip);
