@@ -65,6 +65,12 @@ bool DailyChallengeHelpBoard::init() {
     refresh();
     addArrows();
     if (titleBar_ != nullptr) titleBar_->setVisible(false);
+    // Without its dark bar the title stands on the cream panel: dark ink reads there, a white
+    // word with a shadow does not.
+    if (titleLabel_ != nullptr) {
+        titleLabel_->disableShadow();
+        titleLabel_->setColor(kTextColor);
+    }
     return true;
 }
 

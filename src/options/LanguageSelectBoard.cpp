@@ -68,6 +68,7 @@ void LanguageSelectBoard::updateTitle() {
     CSBHelper::updateFntTextToLabel(root_, "TextTitle", title, width, engine::TextHAlignment::Center,
                                     CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
                                     kTitleMinScale, kTitleMaxScale);
+    fitTitle();
 }
 
 void LanguageSelectBoard::updateContent() {

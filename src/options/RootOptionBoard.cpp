@@ -1,6 +1,8 @@
 #include "options/RootOptionBoard.h"
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
@@ -70,6 +72,12 @@ constexpr TextWiring kTexts[] = {
     {"Landscape", "TextLandscape"},
     {"options", "TextTitle"},
 };
+
+// The captions under the three theme previews, the preview each belongs to, and the room they
+// leave at its sides.
+constexpr std::pair<const char*, const char*> kPreviewCaptions[] = {
+    {"TextBackDrop", "BtnBackDrop"}, {"TextFrontStyle", "BtnFrontStyle"}, {"TextBackStyle", "BtnBackStyle"}};
+constexpr float kPreviewCaptionGap = 12;
 
 // The orientation preference's values and their signs.
 constexpr int kDirectionAuto = 0;
@@ -180,11 +188,27 @@ void RootOptionBoard::updateScreenSignPosition() {
 void RootOptionBoard::updateTexts() {
     STLang* lang = STLang::shared();
     for (const TextWiring& text : kTexts) {
+        // The name of a theme preview stays under its own preview ("Punggung kartu").
+        if (const float width = previewCaptionWidth(text.placeholder); width > 0) {
+            CSBHelper::updateFntTextToFit(root_, text.placeholder, lang->getValue(text.key), width);
+            continue;
+        }
         CSBHelper::updateFntTextToLabel(root_, text.placeholder, lang->getValue(text.key),
                                         CSBHelper::kNoValue, engine::TextHAlignment::Left,
                                         CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
                                         CSBHelper::kNoValue, CSBHelper::kNoValue);
     }
+    fitTitle();
+}
+
+float RootOptionBoard::previewCaptionWidth(const char* placeholder) const {
+    for (const auto& [caption, preview] : kPreviewCaptions) {
+        if (std::string_view(caption) != placeholder) continue;
+        const engine::Node* button = CSBHelper::seekNodeByName(root_, preview);
+        return button == nullptr ? 0
+                                 : button->getContentSize().width * button->getScaleX() - kPreviewCaptionGap;
+    }
+    return 0;
 }
 
 void RootOptionBoard::appearEffect() { slideLayoutIn(); }

@@ -61,5 +61,7 @@ public:
     void msgUpdateLanguageCallBack(intptr_t object);
 
 private:
+    // The width the caption may take under its theme preview; 0 for other texts.
+    [[nodiscard]] float previewCaptionWidth(const char* placeholder) const;
     void selectDirection(int direction);
 };

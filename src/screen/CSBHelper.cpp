@@ -82,6 +82,43 @@ void CSBHelper::updateFntTextToLabel(Node* root, const std::string& name, const 
     if (parent) parent->addChild(label, placeholder->getLocalZOrder());
 }
 
+void CSBHelper::updateFntTextToFit(Node* root, const std::string& name, const std::string& text,
+                                   float maxWidth) {
+    Node* placeholder = seekNodeByName(root, name);
+    if (!placeholder) return;
+    const float layoutScale = std::min(placeholder->getScaleX(), placeholder->getScaleY());
+    updateFntTextToLabel(root, name, text, maxWidth, engine::TextHAlignment::Left, kNoTextColor, kNoValue,
+                         kNoShadow, kLeastFitScale, layoutScale > 0 ? layoutScale : kNoValue);
+}
+
+namespace {
+
+engine::Rect worldBox(const Node& node) {
+    const engine::Size size = node.getContentSize();
+    return node.getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+}
+
+}  // namespace
+
+void CSBHelper::keepClearOf(Node* label, const Node* obstacle, float gap) {
+    if (!label || !obstacle) return;
+    // A title that wrapped hangs its second line under the button: one line, then shrunk.
+    if (auto* text = dynamic_cast<engine::Label*>(label); text && text->getStringNumLines() > 1)
+        text->setMaxLineWidth(0);
+    const engine::Rect box = worldBox(*label);
+    const engine::Rect other = worldBox(*obstacle);
+    const bool sameLine = box.getMinY() < other.getMaxY() && other.getMinY() < box.getMaxY();
+    const float limit = other.getMinX() - gap;
+    if (!sameLine || box.size.width <= 0 || box.getMaxX() <= limit) return;
+    const float anchorShare = label->getAnchorPoint().x;
+    const float anchorX = box.getMinX() + anchorShare * box.size.width;
+    // A label that starts past the obstacle, or hangs from its right end, is not in its way.
+    if (anchorShare >= 1 || anchorX >= limit) return;
+    const float width = (limit - anchorX) / (1 - anchorShare);
+    const float shrink = width / box.size.width;
+    label->setScale(label->getScaleX() * shrink, label->getScaleY() * shrink);
+}
+
 void CSBHelper::fadeInAll(Node* root, float duration) {
     if (!root) return;
     root->setOpacity(0);

@@ -54,6 +54,18 @@ public:
                                      engine::Color3B textColor, float scale, engine::Color4B shadowColor,
                                      float minScale, float maxScale);
 
+    // updateFntTextToLabel for a caption that must stay on one line inside `maxWidth` (in the
+    // placeholder's parent's units): drawn at the placeholder's own scale when it fits there,
+    // smaller when it does not, down to kLeastFitScale (below it, it wraps).
+    static void updateFntTextToFit(engine::Node* root, const std::string& name, const std::string& text,
+                                   float maxWidth);
+    // Shrinks a label (never grows it) so that it ends `gap` units left of `obstacle` where the
+    // two share a line: a title before the close button at the end of its bar. A label centred
+    // on its position shrinks about that centre; one anchored on its left keeps its left edge.
+    // A label that wrapped is joined into one line first. Nothing when either is null.
+    static void keepClearOf(engine::Node* label, const engine::Node* obstacle, float gap);
+    static constexpr float kLeastFitScale = 0.2f;
+
     // The node and every descendant fade in from transparent / fade out from where they are.
     static void fadeInAll(engine::Node* root, float duration);
     static void fadeOutAll(engine::Node* root, float duration);

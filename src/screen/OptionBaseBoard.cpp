@@ -7,6 +7,7 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutLoader.h"
+#include "screen/CSBHelper.h"
 #include "screen/OptionBoardManager.h"
 #include "screen/STHelper.h"
 #include "screen/STLabelBMFont.h"
@@ -31,6 +32,8 @@ float titleScaleFor(OptionBoardType type, int language) {
 
 // The title wraps inside the bar, clear of the close button at its end.
 constexpr float kTitleCloseShare = 1.5f;
+// And keeps this far from the close button.
+constexpr float kTitleCloseGap = 12;
 
 }  // namespace
 
@@ -102,6 +105,20 @@ void OptionBaseBoard::initDoneMenu() {
     if (!menu) return;
     menu->setPosition(0, 0);
     addChild(menu, kDoneMenuZ, kDoneMenuTag);
+}
+
+void OptionBaseBoard::fitTitle() {
+    if (titleLabel_ != nullptr && titleLabel_->isVisible()) {
+        const Node* menu = getChildByTag(kDoneMenuTag);
+        const Node* close =
+            menu != nullptr && !menu->getChildren().empty() ? menu->getChildren().front().get() : nullptr;
+        if (close != nullptr && menu->isVisible()) CSBHelper::keepClearOf(titleLabel_, close, kTitleCloseGap);
+    }
+    if (root_ == nullptr) return;
+    Node* title = CSBHelper::seekNodeByName(root_, std::string("TextTitle") + CSBHelper::kLabelSuffix);
+    const Node* close = CSBHelper::seekNodeByName(root_, "ButtonClose");
+    if (title != nullptr && close != nullptr && close->isVisible())
+        CSBHelper::keepClearOf(title, close, kTitleCloseGap);
 }
 
 void OptionBaseBoard::closeEffect() { OptionBoardManager::share()->remove(this); }

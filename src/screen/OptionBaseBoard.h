@@ -73,6 +73,12 @@ public:
     // The root of the board's layout tree; null for boards drawn from code.
     [[nodiscard]] engine::Node* getRootNode() const { return root_; }
 
+    // Keeps the title on one line clear of the close button at the end of its bar, shrinking
+    // it when a language's word runs long: the framework's own title and close, and a layout's
+    // "TextTitle" label and "ButtonClose". The board manager calls it when it places a board;
+    // a board that sets its title again (a language change) calls it once more.
+    void fitTitle();
+
 protected:
     // Loads uiforms/port/<name>_port.csb or uiforms/land/<name>_land.csb for the current
     // orientation and adds its root, anchored at its middle, at the board's origin. Null (one

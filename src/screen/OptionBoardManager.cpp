@@ -79,6 +79,7 @@ OptionBaseBoard* OptionBoardManager::openBoard(intptr_t object, bool withEffect,
 void OptionBoardManager::place(OptionBaseBoard* board, bool withEffect) {
     pushBuck(board);
     fixScreen(board);
+    board->fitTitle();
     const engine::Vec2 rest = restingPosition(board);
     if (!withEffect) {
         board->setPosition(rest);

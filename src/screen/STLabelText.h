@@ -3,15 +3,18 @@
 #include <string>
 
 // The text operations of the bitmap-font label that need no drawing: capitalisation, the
-// letters-only tests, stripping of the colour mark-up and a word wrap by byte count. They work
-// on bytes: a character outside ASCII counts as several bytes and is never changed.
-// STLabelBMFont offers them as its own static operations.
+// letters-only tests, stripping of the colour mark-up and a word wrap by byte count. The
+// capitals know every script of the language files (Latin with accents, Greek, Cyrillic; the
+// caseless scripts stay as they are); the other operations work on bytes, a character outside
+// ASCII counting as several bytes. STLabelBMFont offers them as its own static operations.
 class STLabelText {
 public:
-    // A copy whose first byte, when it is a-z, is made upper-case.
+    // A copy whose first character, when it is a small letter, is made a capital ("été" gives
+    // "Été", "счёт" gives "Счёт").
     static std::string convertFirstLetterToCapital(const std::string& text);
-    // When every byte is an ASCII letter or a space, a copy in capitals; otherwise the text as
-    // it is ("Enjoying Solitaire?" stays unchanged because of its question mark).
+    // When every character is a letter (of any script) or a space, a copy in capitals ("Täglich"
+    // gives "TÄGLICH"); otherwise the text as it is ("Enjoying Solitaire?" stays unchanged
+    // because of its question mark).
     static std::string convertAllLetterToCapital(const std::string& text);
     // Every byte is A-Z, a-z or a space (true for "").
     static bool allIsAlpha(const std::string& text);

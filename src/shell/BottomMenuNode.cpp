@@ -1,7 +1,9 @@
 #include "shell/BottomMenuNode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 #include "bridge/ScreenCtrl.h"
@@ -58,6 +60,9 @@ constexpr std::pair<const char*, const char*> kCaptions[] = {
 
 constexpr int kStatisticsBoardKind = 4;
 
+// Captions of neighbouring buttons keep this far apart, and this far from the window's edges.
+constexpr float kCaptionGap = 10;
+
 void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
 
 }  // namespace
@@ -73,9 +78,9 @@ bool BottomMenuNode::init() {
     auto root =
         engine::LayoutLoader::createNode(ScreenCtrl::isPortrait() ? kPortraitLayout : kLandscapeLayout);
     if (root) {
-        root->setPosition(0, 0);
         root_ = root.get();
         addChild(root, kRootZ);
+        centreOnWindow(CLDWinSize());
     }
     CSBHelper::setChildVisible(root_, kPlayPanel, false);
     CSBHelper::setChildVisible(root_, kSeparateTouch, false);
@@ -151,11 +156,39 @@ void BottomMenuNode::tryToShowMoreGameIcon() {
 void BottomMenuNode::updateLanguage() {
     const STLang* lang = STLang::shared();
     for (const auto& [key, placeholder] : kCaptions) {
-        CSBHelper::updateFntTextToLabel(
-            root_, placeholder, STLabelBMFont::convertAllLetterToCapital(lang->getValue(key)),
-            CSBHelper::kNoValue, engine::TextHAlignment::Left, CSBHelper::kNoTextColor, CSBHelper::kNoValue,
-            CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
+        const std::string text = STLabelBMFont::convertAllLetterToCapital(lang->getValue(key));
+        // A caption under a main button keeps inside its slot of the row: at most the layout's
+        // size, smaller when the word is long ("НАСТРОЙКИ", "ЕЖЕДНЕВНО").
+        if (const float width = captionWidth(placeholder); width > 0) {
+            CSBHelper::updateFntTextToFit(root_, placeholder, text, width);
+            continue;
+        }
+        CSBHelper::updateFntTextToLabel(root_, placeholder, text, CSBHelper::kNoValue,
+                                        engine::TextHAlignment::Left, CSBHelper::kNoTextColor,
+                                        CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
+                                        CSBHelper::kNoValue);
     }
+}
+
+// The room of a main button's caption, in the button's own units: the distance to the nearest
+// other main button less a gap, and never past the window's edges. 0 for other captions.
+float BottomMenuNode::captionWidth(const std::string& placeholder) const {
+    engine::Node* caption = getChild(placeholder);
+    engine::Node* button = caption != nullptr ? caption->getParent() : nullptr;
+    if (button == nullptr) return 0;
+    const char* mains[] = {kOptions, kDaily, kPlay, kHint, kUndo};
+    if (std::find(std::begin(mains), std::end(mains), button->getName()) == std::end(mains)) return 0;
+    const float x = button->convertToWorldSpace(caption->getPosition()).x;
+    const float winWidth = CLDWinSize().width;
+    float room = 2 * std::min(x, winWidth - x) - 2 * kCaptionGap;
+    for (const char* other : mains) {
+        engine::Node* node = getChild(other);
+        if (node == nullptr || node == button || node->getParent() == nullptr) continue;
+        const float otherX = node->getParent()->convertToWorldSpace(node->getPosition()).x;
+        room = std::min(room, std::abs(otherX - x) - kCaptionGap);
+    }
+    const float buttonScale = button->getNodeToWorldTransform().a;
+    return room > 0 && buttonScale > 0 ? room / buttonScale : 0;
 }
 
 void BottomMenuNode::tryToShowDailyPointSign() {
@@ -187,9 +220,11 @@ void BottomMenuNode::centreOnWindow(engine::Size win) {
     const float extra = std::max(0.0f, win.width - layoutWidth);
     root_->setPosition(extra / 2, 0);
     auto* bar = dynamic_cast<engine::ImageView*>(getChild(kBarBackground));
-    if (bar == nullptr || extra <= 0) return;
+    if (bar == nullptr) return;
+    if (barLayoutWidth_ < 0) barLayoutWidth_ = bar->getContentSize().width;
+    if (extra <= 0) return;
     bar->setAdaptsToPicture(false);
-    bar->setContentSize({bar->getContentSize().width + extra, bar->getContentSize().height});
+    bar->setContentSize({barLayoutWidth_ + extra, bar->getContentSize().height});
 }
 
 // --- sliding

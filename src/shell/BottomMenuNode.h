@@ -82,8 +82,10 @@ private:
     void registerButtons();
     void moveToLayoutPosition(const std::string& name, const std::string& place);
     void centreOnWindow(engine::Size win);
+    [[nodiscard]] float captionWidth(const std::string& placeholder) const;
 
     engine::Node* root_ = nullptr;
     bool shown_ = true;
     std::map<std::string, engine::Vec2> layoutPositions_;
+    float barLayoutWidth_ = -1;  // the bar's width in the layout, before a wide window widens it
 };

@@ -71,21 +71,23 @@ bool PlayBoard::init(bool replayWanted, bool withEffect) {
     if (!Node::init()) return false;
     replayAllowed_ =
         replayWanted && engine::SettingsStore::share()->getInt(SettingsKeys::kTotalPlayNum, 0) > 0;
+    // The close area comes first: a board that lacks its pictures is still closed by a tap.
+    const engine::Size win = CLDWinSize();
+    auto closeArea = engine::MenuItem::create({3 * win.width, 3 * win.height},
+                                              [this](engine::Ref* sender) { closeCallBack(sender); });
+    addChild(engine::Menu::createWithItem(closeArea), 0);
+
     auto background = engine::NineSliceSprite::create(kBackground, kBackgroundSize);
-    if (!background) return true;  // a board without background and items, still closable below
+    if (!background) return true;  // a board without background and items
     background_ = background.get();
     addChild(background, 0);
     if (auto foot = engine::Sprite::create(kBackgroundFoot)) {
         foot->setPosition(kFootPosition);
         addChild(foot, 0);
     }
-
-    const engine::Size win = CLDWinSize();
-    auto closeArea = engine::MenuItem::create({3 * win.width, 3 * win.height},
-                                              [this](engine::Ref* sender) { closeCallBack(sender); });
-    addChild(engine::Menu::createWithItem(closeArea), 0);
-
-    if (addItems(withEffect) && withEffect) addMenuAppearEffect();
+    // The items made before one that fails still pop in (the effect stops at the first gap).
+    addItems(withEffect);
+    if (withEffect) addMenuAppearEffect();
     return true;
 }
 
@@ -111,7 +113,8 @@ bool PlayBoard::addItems(bool withEffect) {
         menu->setVisible(!withEffect);
         addChild(menu, 1, kMenuTagBase + i);
         caption->setTextSize({kCaptionWidthShare * kItemSize.width, kCaptionHeightShare * kItemSize.height});
-        caption->setScale(std::min(caption->getScale(), kCaptionScale));
+        captionScales_[i] = std::min(caption->getScale(), kCaptionScale);
+        caption->setScale(captionScales_[i]);
         caption->setPosition(place);
         caption->setVisible(!withEffect);
         addChild(caption, 1, kCaptionTagBase + i);
@@ -130,7 +133,8 @@ void PlayBoard::addMenuAppearEffect() {
             engine::Sequence::create(engine::DelayTime::create(itemDelay(k)), engine::Show::create()));
         caption->runAction(engine::Sequence::create(
             engine::DelayTime::create(itemDelay(k)), engine::Show::create(),
-            engine::EaseElasticOut::create(engine::ScaleTo::create(kCaptionPopTime, kCaptionScale),
+            // To the fitted scale: a long caption ("PERMAINAN PASTI MENANG") stays on its item.
+            engine::EaseElasticOut::create(engine::ScaleTo::create(kCaptionPopTime, captionScales_[k]),
                                            kElasticPeriod)));
     }
 }

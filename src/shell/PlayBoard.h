@@ -19,6 +19,7 @@ public:
     static constexpr engine::Size kItemSize{450, 90};
     static constexpr float kFirstItemY = 180;
     static constexpr float kItemStep = 110;
+    // Captions are drawn at most at this scale, smaller when they must to fit their item.
     static constexpr float kCaptionScale = 0.7f;
     // Item k pops in this long after the board was made.
     [[nodiscard]] static constexpr float itemDelay(int k) { return 0.2f + 0.1f * static_cast<float>(k); }
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] engine::Size getBgSize() const;
     [[nodiscard]] bool isReplayAllowed() const { return replayAllowed_; }
     [[nodiscard]] bool isClosing() const { return closing_; }
+    // The scale item k's caption ends at: fitted to the item, at most kCaptionScale.
+    [[nodiscard]] float getCaptionScale(int k) const { return captionScales_[k]; }
 
     // Animated: grows from nothing with a spring and rises by 0.4 of its height, and the host's own
     // more-games icon is hidden. Not animated: it only rises, at once.
@@ -61,4 +64,5 @@ private:
     bool replayAllowed_ = false;
     bool closing_ = false;
     engine::Node* background_ = nullptr;
+    float captionScales_[kItemCount] = {kCaptionScale, kCaptionScale, kCaptionScale, kCaptionScale};
 };

@@ -50,7 +50,11 @@ TEST_F(FontLayoutTest, LinesBreakAtLineFeedsAndWrapAtTheMaximumWidth) {
         {"中文日本", 45, {"中文", "日本"}},              // no spaces: breaks between characters
         {"ab中文", 45, {"ab中", "文"}},
         {"中文 ok", 45, {"中文", "ok"}},
-        {"x", 1, {"x"}},  // at least one character per line, however narrow
+        {"中文日。", 65, {"中文", "日。"}},          // a full stop never starts a line
+        {"日本中文。。", 85, {"日本中", "文。。"}},  // nor does a run of them
+        {"ok。日本", 45, {"ok。", "日本"}},          // after a word too
+        {"中文「日本", 65, {"中文", "「日本"}},      // an opening quote never ends one
+        {"x", 1, {"x"}},                             // at least one character per line, however narrow
     };
     for (const auto& c : cases)
         EXPECT_EQ(lines(c.text, c.maxWidth), c.expected) << c.text << " @" << c.maxWidth;

@@ -21,7 +21,7 @@ TEST(FontParseTest, ReadsMetricsGlyphsKerningAndQuotedValues) {
     EXPECT_EQ(font->base(), 16);
     ASSERT_EQ(font->pageFiles().size(), 1u);
     EXPECT_EQ(font->pageFiles()[0], "my page.png");
-    EXPECT_EQ(font->glyphCount(), 95u + 4u);
+    EXPECT_EQ(font->glyphCount(), 95u + 6u);
     const engine::Glyph* wide = font->glyph(U'中');
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->x, 20);

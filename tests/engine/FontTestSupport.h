@@ -64,7 +64,8 @@ inline std::string testFontText(const std::string& pageFile) {
         fnt += "char id=" + std::to_string(c) +
                " x=0 y=0 width=8 height=16 xoffset=1 yoffset=2 xadvance=10 page=0 chnl=15\n";
     }
-    for (int c : {0x4E2D, 0x6587, 0x65E5, 0x672C}) {
+    // 中 文 日 本, and the Japanese full stop and opening quote.
+    for (int c : {0x4E2D, 0x6587, 0x65E5, 0x672C, 0x3002, 0x300C}) {
         fnt += "char id=" + std::to_string(c) +
                " x=20 y=20 width=18 height=18 xoffset=1 yoffset=1 xadvance=20 page=0 chnl=15\n";
     }

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/render/TextureCache.h"
 #include "game/SettingsKeys.h"
 #include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "platform/TempDir.h"
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
 #include "shell/PlayBoard.h"
@@ -134,6 +138,39 @@ TEST_F(PlayBoardTest, CaptionsAreTheItemsTextsInCapitalsFittedToTheItem) {
         EXPECT_LE(label->getScale(), 0.7f);
         EXPECT_LE(label->getContentSize().width * label->getScale(), 0.95f * 450 + 0.5f) << texts[k];
     }
+}
+
+TEST_F(PlayBoardTest, ABoardWithoutItsPicturesIsStillClosedByATap) {
+    testing_support::TempDir empty;
+    engine::FileSystem::share()->setResourceRoot(empty.path());
+    engine::TextureCache::share()->removeAllTextures();
+    PlayBoard* board = open(true, true);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getChildByTag(PlayBoard::kMenuTagBase), nullptr) << "no items without a background";
+    tap({30, 30});
+    EXPECT_TRUE(board->isClosing());
+    engine::FileSystem::share()->setResourceRoot(PYRAMID_RESOURCE_DIR);
+    engine::TextureCache::share()->removeAllTextures();
+}
+
+TEST_F(PlayBoardTest, ALongCaptionPopsInToTheScaleThatFitsItsItem) {
+    // Indonesian: "PERMAINAN PASTI MENANG" is wider than its item at 0.7.
+    store().setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
+    STLang::shared()->selectLanguage(10);
+    PlayBoard* board = open(true, true);
+    ASSERT_NE(board, nullptr);
+    step(framesFor(PlayBoard::itemDelay(3) + 0.2f) + 2);
+    bool anySmaller = false;
+    for (int k = 0; k < PlayBoard::kItemCount; ++k) {
+        auto* label = dynamic_cast<STLabelBMFont*>(board->getChildByTag(PlayBoard::kCaptionTagBase + k));
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_NEAR(label->getScale(), board->getCaptionScale(k), 1e-3) << label->getString();
+        EXPECT_LE(label->getContentSize().width * label->getScale(), 0.95f * 450 + 0.5f)
+            << label->getString();
+        anySmaller = anySmaller || board->getCaptionScale(k) < PlayBoard::kCaptionScale - 1e-3f;
+    }
+    EXPECT_TRUE(anySmaller) << "no Indonesian caption needed a smaller scale";
+    STLang::shared()->selectLanguage(1);
 }
 
 TEST_F(PlayBoardTest, OpensAboveTheMenuGrowingAndRisingAndIsHeardAndReported) {

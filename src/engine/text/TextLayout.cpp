@@ -10,6 +10,12 @@ namespace {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
+// The index after the closing marks that start at `from`.
+size_t pastClosingMarks(std::u32string_view text, size_t from) {
+    while (from < text.size() && Utf8::closesPhrase(text[from])) ++from;
+    return from;
+}
+
 // Pen advance of `s` appended after the character `prev` (0: start of line).
 float advanceOf(const BitmapFont& font, std::u32string_view s, char32_t prev) {
     float pen = 0;
@@ -111,14 +117,23 @@ std::vector<std::u32string> TextLayout::breakLines(const BitmapFont& font, std::
             breaker.space(c);
             ++i;
         } else if (Utf8::breaksAnywhere(c)) {
-            breaker.word(text.substr(i, 1));
-            ++i;
+            // An opening bracket keeps the character after it; closing marks stay with the
+            // character before them: no line starts with "。" or ends with "「".
+            size_t end = i + 1;
+            while (end < text.size() && Utf8::opensPhrase(text[end - 1]) && !isSpace(text[end]) &&
+                   text[end] != U'\n' && text[end] != U'\r') {
+                ++end;
+            }
+            end = pastClosingMarks(text, end);
+            breaker.word(text.substr(i, end - i));
+            i = end;
         } else {
             size_t end = i;
             while (end < text.size() && text[end] != U'\n' && text[end] != U'\r' && !isSpace(text[end]) &&
                    !Utf8::breaksAnywhere(text[end])) {
                 ++end;
             }
+            end = pastClosingMarks(text, end);
             breaker.word(text.substr(i, end - i));
             i = end;
         }

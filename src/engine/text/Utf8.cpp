@@ -92,4 +92,17 @@ bool Utf8::breaksAnywhere(char32_t c) {
            || (c >= 0x20000 && c <= 0x3FFFF);  // CJK extensions
 }
 
+bool Utf8::closesPhrase(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー）］｝〕〉》」』】〙〗〟’”»ゝゞ々〻ヽヾ"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"！），．：；？］｝｣､｡";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool Utf8::opensPhrase(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（［｛〔〈《「『【〘〖〝‘“«｢";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 }  // namespace engine

@@ -16,6 +16,11 @@ public:
     // Scripts written without spaces between words (Chinese, Japanese kana, Korean syllables,
     // full-width forms): a line may break before any of these characters.
     static bool breaksAnywhere(char32_t c);
+    // Closing marks of those scripts (full stop, comma, closing brackets, small kana, the long
+    // vowel mark): never the first character of a line, they go with the character before.
+    static bool closesPhrase(char32_t c);
+    // Opening brackets of those scripts: never the last character of a line.
+    static bool opensPhrase(char32_t c);
 };
 
 }  // namespace engine

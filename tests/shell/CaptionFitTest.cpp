@@ -1,0 +1,195 @@
+// Every caption in every language against what holds it: the bottom menu's row (each caption
+// inside the window and clear of its neighbours), the play board's items, the draw button, the
+// root options board's theme previews, and every board's title against its close button, in
+// both orientations. A picture of the Russian bottom menu is written for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "engine/render/Menu.h"
+#include "engine/ui/Button.h"
+#include "game/SettingsKeys.h"
+#include "screen/CSBHelper.h"
+#include "screen/OptionBaseBoard.h"
+#include "screen/OptionBoardManager.h"
+#include "screen/STLabelBMFont.h"
+#include "screen/STLang.h"
+#include "screen/ScreenMetrics.h"
+#include "shell/AppDelegate.h"
+#include "shell/BottomMenuNode.h"
+#include "shell/PlayBoard.h"
+#include "support/DrawnBounds.h"
+
+namespace {
+
+using engine::Rect;
+using testing_support::describe;
+using testing_support::drawnBounds;
+using testing_support::liesInside;
+using testing_support::overlaps;
+
+constexpr const char* kMainCaptions[] = {"TextOptions", "TextDaily", "TextPlay", "TextHint", "TextUndo"};
+
+std::string languageName(int index) {
+    static const char* names[] = {
+        "ChineseSimplified", "English", "ChineseTraditional", "French",    "German", "Korean", "Portuguese",
+        "Russian",           "Spanish", "Japanese",           "Indonesian"};
+    return names[index];
+}
+
+// The label standing in for a placeholder of a layout.
+const engine::Node* captionOf(const engine::Node* root, const std::string& placeholder) {
+    return CSBHelper::seekNodeByName(const_cast<engine::Node*>(root), placeholder + CSBHelper::kLabelSuffix);
+}
+
+class CaptionFitTest : public ShellTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        store().setInt(SettingsKeys::kEnterGameNum, 3);
+        store().setBool(SettingsKeys::kIsNotifyChallenge, false);
+        store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
+        store().setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
+        AppDelegate delegate;
+        ASSERT_TRUE(delegate.applicationDidFinishLaunching());  // the board factories
+    }
+    void TearDown() override {
+        STLang::shared()->selectLanguage(STLang::kEnglish);
+        ShellTest::TearDown();
+    }
+
+    void use(int language, bool portrait) {
+        if (portrait) {
+            useWindow(720, 1280, true);
+        } else {
+            useWindow(1280, 720, false);
+        }
+        STLang::shared()->selectLanguage(language);
+    }
+
+    static Rect window() { return {0, 0, CLDWinSize().width, CLDWinSize().height}; }
+
+    std::string where(bool portrait) const {
+        return languageName(GetParam()) + (portrait ? " portrait" : " landscape");
+    }
+};
+
+TEST_P(CaptionFitTest, BottomMenuCaptionsStayInTheWindowAndApart) {
+    for (const bool portrait : {true, false}) {
+        use(GetParam(), portrait);
+        auto menu = BottomMenuNode::create(false);
+        ASSERT_TRUE(menu);
+        scene_->addChild(menu);
+        std::vector<Rect> boxes;
+        for (const char* placeholder : kMainCaptions) {
+            const engine::Node* label = captionOf(menu->getRoot(), placeholder);
+            ASSERT_NE(label, nullptr) << placeholder;
+            const Rect box = drawnBounds(*label);
+            EXPECT_GT(box.size.width, 0) << placeholder << " " << where(portrait);
+            EXPECT_TRUE(liesInside(box, window()))
+                << placeholder << " " << describe(box) << " " << where(portrait);
+            for (const Rect& other : boxes) {
+                EXPECT_FALSE(overlaps(box, other, 0)) << placeholder << " " << describe(box) << " runs into "
+                                                      << describe(other) << " " << where(portrait);
+            }
+            boxes.push_back(box);
+        }
+        menu->removeFromParent();
+    }
+}
+
+TEST_P(CaptionFitTest, PlayBoardCaptionsStayOnTheirItems) {
+    for (const bool portrait : {true, false}) {
+        use(GetParam(), portrait);
+        auto board = PlayBoard::create(true, true);
+        ASSERT_TRUE(board);
+        board->setPosition(CLDWinCenter());
+        scene_->addChild(board);
+        step(framesFor(PlayBoard::itemDelay(PlayBoard::kItemCount - 1) + 0.3f));
+        for (int k = 0; k < PlayBoard::kItemCount; ++k) {
+            const engine::Node* menu = board->getChildByTag(PlayBoard::kMenuTagBase + k);
+            const engine::Node* caption = board->getChildByTag(PlayBoard::kCaptionTagBase + k);
+            ASSERT_TRUE(menu && caption && !menu->getChildren().empty()) << k;
+            const Rect item = drawnBounds(*menu);
+            const Rect box = drawnBounds(*caption);
+            EXPECT_TRUE(liesInside(box, item)) << "item " << k << " caption " << describe(box) << " on "
+                                               << describe(item) << " " << where(portrait);
+        }
+        board->removeFromParent();
+    }
+}
+
+TEST_P(CaptionFitTest, ThemePreviewNamesStayUnderTheirPreviews) {
+    for (const bool portrait : {true, false}) {
+        use(GetParam(), portrait);
+        OptionBaseBoard* board = OptionBoardManager::share()->openBoard(ROOT_OPTION, false, scene_.get());
+        ASSERT_NE(board, nullptr);
+        const std::pair<const char*, const char*> previews[] = {{"TextBackDrop", "BtnBackDrop"},
+                                                                {"TextFrontStyle", "BtnFrontStyle"},
+                                                                {"TextBackStyle", "BtnBackStyle"}};
+        for (const auto& [placeholder, preview] : previews) {
+            const engine::Node* label = captionOf(board->getRootNode(), placeholder);
+            const engine::Node* button = CSBHelper::seekNodeByName(board->getRootNode(), preview);
+            ASSERT_TRUE(label && button) << placeholder;
+            const Rect box = drawnBounds(*label);
+            const Rect frame = testing_support::worldRect(*button);
+            EXPECT_GE(box.getMinX(), frame.getMinX())
+                << placeholder << " " << describe(box) << " " << where(portrait);
+            EXPECT_LE(box.getMaxX(), frame.getMaxX())
+                << placeholder << " " << describe(box) << " " << where(portrait);
+        }
+        board->removeFromParent();
+    }
+}
+
+// The title of every board, its own or its layout's, ends before the close button.
+TEST_P(CaptionFitTest, EveryBoardTitleKeepsClearOfItsCloseButton) {
+    for (const bool portrait : {true, false}) {
+        use(GetParam(), portrait);
+        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
+            OptionBaseBoard* board = OptionBoardManager::share()->openBoard(kind, true, scene_.get());
+            if (board == nullptr) continue;
+            step(40);
+            std::vector<std::pair<const engine::Node*, const engine::Node*>> pairs;
+            const engine::Node* menu = board->getChildByTag(OptionBaseBoard::kDoneMenuTag);
+            if (board->getTitleLabel() && board->getTitleLabel()->isVisible() && menu && menu->isVisible() &&
+                !menu->getChildren().empty()) {
+                pairs.emplace_back(board->getTitleLabel(), menu->getChildren().front().get());
+            }
+            if (board->getRootNode() != nullptr) {
+                const engine::Node* title = captionOf(board->getRootNode(), "TextTitle");
+                const engine::Node* close = CSBHelper::seekNodeByName(board->getRootNode(), "ButtonClose");
+                if (title && close && close->isVisible()) pairs.emplace_back(title, close);
+            }
+            for (const auto& [title, close] : pairs) {
+                const Rect box = drawnBounds(*title);
+                const Rect button = drawnBounds(*close);
+                EXPECT_FALSE(overlaps(box, button, 0))
+                    << "board " << kind << " title " << describe(box) << " touches its close "
+                    << describe(button) << " " << where(portrait);
+                EXPECT_TRUE(liesInside(box, window())) << "board " << kind << " " << where(portrait);
+            }
+            board->removeFromParent();
+            step(1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::Range(0, STLang::kLanguageCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return languageName(info.param); });
+
+// The Russian bottom menu, written to the build folder (captions_russian_menu.png).
+TEST_F(ShellTest, SavesAPictureOfTheRussianBottomMenu) {
+    store().setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
+    STLang::shared()->selectLanguage(7);
+    auto menu = BottomMenuNode::create(false);
+    ASSERT_TRUE(menu);
+    scene_->addChild(menu);
+    EXPECT_FALSE(savePicture("captions_russian_menu.png", 720, 1280).empty());
+    STLang::shared()->selectLanguage(STLang::kEnglish);
+}
+
+}  // namespace
