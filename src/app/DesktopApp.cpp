@@ -173,29 +173,8 @@ void DesktopApp::installHost() {
         SDL_GetWindowSize(window, &w, &h);
         return DesktopHost::WindowSize{w, h};
     });
-    host_->setExitBoardHandler([this] { showExitBoard(); });
     host_->setWindowShapeHandler([this](bool portrait) { window_.turn(portrait); });
     HostBridge::install(host_);
-}
-
-// The phone's exit dialog: leaving ends the game the way the host's own exit does.
-void DesktopApp::showExitBoard() {
-    if (options_.offscreen) return;
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Leave"},
-    };
-    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION,
-                                    renderer_->window(),
-                                    "Pyramid",
-                                    "Leave the game? It is saved and will be here next time.",
-                                    2,
-                                    buttons,
-                                    nullptr};
-    int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1) exitGame();
-    mouseDown_ = false;
-    renderer_->invalidate();
 }
 
 int DesktopApp::run() {

@@ -52,7 +52,6 @@ private:
     void enterBackground();
     void enterForeground();
     void waitForNextFrame();
-    void showExitBoard();
     [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
 
     AppOptions options_;

@@ -22,6 +22,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MessageBus.h"
 
 namespace {
 
@@ -196,7 +197,11 @@ void DesktopHost::hideBanner() { engine::Log::debug("[host] banner hidden"); }
 void DesktopHost::showExitBoard() {
     if (exitBoard_) {
         exitBoard_();
+        return;
     }
+    // The desktop has no dialog of its own: the game asks, on its own table and in the player's
+    // language, with the game going on beneath.
+    engine::MessageBus::share()->post("msgShowOptionBoard", kExitGameBoardKind);
 }
 
 void DesktopHost::setScreenDic(int direction) {

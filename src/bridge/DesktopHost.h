@@ -32,7 +32,10 @@ public:
 
     // Where the window's size comes from; without one the window is 720 x 1280.
     void setWindowSizeSource(WindowSizeSource source) { windowSize_ = std::move(source); }
-    // What the host's exit dialog does on the desktop (nothing unless set).
+    // The board kind of the game's exit question ("msgShowOptionBoard" with it opens it).
+    static constexpr int kExitGameBoardKind = 13;
+    // What the host's exit dialog does on the desktop: unless another handler is set, the game's
+    // own exit board opens.
     void setExitBoardHandler(std::function<void()> handler) { exitBoard_ = std::move(handler); }
     // Who opens an address the player asked for; without one, the desktop's opener.
     void setOpener(std::function<void(const std::string& address)> opener) { opener_ = std::move(opener); }

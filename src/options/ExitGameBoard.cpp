@@ -1,5 +1,7 @@
 #include "options/ExitGameBoard.h"
 
+#include <string>
+
 #include "bridge/ScreenCtrl.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Menu.h"
@@ -11,6 +13,7 @@
 
 namespace {
 
+// Text keys, and the words shown where a language has none.
 constexpr const char* kTitle = "Exit Game";
 constexpr const char* kYes = "YES";
 constexpr const char* kCancel = "CANCEL";
@@ -25,8 +28,14 @@ constexpr float kCaptionHeightShare = 0.5f;
 constexpr float kButtonInset = 0.7f;
 constexpr int kMenuZ = 10;
 
-engine::RefPtr<STLabelBMFont> fittedLabel(const char* text, engine::Size box) {
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false);
+// The player's language's text of a key, the English words where a language lacks it.
+std::string localised(const char* key) {
+    const std::string text = STLang::shared()->getValue(key);
+    return text.empty() ? key : text;
+}
+
+engine::RefPtr<STLabelBMFont> fittedLabel(const char* key, engine::Size box) {
+    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), localised(key), true, false);
     if (label) label->setTextSize(box);
     return label;
 }

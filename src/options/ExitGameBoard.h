@@ -6,7 +6,8 @@
 
 // The exit confirmation, drawn from code: a grey title plate "Exit Game" at the top and two grey
 // buttons at the foot, "YES" on the left (posts "msgExitGame"; the table then quits) and
-// "CANCEL" on the right (the generic close). Its texts are the same in every language.
+// "CANCEL" on the right (the generic close). Its texts are the player's language's ("Spiel
+// beenden", "JA", "ABBRECHEN"); the desktop asks its exit question with it.
 class ExitGameBoard : public OptionBaseBoard {
 public:
     static constexpr const char* kPlateFile = "Pic/UI-Color-grey.png";

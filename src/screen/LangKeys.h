@@ -128,6 +128,9 @@ inline constexpr const char* kNoMovesLeft = "No moves left";
 inline constexpr const char* kWinnableSign = "winnable sign";
 inline constexpr const char* kWinningHints = "winning hints";
 inline constexpr const char* kDealCode = "deal code";
+// The exit board: its title and the answer that leaves (the other is kCancelCaps).
+inline constexpr const char* kExitGame = "Exit Game";
+inline constexpr const char* kYesCaps = "YES";
 
 // The table's notice when the game cannot be saved.
 inline constexpr const char* kCannotSave = "cannotSave";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bridge/DesktopHost.h"
+#include "engine/platform/MessageBus.h"
 
 namespace {
 
@@ -143,9 +144,14 @@ TEST_F(DesktopHostTest, WindowShapeIsTheOrientationAndItsSizeTheScreens) {
     EXPECT_FALSE(host.isInstall("any.app"));
 }
 
-TEST_F(DesktopHostTest, ExitDialogRunsTheProgramsHandler) {
+TEST_F(DesktopHostTest, ExitDialogOpensTheGamesExitBoardUnlessTheProgramHandlesIt) {
     DesktopHost host(dir_.string());
-    host.showExitBoard();  // nothing set: nothing happens
+    std::vector<intptr_t> boards;
+    engine::MessageBus::share()->addObserver(this, "msgShowOptionBoard",
+                                             [&](intptr_t kind) { boards.push_back(kind); });
+    host.showExitBoard();  // nothing set: the game's own board, no dialog of the desktop's
+    engine::MessageBus::share()->removeAllObservers(this);
+    EXPECT_EQ(boards, (std::vector<intptr_t>{DesktopHost::kExitGameBoardKind}));
     int asked = 0;
     host.setExitBoardHandler([&] { ++asked; });
     host.showExitBoard();

@@ -197,20 +197,31 @@ TEST_F(SmallBoardsTest, TheExitBoardFramesItsTitleAndButtonsInBothOrientations) 
     }
 }
 
-TEST_F(SmallBoardsTest, TheExitBoardSaysTheSameInEveryLanguage) {
+TEST_F(SmallBoardsTest, TheExitBoardSpeaksThePlayersLanguage) {
     for (int language = 0; language < STLang::kLanguageCount; ++language) {
         useLanguage(language);
         OptionBaseBoard* board = open(EXIT_GAME, false);
         ASSERT_NE(board, nullptr);
-        EXPECT_EQ(board->getTitleLabel()->getString(), "Exit Game") << language;
+        STLang* lang = STLang::shared();
+        EXPECT_EQ(board->getTitleLabel()->getString(),
+                  STLabelBMFont::convertFirstLetterToCapital(lang->getValue("Exit Game")))
+            << language;
         auto* yes = dynamic_cast<engine::Label*>(board->getChildByTag(ExitGameBoard::kYesLabelTag));
         auto* cancel = dynamic_cast<engine::Label*>(board->getChildByTag(ExitGameBoard::kCancelLabelTag));
         ASSERT_NE(yes, nullptr);
         ASSERT_NE(cancel, nullptr);
-        EXPECT_EQ(yes->getString(), "YES") << language;
-        EXPECT_EQ(cancel->getString(), "CANCEL") << language;
+        EXPECT_EQ(yes->getString(), STLabelBMFont::convertFirstLetterToCapital(lang->getValue("YES")))
+            << language;
+        EXPECT_EQ(cancel->getString(), STLabelBMFont::convertFirstLetterToCapital(lang->getValue("CANCEL")))
+            << language;
+        EXPECT_FALSE(lang->getValue("Exit Game").empty()) << language;
         board->removeFromParent();
     }
+    useLanguage(4);  // German
+    OptionBaseBoard* board = open(EXIT_GAME, false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getTitleLabel()->getString(), "Spiel beenden");
+    board->removeFromParent();
 }
 
 TEST_F(SmallBoardsTest, CancelClosesTheExitBoardQuietlyAndYesAsksToQuitWithoutClosingIt) {
