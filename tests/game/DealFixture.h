@@ -12,6 +12,7 @@
 #include "game/GameRandom.h"
 #include "game/OnlineConfig.h"
 #include "platform/TempDir.h"
+#include "support/ScopedServices.h"
 
 namespace testing_support {
 
@@ -20,17 +21,11 @@ namespace testing_support {
 class DealFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousPath_ = engine::FileSystem::share()->writablePath();
         engine::FileSystem::share()->setWritablePath(dir_.path());
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
         OnlineConfig::setReader(nullptr);
         GameRandom::seed(20170305);
     }
-    void TearDown() override {
-        OnlineConfig::setReader(nullptr);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
-        engine::FileSystem::share()->setWritablePath(previousPath_);
-    }
+    void TearDown() override { OnlineConfig::setReader(nullptr); }
 
     static engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 
@@ -52,8 +47,7 @@ protected:
     CardDataManager manager_;
 
 private:
-    std::string previousPath_;
-    std::unique_ptr<engine::SettingsStore> previousStore_;
+    ScopedServices services_;  // the store, the writable folder and the rest, put back afterwards
 };
 
 // The pyramid written as a deal string: "suit-rank " per card, "|" after each row.

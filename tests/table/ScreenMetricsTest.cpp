@@ -10,6 +10,7 @@
 #include "engine/core/View.h"
 #include "engine/platform/SettingsStore.h"
 #include "screen/ScreenMetrics.h"
+#include "support/ScopedServices.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -20,15 +21,11 @@ namespace {
 class ScreenMetricsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousStore_ = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        host_ = std::make_shared<RecordingHost>();
-        previousHost_ = HostBridge::install(host_);
+        host_ = services_.host();
         engine::Director::share()->reset();
     }
     void TearDown() override {
         engine::Director::share()->setView(std::make_unique<engine::View>("test", Size{720, 1280}));
-        HostBridge::install(previousHost_);
-        engine::SettingsStore::replaceShared(std::move(previousStore_));
     }
 
     // The frame in pixels with the portrait design, as the view stands before any of our calls.
@@ -47,8 +44,7 @@ protected:
     std::shared_ptr<RecordingHost> host_;
 
 private:
-    std::unique_ptr<engine::SettingsStore> previousStore_;
-    std::shared_ptr<HostBridge> previousHost_;
+    testing_support::ScopedServices services_;
 };
 
 TEST_F(ScreenMetricsTest, WindowSidesFollowTheHostsOrientation) {
