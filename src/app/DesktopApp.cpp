@@ -19,6 +19,7 @@
 #include "game/SettingsKeys.h"
 #include "host/HostEntryPoints.h"
 #include "table/GameLayer.h"
+#include "table/TableKeyboard.h"
 
 namespace {
 
@@ -297,14 +298,28 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
 void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const SDL_Keycode code = key.keysym.sym;
+    GameLayer* table = AppDelegate::runningTable();
+    TableKeyboard* keys = table != nullptr ? TableKeyboard::of(*table) : nullptr;
     if (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) {
-        clickReturnButton();
+        // Esc first drops a card picked by keyboard, then acts as the back button.
+        if (keys == nullptr || !keys->cancel()) clickReturnButton();
         return;
     }
-    GameLayer* table = AppDelegate::runningTable();
-    if (table == nullptr) return;
+    if (keys == nullptr) return;
     const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
-    if (code == SDLK_SPACE || code == SDLK_d) {
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    if (code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_UP || code == SDLK_DOWN) {
+        keys->move(code == SDLK_RIGHT  ? 1
+                   : code == SDLK_LEFT ? -1
+                                       : 0,
+                   code == SDLK_UP     ? 1
+                   : code == SDLK_DOWN ? -1
+                                       : 0);
+    } else if (code == SDLK_TAB) {
+        keys->next(!shift);
+    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) {
+        keys->press();
+    } else if (code == SDLK_d) {
         table->btnDrawCallFunc(nullptr);
     } else if (code == SDLK_h) {
         post("msgTipForGame");

@@ -39,11 +39,15 @@ void printHelp() {
         "  --resources DIR      read pictures, sounds and layouts from DIR\n"
         "\n"
         "In the window the mouse is the finger: tap or drag a card onto its partner.\n"
-        "  Space or D           draw (turn the stock)\n"
+        "  Arrows, Tab          move the focus over the playable cards, DRAW and the buttons\n"
+        "                       (Shift+Tab back); on an open board, over its buttons\n"
+        "  Enter or Space       pick the focused card, then its partner (a King goes alone);\n"
+        "                       press the focused button\n"
+        "  D                    draw (turn the stock)\n"
         "  H                    hint\n"
         "  U or Ctrl+Z          undo\n"
         "  N or F2              new game\n"
-        "  Esc or Backspace     back (closes the open board)\n"
+        "  Esc or Backspace     drop a picked card, else back (closes the open board)\n"
         "A window taller than wide is portrait, wider than tall landscape; minimising pauses.\n"
         "The game is saved after every move and resumes at the next start.\n");
 }

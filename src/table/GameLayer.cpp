@@ -287,7 +287,12 @@ void GameLayer::update(float) {
     if (game_.clock().update()) updateTimeLabel();
     updateAutoTipTime();
     winIfCleared();
-    if (solver_ != nullptr) solver_->follow(game_, isReadyAndIdle() && !game_.isWin());
+    if (solver_ != nullptr) {
+        solver_->follow(game_, isReadyAndIdle() && !game_.isWin());
+        // The sign and the notice stand above the draw button, but never above a board.
+        const bool covered = getState() == TableState::Boarded || getChildByTag(kPlayBoardTag) != nullptr;
+        if (solver_->isVisible() == covered) solver_->setVisible(!covered);
+    }
 }
 
 // --- messages
