@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test bench bench-desktop fuzz deps release asan install package clean soak
+.PHONY: run test bench bench-desktop fuzz deps release asan install package clean soak soak-kill
 
 deps:
 	bash scripts/install-deps
@@ -40,6 +40,13 @@ SOAK_SEED ?= 16
 soak: release
 	PYRAMID_SOAK_STEPS=$(SOAK_STEPS) PYRAMID_SOAK_SEED=$(SOAK_SEED) \
 		./build/release/test_table --gtest_filter='TableSoakTest.*'
+
+# The kill soak: the real program (sanitizer build, offscreen autoplay) killed with SIGKILL at
+# KILLS random moments; after each kill the saved game and the statistics are checked.
+KILLS ?= 200
+KILL_SEED ?= 19
+soak-kill: asan
+	./build/asan/pyramid-kill-soak build/asan/pyramid --kills $(KILLS) --seed $(KILL_SEED)
 
 # The real window under Xvfb: start time, peak memory, idle CPU, threads (bench/desktop.sh).
 bench-desktop: release

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/MessageBus.h"
 #include "engine/ui/Button.h"
 #include "game/CollectCardArea.h"
 #include "game/HandCardArea.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kAutoTouchId = 7;
 // Frames between a tap and the next look: long enough for the cards to fly off.
 constexpr int kFramesAfterTap = 45;
+// Frames after asking for a new game: the deal's flight.
+constexpr int kFramesAfterNewGame = 120;
 
 }  // namespace
 
@@ -79,7 +82,12 @@ void AutoPlayer::step() {
     }
     if (taps_ >= wanted_) return;
     engine::Vec2 where;
-    if (!nextTap(*layer, where)) return;
+    if (!nextTap(*layer, where)) {
+        // A won table or a dead end: a player would start a new game.
+        engine::MessageBus::share()->post("msgNewGame");
+        wait_ = kFramesAfterNewGame;
+        return;
+    }
     movesBefore_ = layer->getMoves();
     tap(where);
     ++taps_;
