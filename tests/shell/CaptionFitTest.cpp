@@ -181,14 +181,19 @@ TEST_P(CaptionFitTest, EveryBoardTitleKeepsClearOfItsCloseButton) {
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::Range(0, STLang::kLanguageCount),
                          [](const ::testing::TestParamInfo<int>& info) { return languageName(info.param); });
 
-// The Russian bottom menu, written to the build folder (captions_russian_menu.png).
-TEST_F(ShellTest, SavesAPictureOfTheRussianBottomMenu) {
+// The Russian and the Korean bottom menus, written to the build folder
+// (captions_russian_menu.png, captions_korean_menu.png).
+TEST_F(ShellTest, SavesPicturesOfTheRussianAndKoreanBottomMenus) {
     store().setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
-    STLang::shared()->selectLanguage(7);
-    auto menu = BottomMenuNode::create(false);
-    ASSERT_TRUE(menu);
-    scene_->addChild(menu);
-    EXPECT_FALSE(savePicture("captions_russian_menu.png", 720, 1280).empty());
+    for (const auto& [language, file] :
+         {std::pair{7, "captions_russian_menu.png"}, std::pair{5, "captions_korean_menu.png"}}) {
+        STLang::shared()->selectLanguage(language);
+        auto menu = BottomMenuNode::create(false);
+        ASSERT_TRUE(menu);
+        scene_->addChild(menu);
+        EXPECT_FALSE(savePicture(file, 720, 1280).empty()) << file;
+        menu->removeFromParent();
+    }
     STLang::shared()->selectLanguage(STLang::kEnglish);
 }
 

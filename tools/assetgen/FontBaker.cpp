@@ -21,7 +21,15 @@ namespace {
 struct FontSource {
     const char* path;
     bool embolden;  // thicken the outlines (for a font with no bold face)
+    // The characters this font is asked for; null: every character.
+    bool (*takes)(char32_t) = nullptr;
 };
+
+// Korean letters and syllables: the bold Nanum face has them, so they are not drawn from the
+// thin CJK fallback thickened by hand.
+bool isHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
 
 // What one bitmap font is made of.
 struct FontSpec {
@@ -195,8 +203,9 @@ void bake(OutputDir& out, const FontSpec& recipe, const std::vector<char32_t>& c
         BakedGlyph g;
         bool found = false;
         for (size_t i = 0; i < faces.size() && !found; ++i) {
-            found =
-                faces[i]->ok() && renderGlyph(faces[i]->face(), code, base, recipe.sources[i].embolden, g);
+            const FontSource& source = recipe.sources[i];
+            if (source.takes != nullptr && !source.takes(code)) continue;
+            found = faces[i]->ok() && renderGlyph(faces[i]->face(), code, base, source.embolden, g);
         }
         if (found) {
             glyphs.push_back(std::move(g));
@@ -226,15 +235,19 @@ void bake(OutputDir& out, const FontSpec& recipe, const std::vector<char32_t>& c
 }  // namespace
 
 void writeBitmapFonts(OutputDir& out, const std::string& langDir) {
-    // The one font of every language: bold sans for Latin and Cyrillic, the Droid fallback for
-    // Chinese and Japanese, Nanum for Korean syllables (which the Droid fallback lacks).
+    // The one font of every language: bold sans for Latin and Cyrillic, bold Nanum for Korean,
+    // the Droid fallback (thickened, it has no bold face) for Chinese and Japanese, and Nanum
+    // again for anything only it has.
     bake(out,
          {"tarnquil_pictographic",
           "fonts/tarnquil_pictographic.fnt",
           "tarnquil_pictographic",
           52,
           1024,
-          {{FontFiles::kSansBold, false}, {FontFiles::kCjk, true}, {FontFiles::kHangulBold, false}}},
+          {{FontFiles::kSansBold, false},
+           {FontFiles::kHangulBold, false, isHangul},
+           {FontFiles::kCjk, true},
+           {FontFiles::kHangulBold, false}}},
          GlyphSet::forLanguages(langDir));
     // The calendar's day numbers: condensed bold digits.
     bake(out,
