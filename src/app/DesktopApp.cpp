@@ -20,6 +20,7 @@
 #include "host/HostEntryPoints.h"
 #include "table/GameLayer.h"
 #include "table/TableKeyboard.h"
+#include "table/TableState.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void post(const char* name) { engine::MessageBus::share()->post(name); }
 }  // namespace
 
 DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {
+    if (const DealCode::DecodeResult coded = DealCode::decode(options_.dealCode); coded.ok)
+        codedDeal_ = coded.deal;
     if (options_.autoplay >= 0) autoPlayer_.emplace(options_.autoplay);
 }
 
@@ -190,6 +193,7 @@ int DesktopApp::run() {
         if (inBackground_) continue;
         settleResize();
         if (autoPlayer_) autoPlayer_->step();
+        dealCodedDealWhenReady();
         director->mainLoop();
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
@@ -295,6 +299,13 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 // Keys for the table's commands; they act as the on-screen controls do, and only on the table.
+void DesktopApp::dealCodedDealWhenReady() {
+    GameLayer* table = codedDeal_ ? AppDelegate::runningTable() : nullptr;
+    if (table == nullptr || table->getState() != TableState::Idle) return;
+    table->startDealOfCode(*codedDeal_);
+    codedDeal_.reset();
+}
+
 void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const SDL_Keycode code = key.keysym.sym;

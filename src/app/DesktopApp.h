@@ -12,6 +12,7 @@
 #include "app/DesktopWindow.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "game/DealCode.h"
 #include "shell/AppDelegate.h"
 
 class DesktopHost;
@@ -46,6 +47,7 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& key);
+    void dealCodedDealWhenReady();
     void onResize();
     // Tells the game about a resize once the window has kept its size for a moment.
     void settleResize();
@@ -55,6 +57,8 @@ private:
     [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
 
     AppOptions options_;
+    // The deal of --deal-code, dealt once the table is up and at rest.
+    std::optional<DealDeck> codedDeal_;
     DesktopWindow window_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::shared_ptr<DesktopHost> host_;

@@ -25,7 +25,7 @@ void printHelp() {
         "  --version            show the version\n"
         "  --verbose            print the developers' debug lines too (or PYRAMID_VERBOSE=1)\n"
         "  --deal [seed]        print a freshly dealt pyramid and stock, and its deal code\n"
-        "  --deal-code CODE     with --deal: print the deal of a deal code\n"
+        "  --deal-code CODE     play the deal of a deal code (with --deal: print it)\n"
         "  --offscreen          run without a visible window (software drawing)\n"
         "  --frames N           run N frames, then stop (1 with --offscreen unless given)\n"
         "  --screenshot FILE    save the last frame as a PNG\n"
@@ -76,12 +76,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pyramid: %s\n", coded.error.c_str());
             return 2;
         }
-        if (!options->deal) {
-            std::fprintf(stderr, "pyramid: --deal-code works with --deal only (try --help)\n");
-            return 2;
+        if (options->deal) {
+            DealPrinter::print(coded.deal, "Pyramid (deal code):", stdout);
+            return 0;
         }
-        DealPrinter::print(coded.deal, "Pyramid (deal code):", stdout);
-        return 0;
     }
     if (options->deal) return DealPrinter::print(options->dealSeed, stdout);
     if (!options->rest.empty()) {

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/ChallengeDeal.h"
+#include "game/DealCode.h"
 #include "game/DealTable.h"
 #include "game/GameRandom.h"
 #include "game/IOManager.h"
@@ -75,6 +76,16 @@ void CardDataManager::init() {
         bakReplayCards();
         store()->setBool(keys::kCurrentGameIsChallenge, type == INIT_CHALLENGE);
     }
+}
+
+void CardDataManager::initDeal(const DealDeck& deal) {
+    initGameType_ = INIT_NEW_GAME;
+    deck_.clear();
+    clear();
+    deal.toAreas(placeArea_, handArea_);
+    store()->setInt(keys::kTotalPlayNum, store()->getInt(keys::kTotalPlayNum, 0) + 1);
+    bakReplayCards();
+    store()->setBool(keys::kCurrentGameIsChallenge, false);
 }
 
 void CardDataManager::clear() {

@@ -12,6 +12,8 @@
 // Sets up the cards of every game: a new deal, a table deal, a daily challenge, a replay of
 // the last fresh deal, or the running game saved when the app was last closed. The game table
 // builds its on-screen areas from copies of the areas dealt here.
+struct DealDeck;
+
 class CardDataManager {
 public:
     static constexpr const char* kCommonFile = "commonBak.json";
@@ -36,6 +38,9 @@ public:
 
     // Sets up one game of the current type.
     void init();
+    // Sets up the deal of a deal code as a fresh game (counted as played, kept for a replay);
+    // the draw mode is the caller's to store.
+    void initDeal(const DealDeck& deal);
     // Empties the collect area, the hand and the pyramid (the used first-games deals stay).
     void clear();
 

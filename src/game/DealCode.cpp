@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/CardDataManager.h"
 #include "game/HandCardArea.h"
+#include "game/IOManager.h"
 #include "game/PlaceCardArea.h"
 
 namespace {
@@ -214,4 +216,17 @@ DealCode::DecodeResult DealCode::decode(const std::string& code) {
     }
     result.ok = true;
     return result;
+}
+
+std::string DealCode::ofLastDeal(bool drawThree) {
+    const IOManager* io = IOManager::share();
+    PlaceCardArea place;
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+        place.initQueue(
+            r, CardQueue(io->readCardByKey(CardDataManager::kReplayFile, "place_" + std::to_string(r + 1))));
+    HandCardArea hand;
+    hand.init(CardQueue(io->readCardByKey(CardDataManager::kReplayFile, "hand_closed")),
+              CardQueue(io->readCardByKey(CardDataManager::kReplayFile, "hand_open")));
+    const std::optional<DealDeck> deal = DealDeck::fromAreas(place, hand, drawThree);
+    return deal ? encode(*deal) : std::string();
 }

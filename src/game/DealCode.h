@@ -49,6 +49,11 @@ struct DecodeResult {
     std::string error;  // one line for the player when the code is refused
 };
 
+// The code of the last fresh deal (the deal of the game on the table: a new game, a winning
+// deal, a daily deal, or the deal a replay plays again), kept in the replay file; empty when
+// there is none or it holds no whole deck.
+std::string ofLastDeal(bool drawThree);
+
 // Reads a code exactly: its length, every letter and the check letter must be right, and the
 // number must name a deal.
 DecodeResult decode(const std::string& code);

@@ -1,15 +1,18 @@
 #include "options/RootOptionBoard.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <utility>
 
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/DealCode.h"
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
 #include "screen/CSBHelper.h"
+#include "screen/LangKeys.h"
 #include "screen/STLang.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/SkinManager.h"
@@ -49,6 +52,8 @@ constexpr BoxWiring kBoxes[] = {
     {"CheckBoxSound", &RootOptionBoard::checkBoxSoundCallBack},
     {"CheckBoxDraw3", &RootOptionBoard::checkBoxDraw3CallBack},
     {"CheckBoxLeftHand", &RootOptionBoard::checkBoxLeftHandCallBack},
+    {"CheckBoxWinnableSign", &RootOptionBoard::checkBoxWinnableSignCallBack},
+    {"CheckBoxSolverHint", &RootOptionBoard::checkBoxSolverHintCallBack},
 };
 
 struct TextWiring {
@@ -71,13 +76,28 @@ constexpr TextWiring kTexts[] = {
     {"Portrait", "TextPortrait"},
     {"Landscape", "TextLandscape"},
     {"options", "TextTitle"},
+    {"winnable sign", "TextWinnableSign"},
+    {"winning hints", "TextSolverHint"},
 };
+
+// The table's solver reads the switches again when this is posted (its sign and hints, and the
+// draw mode it decides in).
+constexpr const char* kSolverOptionsChanged = "msgUpdateSolverOptions";
 
 // The captions under the three theme previews, the preview each belongs to, and the room they
 // leave at its sides.
 constexpr std::pair<const char*, const char*> kPreviewCaptions[] = {
     {"TextBackDrop", "BtnBackDrop"}, {"TextFrontStyle", "BtnFrontStyle"}, {"TextBackStyle", "BtnBackStyle"}};
 constexpr float kPreviewCaptionGap = 12;
+
+// The captions of the solver's two switches share the third row of switches with them; the
+// deal code stands under the last buttons.
+constexpr float kSwitchCaptionWidth = 185;
+constexpr float kDealCodeWidth = 560;
+
+float switchCaptionWidth(std::string_view placeholder) {
+    return placeholder == "TextWinnableSign" || placeholder == "TextSolverHint" ? kSwitchCaptionWidth : 0;
+}
 
 // The orientation preference's values and their signs.
 constexpr int kDirectionAuto = 0;
@@ -149,6 +169,12 @@ void RootOptionBoard::updateCheckBoxState() {
     CSBHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", store().getBool(SettingsKeys::kIsDraw3, false));
     CSBHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand",
                                    store().getBool(SettingsKeys::kIsLeftHand, false));
+    CSBHelper::setCheckBoxSelected(
+        root_, "CheckBoxWinnableSign",
+        store().getBool(SettingsKeys::kIsWinnableSign, SettingsKeys::kDefaultIsWinnableSign));
+    CSBHelper::setCheckBoxSelected(
+        root_, "CheckBoxSolverHint",
+        store().getBool(SettingsKeys::kIsSolverHint, SettingsKeys::kDefaultIsSolverHint));
 }
 
 void RootOptionBoard::updateTheme() {
@@ -189,7 +215,9 @@ void RootOptionBoard::updateTexts() {
     STLang* lang = STLang::shared();
     for (const TextWiring& text : kTexts) {
         // The name of a theme preview stays under its own preview ("Punggung kartu").
-        if (const float width = previewCaptionWidth(text.placeholder); width > 0) {
+        if (const float width =
+                std::max(previewCaptionWidth(text.placeholder), switchCaptionWidth(text.placeholder));
+            width > 0) {
             CSBHelper::updateFntTextToFit(root_, text.placeholder, lang->getValue(text.key), width);
             continue;
         }
@@ -199,6 +227,14 @@ void RootOptionBoard::updateTexts() {
                                         CSBHelper::kNoValue, CSBHelper::kNoValue);
     }
     fitTitle();
+    // The code of the deal on the table, for the player to pass on.
+    const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
+    if (!code.empty()) {
+        CSBHelper::updateFntTextToFit(root_, "TextDealCode",
+                                      lang->getValue(LangKeys::kDealCode) + ": " + code, kDealCodeWidth);
+    } else if (engine::Node* text = CSBHelper::seekNodeByName(root_, "TextDealCode")) {
+        text->setVisible(false);
+    }
 }
 
 float RootOptionBoard::previewCaptionWidth(const char* placeholder) const {
@@ -290,8 +326,22 @@ void RootOptionBoard::checkBoxSoundCallBack(engine::Ref*, engine::CheckBoxEventT
     if (wasOn && !SoundCtrl::isSoundOn()) UMengSDKCtrl::reportEventParam("SoundOff");
 }
 
+void RootOptionBoard::checkBoxWinnableSignCallBack(engine::Ref*, engine::CheckBoxEventType) {
+    CSBHelper::setCheckBoxSelected(
+        root_, "CheckBoxWinnableSign",
+        toggle(SettingsKeys::kIsWinnableSign, SettingsKeys::kDefaultIsWinnableSign));
+    post(kSolverOptionsChanged);
+}
+
+void RootOptionBoard::checkBoxSolverHintCallBack(engine::Ref*, engine::CheckBoxEventType) {
+    CSBHelper::setCheckBoxSelected(root_, "CheckBoxSolverHint",
+                                   toggle(SettingsKeys::kIsSolverHint, SettingsKeys::kDefaultIsSolverHint));
+    post(kSolverOptionsChanged);
+}
+
 void RootOptionBoard::checkBoxDraw3CallBack(engine::Ref*, engine::CheckBoxEventType) {
     CSBHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", toggle(SettingsKeys::kIsDraw3, false));
+    post(kSolverOptionsChanged);
 }
 
 void RootOptionBoard::checkBoxLeftHandCallBack(engine::Ref*, engine::CheckBoxEventType) {

@@ -56,6 +56,9 @@ public:
     void checkBoxSoundCallBack(engine::Ref* sender, engine::CheckBoxEventType type);
     void checkBoxDraw3CallBack(engine::Ref* sender, engine::CheckBoxEventType type);
     void checkBoxLeftHandCallBack(engine::Ref* sender, engine::CheckBoxEventType type);
+    // The solver's switches: the winnable sign (with the lost notice) and winning hints.
+    void checkBoxWinnableSignCallBack(engine::Ref* sender, engine::CheckBoxEventType type);
+    void checkBoxSolverHintCallBack(engine::Ref* sender, engine::CheckBoxEventType type);
 
     void msgUpdateUICallBack(intptr_t object);
     void msgUpdateLanguageCallBack(intptr_t object);

@@ -7,6 +7,7 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/DailyChallengeManage.h"
+#include "game/DealCode.h"
 #include "game/IOManager.h"
 #include "game/STTimeManager.h"
 #include "game/SettingsKeys.h"
@@ -198,6 +199,19 @@ void GameLayer::startGame(InitGameType type) {
     LevelReport::reportLevelStarted(type, challengeDayIndex());
     AdsCtrl::tryToPreGameAds();
     runAfter(this, kGameAdsDelay, [] { AdsCtrl::tryToShowGameAds(); });
+}
+
+void GameLayer::startDealOfCode(const DealDeck& deal) {
+    LevelReport::reportLevelLeft(INIT_NEW_GAME, challengeDayIndex(),
+                                 placeArea_ == nullptr || placeArea_->isEmpty());
+    if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
+    resetGame();
+    store()->setBool(keys::kIsDraw3, deal.drawThree);
+    cardManager_.initDeal(deal);
+    game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
+    dealAndShow();
+    LevelReport::reportLevelStarted(INIT_NEW_GAME, challengeDayIndex());
+    post(TableSolver::kOptionsChanged);  // the sign decides in the code's draw mode
 }
 
 void GameLayer::dealAndShow() {

@@ -33,6 +33,7 @@ class CardSprite;
 class NetTime;
 class STLabelBMFont;
 class TableSolver;
+struct DealDeck;
 class TransportCardQueue;
 class UIHandCardArea;
 class UIPlaceCardArea;
@@ -129,6 +130,8 @@ public:
     // with a shake when the table is busy or the cards do not pair. Whether it was made.
     bool play(const CardSpot& moved, const CardSpot& partner);
     void btnDrawCallFunc(engine::Ref* sender);
+    // Deals the deal of a deal code (`pyramid --deal-code`), in its draw mode, as a new game.
+    void startDealOfCode(const DealDeck& deal);
     [[nodiscard]] bool isWin() const;
     // Empties the table for the next game: undo stack, areas, head labels, the three numbers.
     void resetGame();
