@@ -15,6 +15,12 @@ asan: deps
 	cmake -S . -B build/asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPYRAMID_SANITIZE=ON
 	cmake --build build/asan -j $(JOBS)
 
+# The same sources built by clang, warnings as errors like the gcc builds; make test builds it.
+.PHONY: clang
+clang: deps
+	CC=clang CXX=clang++ cmake -S . -B build/clang $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPYRAMID_BUILD_ASSETS=OFF
+	cmake --build build/clang -j $(JOBS)
+
 run: release
 	./build/release/pyramid $(ARGS)
 
@@ -27,7 +33,7 @@ install: release
 package: release
 	cd build/release && cpack -G DEB
 
-test: asan
+test: asan clang
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 
 bench: release
