@@ -8,11 +8,13 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/NineSliceSprite.h"
 #include "game/DailyChallengeManage.h"
+#include "game/DealCode.h"
 #include "game/SettingsKeys.h"
 #include "host/UMengSDKCtrl.h"
 #include "results/InviteFriendBoard.h"
 #include "results/StatisticsValues.h"
 #include "screen/CSBHelper.h"
+#include "screen/LangKeys.h"
 #include "screen/OptionBoardManager.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
@@ -131,6 +133,19 @@ void WinBoard::updateLanguage() {
     placeText(root_, "TextNewGame", capitals(lang->getValue(isChallengeGame() ? "OK" : "NEW GAME")));
     updateContentKey();
     updateContentValue();
+    updateDealCode();
+}
+
+void WinBoard::updateDealCode() {
+    // The code of the deal just won, so the player can pass it on or play it again.
+    const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
+    if (!code.empty()) {
+        CSBHelper::updateFntTextToFit(root_, "TextDealCode",
+                                      STLang::shared()->getValue(LangKeys::kDealCode) + ": " + code,
+                                      kDealCodeWidth);
+    } else if (engine::Node* text = CSBHelper::seekNodeByName(root_, "TextDealCode")) {
+        text->setVisible(false);
+    }
 }
 
 void WinBoard::updateContentKey() {

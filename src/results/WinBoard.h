@@ -22,6 +22,7 @@ public:
     static constexpr float kTitleMargin = 80;
     static constexpr float kTitleMinScale = 0.5f;
     static constexpr float kTitleMaxScale = 0.65f;
+    static constexpr float kDealCodeWidth = 560;  // the deal code line fits inside the box
     // After the drop-in the board rests this long before anything else moves.
     static constexpr float kAppearPause = 0.3f;
     static constexpr float kRatePromptDelay = 0.5f;
@@ -49,6 +50,7 @@ public:
     void updateLanguage();
     void updateContentKey();
     void updateContentValue();
+    void updateDealCode();
     static std::string convertToTimeStyle(int seconds);
 
     // Opens the rating board the online configuration asks for on this win, if any.

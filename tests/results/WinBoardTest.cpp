@@ -7,7 +7,10 @@
 
 #include "ResultsFixture.h"
 #include "engine/render/NineSliceSprite.h"
+#include "game/CardDataManager.h"
 #include "game/DailyChallengeManage.h"
+#include "game/DealCode.h"
+#include "game/PyramidSolverTrials.h"
 #include "game/WinRecorder.h"
 #include "results/InviteFriendBoard.h"
 #include "results/WinBoard.h"
@@ -67,6 +70,20 @@ TEST_F(WinBoardTest, ShowsTheNumbersOfTheGameJustWon) {
         OptionBaseBoard* board = open(WIN, false);
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(shownNumbers(*board), c.shown);
+        board->removeFromParent();
+    }
+}
+
+TEST_F(WinBoardTest, ShowsTheCodeOfTheDealJustWonInItsDrawMode) {
+    const std::vector<Card> deck = StockTrials::fullDeck();
+    for (const bool drawThree : {false, true}) {
+        const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, drawThree};
+        CardDataManager().initDeal(deal);
+        store().setBool(SettingsKeys::kIsDraw3, drawThree);
+        OptionBaseBoard* board = open(WIN, false);
+        ASSERT_NE(board, nullptr);
+        const std::string shown = placed(*board, "TextDealCode");
+        EXPECT_NE(shown.find(DealCode::encode(deal)), std::string::npos) << shown;
         board->removeFromParent();
     }
 }
