@@ -137,11 +137,13 @@ Picture CardArt::suitMark(Suit suit, int style) const {
         cairo_paint(cr);
         cairo_pattern_destroy(gloss);
     } else {
-        setVerticalGradient(cr, 3, kSuitSize - 3, ink.top, ink.bottom);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1.0);
+        // The rim is stroked first and the fill laid over it: the path's parts overlap (leaves,
+        // filler, stem), and a rim stroked on top would trace their joins inside the mark.
+        cairo_set_line_width(cr, 1.4);
         setColor(cr, darker(ink.bottom, 0.35), 0.8);
-        cairo_stroke(cr);
+        cairo_stroke_preserve(cr);
+        setVerticalGradient(cr, 3, kSuitSize - 3, ink.top, ink.bottom);
+        cairo_fill(cr);
     }
     return pic;
 }
