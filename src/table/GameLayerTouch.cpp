@@ -411,9 +411,11 @@ void GameLayer::takePartnerOutOfItsPile(const GameChange& change) {
 
 void GameLayer::transportArrivedDestination(CardSprite* card) {
     if (card == nullptr) return;
-    if (card->getCardIndex() < 0 && card->getResArea() == HAND_CLOSED && handArea_ != nullptr) {
+    // A winning move leaves the stock to go with the win: turning up its next card would only
+    // flash that card's back, edge-on, before the stock is cleared.
+    const bool turnStock = handArea_ != nullptr && !winDue_;
+    if (turnStock && card->getCardIndex() < 0 && card->getResArea() == HAND_CLOSED)
         handArea_->openCardWithEffect();
-    }
     engine::Log::debug("transportArrivedDestinationff");
     flyOff(card, kLeftFlyOffEnd, true, [this](CardSprite* c) { removeTransportQueCallFunc(c); });
     if (card->getResArea() == PLACE) checkQueCardEmpty(card->getResQueIndex());
@@ -428,7 +430,7 @@ void GameLayer::transportArrivedDestination(CardSprite* card) {
     addChild(keep, kPartnerZ);
     const engine::Vec2 end{winSize().width, kRightFlyOffDepth};
     flyOff(partner, end, false, [this](CardSprite* c) { removeCardCallFunc(c); });
-    if (card->getDestArea() == HAND_CLOSED && handArea_ != nullptr) handArea_->openCardWithEffect();
+    if (turnStock && card->getDestArea() == HAND_CLOSED) handArea_->openCardWithEffect();
     if (card->getDestArea() == PLACE) checkQueCardEmpty(card->getDestQueIndex());
 }
 

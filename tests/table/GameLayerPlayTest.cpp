@@ -366,6 +366,27 @@ TEST_F(GameLayerPlayTest, WithNoPairLeftTheHintPointsAtTheDrawButton) {
 
 // --- the win
 
+// The stock leaves the table with the win: a last pair made with its top card does not turn
+// up the face-down card beneath, which would flash its back edge-on for a moment.
+TEST_F(GameLayerPlayTest, ALastPairFromTheStockTurnsNoCardBeneathIt) {
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0)}}),
+             handOf({}, {hand(8, Clubs), hand(8, Spades)}));
+    GameLayer& layer = startTable();
+    step(1);
+    tapDraw();  // the waste goes back face down and its top turns up
+    step(kSettle);
+    ASSERT_EQ(layer.getHandArea()->getAreaData().getClosedQueue().cards.size(), 2u);
+    drag(stock(), cardAt(6, 0));
+    bool flipped = false;
+    for (int frame = 0; frame < 2 * kSettle; ++frame) {
+        step(1);
+        const CardSprite* top = layer.getHandArea()->getClosedAreaLastCard();
+        flipped = flipped || (top != nullptr && top->isFlipping());
+    }
+    EXPECT_FALSE(flipped) << "the card under the stock's top turned up at the win";
+    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+}
+
 TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     engine::Clock::setFixedTime(middayOf2031March15());
     saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0), at(8, Clubs, 1)}}),
