@@ -3,13 +3,18 @@
 // 200-particle effect. Each iteration is one frame of 1/60 s: update, then draw. The counters
 // give the median and the 99th percentile of the frame times; the last case is a frame in which
 // nothing changed, which the renderer skips.
+//
+// bench_render --frame=FILE saves one busiest frame (always the same one) as a PNG and exits,
+// to compare what the player sees before and after a change to the drawing code.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -108,6 +113,12 @@ Table buildTable(bool withParticles) {
     return t;
 }
 
+// The card in flight at frame `frame` of the busiest benchmark.
+void fly(Table& t, int frame) {
+    t.flying->setPosition(400.0f + frame % 200, 500.0f + frame % 300);
+    t.flying->setRotation(static_cast<float>(frame % 360));
+}
+
 void tearDown(Table& t) {
     Director::share()->reset();
     Director::share()->setFrameDrawer(nullptr);
@@ -140,9 +151,7 @@ void BM_TableFrameWithFlightAndParticles(benchmark::State& state) {
     Table t = buildTable(true);
     int frame = 0;
     timeFrames(state, [&] {
-        ++frame;
-        t.flying->setPosition(400 + frame % 200, 500 + frame % 300);
-        t.flying->setRotation(static_cast<float>(frame % 360));
+        fly(t, ++frame);
         Director::share()->stepFrames(1);
     });
     state.counters["particles"] = t.particles->getParticleCount();
@@ -174,6 +183,31 @@ void BM_TableFrameUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
+bool saveBusiestFrame(const std::string& path) {
+    Table t = buildTable(true);
+    fly(t, 37);
+    Director::share()->stepFrames(1);
+    const bool saved = t.renderer->saveFrame(*t.scene, path);
+    tearDown(t);
+    return saved;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const std::string frameFlag = "--frame=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.starts_with(frameFlag)) {
+            const std::string path = arg.substr(frameFlag.size());
+            if (saveBusiestFrame(path)) return 0;
+            std::fprintf(stderr, "bench_render: cannot save the frame to %s\n", path.c_str());
+            return 1;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,12 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "RenderTestSupport.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpinAtlas.h"
+#include "engine/render/Sprite.h"
 
 using engine::Director;
 using engine::ParticleConfig;
@@ -104,6 +109,75 @@ TEST_F(ParticleSystemTest, PictureBesideTheFileIsUsed) {
     ASSERT_TRUE(system);
     ASSERT_TRUE(system->getTexture());
     EXPECT_EQ(system->getTexture()->width(), 8);
+}
+
+// A picture 32 × 32, clear but for a white bar across its middle (rows 12 to 19).
+std::string writeBar(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0);
+    SDL_Rect bar{0, 12, 32, 8};
+    SDL_FillRect(s, &bar, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+TEST_F(ParticleSystemTest, SpinningParticlesShowTheirPictureTurned) {
+    const std::string bar = writeBar(dir_ + "bar.png");
+    // Drawn once first: the picture is on the renderer and has let its pixels go.
+    auto shown = engine::Sprite::create(bar);
+    shown->setPosition(20, 180);
+    scene_->addChild(shown);
+    Director::share()->stepFrames(1);
+    for (float degrees : {0.0f, 90.0f, 45.0f, -30.0f}) {
+        SCOPED_TRACE(degrees);
+        ParticleConfig one;
+        one.maxParticles = 1;
+        one.emissionRate = 100;
+        one.life = 100;
+        one.startSize = 32;
+        one.startSpin = one.endSpin = degrees;
+        auto system = ParticleSystem::createWithConfig(one, engine::TextureCache::share()->addImage(bar));
+        system->setPosition(100, 100);
+        scene_->addChild(system);
+        Director::share()->stepFrames(2);
+        ASSERT_EQ(system->getParticleCount(), 1);
+        capture();
+        const float r = degrees * 3.14159265f / 180;
+        // Along the bar, turned clockwise (y up), and across it.
+        EXPECT_RGB(at(100 + 12 * std::cos(r), 100 - 12 * std::sin(r)), 255, 255, 255);
+        EXPECT_RGB(at(100 - 12 * std::cos(r), 100 + 12 * std::sin(r)), 255, 255, 255);
+        EXPECT_RGB(at(100 + 12 * std::sin(r), 100 + 12 * std::cos(r)), 0, 0, 0);
+        system->removeFromParent();
+    }
+}
+
+TEST_F(ParticleSystemTest, OnlyPicturesThatChangeWhenTurnedAreTurnedInAdvance) {
+    const auto dot = engine::SpinAtlas::of(ParticleSystem::defaultTexture());
+    ASSERT_TRUE(dot);
+    EXPECT_TRUE(dot->isRound());
+    EXPECT_EQ(&dot->texture(), ParticleSystem::defaultTexture().get());
+
+    const auto bar =
+        engine::SpinAtlas::of(engine::TextureCache::share()->addImage(writeBar(dir_ + "bar.png")));
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isRound());
+    // Room for the bar's ends at any turn (16 out and 4 across), no more.
+    EXPECT_NEAR(bar->sideRatio(), (2 * std::hypot(16.0f, 4.0f) + 2) / 32, 0.05f);
+    const float step = 360.0f / engine::SpinAtlas::kTurns;
+    auto same = [&](float a, float b) {
+        const auto x = bar->cellFor(a), y = bar->cellFor(b);
+        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
+    };
+    EXPECT_TRUE(same(360, 0));
+    EXPECT_TRUE(same(-step, 360 - step));
+    EXPECT_TRUE(same(step * 0.4f, 0));
+    EXPECT_FALSE(same(step, 0));
+    EXPECT_FALSE(same(90, 270));
+    // Made once: a second system finds the turns in the cache.
+    const auto again = engine::SpinAtlas::of(engine::TextureCache::share()->addImage(dir_ + "bar.png"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(&again->texture(), &bar->texture());
 }
 
 }  // namespace

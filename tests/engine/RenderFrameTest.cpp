@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderTestSupport.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/IntervalActions.h"
@@ -225,18 +227,66 @@ TEST_F(RenderFrameTest, MirroredSpritesShowTheirPictureTheOtherWayRound) {
     EXPECT_RGB(at(155, 50), 255, 0, 0);
 }
 
+// Turned sprites take the renderer's turned-copy path; the picture must turn with the sprite,
+// clockwise, and a mirror must survive the turn. Each quarter of the picture has its own colour.
+TEST_F(RenderFrameTest, TurnedSpritesShowEachQuarterOfTheirPictureWhereTheTurnTakesIt) {
+    // 60 × 40: top-left red, top-right green, bottom-left blue, bottom-right white.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    const struct {
+        SDL_Rect rect;
+        Color4B color;
+        engine::Vec2 centre;  // from the picture's centre, y up
+    } quarters[] = {{{0, 0, 30, 20}, {255, 0, 0, 255}, {-15, 10}},
+                    {{30, 0, 30, 20}, {0, 255, 0, 255}, {15, 10}},
+                    {{0, 20, 30, 20}, {0, 0, 255, 255}, {-15, -10}},
+                    {{30, 20, 30, 20}, {255, 255, 255, 255}, {15, -10}}};
+    for (const auto& q : quarters)
+        SDL_FillRect(s, &q.rect, SDL_MapRGBA(s->format, q.color.r, q.color.g, q.color.b, 255));
+    IMG_SavePNG(s, (dir_ + "quarters.png").c_str());
+    SDL_FreeSurface(s);
+
+    const struct {
+        float degrees;
+        bool mirrored;
+    } cases[] = {{90, false}, {-90, false}, {180, false}, {37, false}, {-123, false}, {37, true}, {90, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.degrees << (c.mirrored ? " mirrored" : ""));
+        scene_->removeAllChildren();
+        auto sprite = engine::Sprite::create(dir_ + "quarters.png");
+        ASSERT_TRUE(sprite);
+        sprite->setPosition(100, 100);
+        sprite->setRotation(c.degrees);
+        if (c.mirrored) sprite->setScaleX(-1);
+        scene_->addChild(sprite);
+        capture();
+        const float r = c.degrees * 3.14159265f / 180;
+        for (const auto& q : quarters) {
+            const float x = c.mirrored ? -q.centre.x : q.centre.x;
+            // Clockwise, y up.
+            const engine::Vec2 p{100 + x * std::cos(r) + q.centre.y * std::sin(r),
+                                 100 - x * std::sin(r) + q.centre.y * std::cos(r)};
+            EXPECT_RGB(at(p.x, p.y), q.color.r, q.color.g, q.color.b);
+        }
+        EXPECT_RGB(at(100, 140), 0, 0, 0);  // beyond the picture at any turn
+    }
+}
+
 TEST_F(RenderFrameTest, PictureWithoutAlphaChannelCoversOrFadesOverWhatIsBelow) {
     auto under = engine::LayerColor::create({0, 0, 200, 255}, 200, 200);
     scene_->addChild(under);
     testsupport::writePicture(dir_ + "grey.jpg", 20, 20, {200, 200, 200, 255}, true);
     auto solid = engine::Sprite::create(dir_ + "grey.jpg");
     auto faded = engine::Sprite::create(dir_ + "grey.jpg");
-    ASSERT_TRUE(solid && faded);
+    auto turned = engine::Sprite::create(dir_ + "grey.jpg");
+    ASSERT_TRUE(solid && faded && turned);
     solid->setPosition(50, 50);
     faded->setPosition(150, 50);
     faded->setOpacity(128);
+    turned->setPosition(100, 150);
+    turned->setRotation(45);
     scene_->addChild(solid);
     scene_->addChild(faded);
+    scene_->addChild(turned);
     capture();
     const Color4B a = at(50, 50);
     EXPECT_NEAR(a.r, 200, 3);
@@ -244,6 +294,8 @@ TEST_F(RenderFrameTest, PictureWithoutAlphaChannelCoversOrFadesOverWhatIsBelow) 
     const Color4B b = at(150, 50);
     EXPECT_NEAR(b.r, 100, 4);  // half grey over blue
     EXPECT_NEAR(b.b, 200, 4);
+    EXPECT_RGB(at(100, 150), 200, 200, 200);
+    EXPECT_RGB(at(108, 158), 0, 0, 200);  // a corner of the box round the turned picture
 }
 
 TEST_F(RenderFrameTest, HeadlessWindowsDrawInSoftwareWhateverRendererIsAskedFor) {

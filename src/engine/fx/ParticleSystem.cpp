@@ -187,13 +187,45 @@ void ParticleSystem::update(float dt) {
     }
 }
 
+const SpinAtlas* ParticleSystem::turnsFor(const DrawContext& context) {
+    const ParticleConfig& c = config_;
+    const bool spins =
+        c.startSpin != 0 || c.startSpinVariance != 0 || c.endSpin != 0 || c.endSpinVariance != 0;
+    if (!spins || !context.isSoftware() || !texture_) return nullptr;
+    if (!turnsMade_) {
+        turns_ = SpinAtlas::of(texture_);
+        turnsMade_ = true;
+    }
+    return turns_ ? &*turns_ : nullptr;
+}
+
 void ParticleSystem::draw(DrawContext& context, const DrawState& state) {
     if (particles_.empty() || state.opacity == 0) return;
     const BlendMode blend = config_.additive ? BlendMode::Additive : BlendMode::Alpha;
+    const SpinAtlas* turns = turnsFor(context);
     static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     for (const Particle& p : particles_) {
         const float half = p.size / 2;
         if (half <= 0) continue;
+        const Color4B c{channel(p.color.r, state.color.r), channel(p.color.g, state.color.g),
+                        channel(p.color.b, state.color.b), channel(p.color.a, state.opacity)};
+        const Color4B colors[4] = {c, c, c, c};
+        if (turns) {
+            // The cell already shows the picture turned (or it looks the same at any turn); it is
+            // drawn upright, larger by the room its corners need to turn.
+            const float h = half * turns->sideRatio();
+            const Vec2 corners[4] = {{p.pos.x - h, p.pos.y - h},
+                                     {p.pos.x + h, p.pos.y - h},
+                                     {p.pos.x + h, p.pos.y + h},
+                                     {p.pos.x - h, p.pos.y + h}};
+            const SpinAtlas::Cell cell = turns->cellFor(p.rotation);
+            const SDL_FPoint uv[4] = {{cell.left, cell.bottom},
+                                      {cell.right, cell.bottom},
+                                      {cell.right, cell.top},
+                                      {cell.left, cell.top}};
+            context.drawQuad(&turns->texture(), corners, uv, colors, state.world, blend);
+            continue;
+        }
         // Clockwise spin in a y-up space.
         const float cs = std::cos(p.rotation * kDegToRad), sn = std::sin(p.rotation * kDegToRad);
         auto corner = [&](float x, float y) {
@@ -201,9 +233,6 @@ void ParticleSystem::draw(DrawContext& context, const DrawState& state) {
         };
         const Vec2 corners[4] = {corner(-half, -half), corner(half, -half), corner(half, half),
                                  corner(-half, half)};
-        const Color4B c{channel(p.color.r, state.color.r), channel(p.color.g, state.color.g),
-                        channel(p.color.b, state.color.b), channel(p.color.a, state.opacity)};
-        const Color4B colors[4] = {c, c, c, c};
         context.drawQuad(texture_.get(), corners, kUv, colors, state.world, blend);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/fx/ParticleConfig.h"
+#include "engine/fx/SpinAtlas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Texture.h"
 
@@ -57,10 +58,15 @@ private:
 
     void emit();
     void step(Particle& p, float dt) const;
+    // The turned copies of the picture when particles spin and the renderer draws turned
+    // squares slowly; null otherwise.
+    const SpinAtlas* turnsFor(const DrawContext& context);
     float random11();  // uniform in [-1, 1]
 
     ParticleConfig config_;
     TexturePtr texture_;
+    std::optional<SpinAtlas> turns_;
+    bool turnsMade_ = false;
     std::vector<Particle> particles_;
     float elapsed_ = 0;
     float emitCounter_ = 0;

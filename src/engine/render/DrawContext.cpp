@@ -45,7 +45,7 @@ void DrawContext::push(const Vec2 corners[4], const SDL_FPoint uv[4], const SDL_
         v[i] = SDL_Vertex{{p.x, p.y}, colors[i], uv[i]};
     }
     ++quads_;
-    if (software_ && copyUpright(v)) return;
+    if (software_ && copyRectangle(v)) return;
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
@@ -59,16 +59,12 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-}  // namespace
+float dot(SDL_FPoint a, SDL_FPoint b) { return a.x * b.x + a.y * b.y; }
+SDL_FPoint minus(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
 
-bool DrawContext::copyUpright(const SDL_Vertex v[4]) {
-    // Corners 0..3 go round the quad; upright means edges 0-1 and 2-3 run along one axis and
-    // 1-2 and 3-0 along the other, with the picture's corners following the quad's.
-    const auto& p = v;
-    const bool horizontalFirst =
-        near(p[0].position.y, p[1].position.y) && near(p[2].position.y, p[3].position.y) &&
-        near(p[1].position.x, p[2].position.x) && near(p[3].position.x, p[0].position.x);
-    if (!horizontalFirst) return false;
+// Corners 0..3 go round a rectangle (turned any way) whose picture runs along its edges: u along
+// 0-1 and v along 3-0, in one colour.
+bool isPictureRectangle(const SDL_Vertex v[4]) {
     if (!sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
         !sameColor(v[0].color, v[3].color)) {
         return false;
@@ -77,14 +73,28 @@ bool DrawContext::copyUpright(const SDL_Vertex v[4]) {
         !near(v[1].tex_coord.x, v[2].tex_coord.x) || !near(v[3].tex_coord.x, v[0].tex_coord.x)) {
         return false;
     }
+    const SDL_FPoint across = minus(v[1].position, v[0].position);
+    const SDL_FPoint up = minus(v[3].position, v[0].position);
+    const SDL_FPoint opposite = minus(v[2].position, v[3].position);
+    // Opposite edges equal and the corners square (to a twentieth of a degree).
+    return near(across.x, opposite.x) && near(across.y, opposite.y) &&
+           std::fabs(dot(across, up)) <
+               0.001f * (std::fabs(across.x) + std::fabs(across.y)) * (std::fabs(up.x) + std::fabs(up.y));
+}
+
+}  // namespace
+
+bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
+    if (!isPictureRectangle(v)) return false;
+    const bool upright = near(v[0].position.y, v[1].position.y) && near(v[1].position.x, v[2].position.x);
+    if (!upright && !texture_) return false;  // a turned solid rectangle: triangles draw it
     flush();
-    const float x0 = std::min(p[0].position.x, p[1].position.x);
-    const float x1 = std::max(p[0].position.x, p[1].position.x);
-    const float y0 = std::min(p[1].position.y, p[2].position.y);
-    const float y1 = std::max(p[1].position.y, p[2].position.y);
-    const SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
     const SDL_Color c = v[0].color;
     if (!texture_) {
+        const float x0 = std::min(v[0].position.x, v[1].position.x);
+        const float y0 = std::min(v[1].position.y, v[2].position.y);
+        const SDL_FRect dest{x0, y0, std::fabs(v[1].position.x - v[0].position.x),
+                             std::fabs(v[2].position.y - v[1].position.y)};
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend_));
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dest);
@@ -93,9 +103,6 @@ bool DrawContext::copyUpright(const SDL_Vertex v[4]) {
     int tw = 0, th = 0;
     Uint32 format = 0;
     SDL_QueryTexture(texture_, &format, nullptr, &tw, &th);
-    // The picture's left and top edges in the quad, whichever way the quad was mirrored.
-    const bool mirroredX = (p[1].position.x < p[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x);
-    const bool mirroredY = (p[2].position.y < p[1].position.y) != (v[2].tex_coord.y < v[1].tex_coord.y);
     const float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x),
                 u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x);
     const float t0 = std::min(v[1].tex_coord.y, v[2].tex_coord.y),
@@ -104,14 +111,34 @@ bool DrawContext::copyUpright(const SDL_Vertex v[4]) {
                        static_cast<int>(std::lround((u1 - u0) * tw)),
                        static_cast<int>(std::lround((t1 - t0) * th))};
     if (src.w <= 0 || src.h <= 0) return true;
-    // An opaque picture drawn opaque is a plain copy; SDL's blending path for pictures without
-    // an alpha channel is the slowest it has.
-    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format) && c.a == 255 && blend_ == BlendMode::Alpha;
+    // The directions in which the picture's u and v grow on the screen. Unturned, u grows
+    // rightwards and v downwards; a turn by `angle` (clockwise on the screen) takes u to
+    // (cos, sin) and v to (-sin, cos). A v the other way is a mirror image: flipped before it turns.
+    SDL_FPoint u = minus(v[1].position, v[0].position);
+    SDL_FPoint w = minus(v[0].position, v[3].position);
+    if (v[1].tex_coord.x < v[0].tex_coord.x) u = {-u.x, -u.y};
+    if (v[0].tex_coord.y < v[3].tex_coord.y) w = {-w.x, -w.y};
+    const float width = std::hypot(u.x, u.y), height = std::hypot(w.x, w.y);
+    double angle = 0;
+    int flip = SDL_FLIP_NONE;
+    if (upright) {
+        // Exact for pictures on the grid: a mirror in either direction, no turn.
+        if (u.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if (w.y < 0) flip |= SDL_FLIP_VERTICAL;
+    } else {
+        angle = std::atan2(u.y, u.x) * 180.0 / 3.14159265358979323846;
+        if (dot(w, {-u.y, u.x}) < 0) flip = SDL_FLIP_VERTICAL;
+    }
+    const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
+    const SDL_FRect dest{cx - width / 2, cy - height / 2, width, height};
+    // An opaque picture drawn opaque and upright is a plain copy; SDL's blending path for
+    // pictures without an alpha channel is the slowest it has. Turned, its corners must blend.
+    const bool opaque =
+        upright && !SDL_ISPIXELFORMAT_ALPHA(format) && c.a == 255 && blend_ == BlendMode::Alpha;
     SDL_SetTextureBlendMode(texture_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend_));
     SDL_SetTextureColorMod(texture_, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture_, c.a);
-    const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture_, &src, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture_, &src, &dest, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture_, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture_, 255);
     ++batches_;

@@ -32,8 +32,9 @@ struct TextureRect {
 //
 // SDL's software renderer fills triangles pixel by pixel, which costs a whole frame budget
 // for one full-screen picture; its rectangle copy is many times faster. So on the software
-// renderer a quad that lands on the pixel grid upright (most sprites: cards at rest, backdrops,
-// panels) with one colour is copied as a rectangle, in order with the batched triangles.
+// renderer a quad of one colour that shows a rectangle of a picture (most sprites: cards at rest,
+// backdrops, panels, and turned, cards in flight) is copied as a rectangle, in order with the
+// batched triangles.
 class DrawContext {
 public:
     DrawContext(SDL_Renderer* renderer, const AffineTransform& worldToPixels, bool software = false);
@@ -55,6 +56,8 @@ public:
     void flush();
 
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // SDL's software renderer: turned pictures cost far more than upright ones.
+    [[nodiscard]] bool isSoftware() const { return software_; }
     [[nodiscard]] int quadCount() const { return quads_; }
     [[nodiscard]] int batchCount() const { return batches_; }
 
@@ -62,8 +65,9 @@ private:
     void begin(SDL_Texture* texture, BlendMode blend);
     void push(const Vec2 corners[4], const SDL_FPoint uv[4], const SDL_Color colors[4],
               const AffineTransform& toPixels);
-    // Draws an upright one-colour quad as a rectangle copy; false when the quad is not one.
-    bool copyUpright(const SDL_Vertex v[4]);
+    // Draws a one-colour rectangle of a picture, upright or turned, as a rectangle copy; false
+    // when the quad is not one.
+    bool copyRectangle(const SDL_Vertex v[4]);
 
     SDL_Renderer* renderer_;
     AffineTransform worldToPixels_;

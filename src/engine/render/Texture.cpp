@@ -65,6 +65,15 @@ bool Texture::ensurePixels() {
     return surface_ != nullptr;
 }
 
+SDL_Surface* Texture::copyPixels() {
+    const bool held = surface_ != nullptr;
+    if (!ensurePixels()) return nullptr;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    // Read again only for the copy: a picture that had dropped its pixels drops them again.
+    if (!held) releasePixels();
+    return copy;
+}
+
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     if (owner_ == renderer && texture_) return texture_;
     if (uploadFailed_ || !renderer) return nullptr;

@@ -35,6 +35,10 @@ public:
     // meanwhile. Nothing happens for pictures built in memory.
     void releasePixels();
 
+    // A copy of the pixels in RGBA32, read from the file again if they were dropped; the caller
+    // frees it. Null when they cannot be read.
+    [[nodiscard]] SDL_Surface* copyPixels();
+
     // Drops every copy made for a renderer that is about to be destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
 
