@@ -36,13 +36,15 @@ PyramidSolver::PyramidSolver(SolverRules rules, SolverLimits limits)
     : rules_(rules),
       limits_(limits),
       layout_(std::make_unique<SolverLayout>()),
-      freeHand_(std::make_unique<SolverLayout>()) {
+      freeHand_(std::make_unique<SolverLayout>()),
+      lastPass_(std::make_unique<SolverLayout>()) {
     if (rules_.recycleLimit > SolverRules::kMaxUsefulRecycles || rules_.recycleLimit < 0) {
         rules_.recycleLimit = SolverRules::kUnlimited;
     }
     limits_.tableBits = std::clamp(limits_.tableBits, kMinTableBits, kMaxTableBits);
     search_ = std::make_unique<SolverSearch>(limits_.tableBits);
     freeHandSearch_ = std::make_unique<SolverSearch>(std::max(kMinTableBits, limits_.tableBits - 2));
+    lastPassSearch_ = std::make_unique<SolverSearch>(std::max(kMinTableBits, limits_.tableBits - 2));
 }
 
 PyramidSolver::~PyramidSolver() = default;
@@ -70,11 +72,22 @@ bool PyramidSolver::prepare(const SolverPosition& position, SolverResult& result
         limits_.maxSeconds > 0 ? nowNanos() + static_cast<int64_t>(limits_.maxSeconds * 1e9) : 0;
     freeHand_->load(position, 1, SolverRules::kUnlimited, true);
     freeHandSearch_->reset();
+    if (rules_.recycleLimit != SolverRules::kUnlimited) {
+        lastPass_->loadLastPass(position);
+        lastPassSearch_->reset();
+    }
     return true;
 }
 
 bool PyramidSolver::hopeless(const State& state, SearchBudget& budget) {
     if (budget.states < kBoundAfterStates) return false;
+    // In the last pass the waste is a pile that only gives up its top.
+    const bool lastPass = !layout_->unlimited() && state.recycles >= rules_.recycleLimit &&
+                          (state.hand & solver_internal::lowMask(state.boundary)) != 0;
+    if (lastPass) {
+        return lastPassSearch_->run(*lastPass_, lastPass_->lastPassState(state), budget, true, {}, nullptr) ==
+               SearchVerdict::Lost;
+    }
     State relaxed;
     relaxed.pyramid = state.pyramid;
     relaxed.hand = freeHand_->canonicalHand(state.hand);
@@ -82,7 +95,8 @@ bool PyramidSolver::hopeless(const State& state, SearchBudget& budget) {
 }
 
 size_t PyramidSolver::memoryBytes() const {
-    return search_->memoryBytes() + freeHandSearch_->memoryBytes() + 2 * sizeof(SolverLayout);
+    return search_->memoryBytes() + freeHandSearch_->memoryBytes() + lastPassSearch_->memoryBytes() +
+           3 * sizeof(SolverLayout);
 }
 
 SolverResult PyramidSolver::solve(const SolverPosition& position) {

@@ -34,7 +34,7 @@ struct SolverRules {
 struct SolverLimits {
     int64_t maxStates = 4'000'000;  // states entered
     double maxSeconds = 0;          // wall-clock budget; 0 for none
-    int tableBits = 20;             // the transposition table holds 2^tableBits states (10 bytes each)
+    int tableBits = 20;             // the transposition table holds about 2^tableBits states (11 bytes each)
     // The fewest-steps search keeps every state it reaches; beyond this it answers unknown.
     size_t maxShortestBytes = size_t{1} << 30;
 };
@@ -101,4 +101,6 @@ private:
     std::unique_ptr<solver_internal::SolverLayout> freeHand_;  // the same deal, one card per turn, no limit
     std::unique_ptr<solver_internal::SolverSearch> search_;
     std::unique_ptr<solver_internal::SolverSearch> freeHandSearch_;
+    std::unique_ptr<solver_internal::SolverLayout> lastPass_;  // the last pass loosened, under a limit
+    std::unique_ptr<solver_internal::SolverSearch> lastPassSearch_;
 };

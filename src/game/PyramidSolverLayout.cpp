@@ -63,6 +63,7 @@ void SolverLayout::load(const SolverPosition& position, int drawCount, int recyc
     drawCount_ = drawCount == 3 ? 3 : 1;
     recycleLimit_ = recycleLimit < 0 ? -1 : recycleLimit;
     collapse_ = collapseCycles;
+    lastPass_ = false;
     initial_ = State();
 
     for (int r = 0; r < kRows; ++r) {
@@ -99,6 +100,11 @@ void SolverLayout::load(const SolverPosition& position, int drawCount, int recyc
     }
 }
 
+void SolverLayout::loadLastPass(const SolverPosition& position) {
+    load(position, 1, -1, true);
+    lastPass_ = true;
+}
+
 uint32_t SolverLayout::exposed(uint32_t pyramid) {
     uint32_t covered = 0;
     for (int r = 0; r + 1 < kRows; ++r) {
@@ -117,7 +123,7 @@ bool SolverLayout::onCycle(const State& s) const {
 uint64_t SolverLayout::key(const State& s) const {
     const uint64_t cards = uint64_t{s.pyramid} | (uint64_t{s.hand} << kSlots);
     if (unlimited()) {
-        const uint64_t code = collapse_ && onCycle(s) ? kCycleCode : s.boundary;
+        const uint64_t code = collapse_ && !lastPass_ && onCycle(s) ? kCycleCode : s.boundary;
         return cards | (code << kCodeShift);
     }
     // Off the main chain (draw three, a waste count not a multiple of three) turning keeps the
@@ -181,6 +187,29 @@ State SolverLayout::apply(const State& s, const InnerMove& m) const {
 int SolverLayout::offerHand(const State& s, std::array<Available, kMaxHand>& avail,
                             std::vector<InnerMove>& out) const {
     int count = 0;
+    if (lastPass_) {
+        // The top of the waste, and the first card of each rank still to come, which may also
+        // pair with it (drawn onto it, or met as the stock's top).
+        const uint32_t waste = s.hand & lowMask(s.boundary);
+        const int top = waste != 0 ? highestBit(waste) : -1;
+        if (top >= 0) avail[static_cast<size_t>(count++)] = {static_cast<int8_t>(top), s.boundary, 0};
+        uint32_t ranksSeen = 0;
+        for (uint32_t h = s.hand & ~waste; h != 0; h &= h - 1) {
+            const int hand = std::countr_zero(h);
+            const int rank = rankOfHand(hand);
+            if (rank == Card::kKing || (ranksSeen & bit(rank)) != 0) continue;
+            ranksSeen |= bit(rank);
+            avail[static_cast<size_t>(count++)] = {static_cast<int8_t>(hand), s.boundary, 0};
+            if (top >= 0 && rankOfHand(top) + rank == Card::kPairSum) {
+                InnerMove m;
+                m.handA = static_cast<int8_t>(top);
+                m.handB = static_cast<int8_t>(hand);
+                m.boundary = s.boundary;
+                out.push_back(m);
+            }
+        }
+        return count;
+    }
     if (collapse_ && unlimited() && drawCount_ == 1) {
         // One card per turn, no recycle limit: every hand card comes round again and again, so
         // the hand is just a supply of partners. Cards of one rank are alike: offer the first.
@@ -300,7 +329,15 @@ int16_t SolverLayout::scoreOf(const State& s, const InnerMove& m) const {
     const int freed = std::popcount(after & ~before);
     const int pyramidCards = std::popcount(gone);
     // Clearing pyramid cards wins games; cards that free others open the most play.
-    return static_cast<int16_t>(pyramidCards * 64 + freed * 16 - (m.handA >= 0 ? 1 : 0));
+    int score = pyramidCards * 64 + freed * 16 - (m.handA >= 0 ? 1 : 0);
+    if (collapse_ && !unlimited()) {
+        // Turns folded into the removal: the nearest first, as a player would play, for every
+        // card turned past is buried in the waste.
+        const int ahead = (m.recycles - s.recycles) * kPlaces + std::popcount(s.hand & lowMask(m.boundary)) -
+                          std::popcount(s.hand & lowMask(s.boundary));
+        score -= ahead * 200;
+    }
+    return static_cast<int16_t>(score);
 }
 
 void SolverLayout::generate(const State& s, std::vector<InnerMove>& out) const {
@@ -380,6 +417,23 @@ uint32_t SolverLayout::canonicalHand(uint32_t hand) const {
         }
     }
     return canonical;
+}
+
+State SolverLayout::lastPassState(const State& s) const {
+    State loose;
+    loose.pyramid = s.pyramid;
+    const uint32_t waste = s.hand & lowMask(s.boundary) & ~handOfRank_[Card::kKing];
+    const uint32_t toCome = ~lowMask(s.boundary);
+    for (int r = 1; r < Card::kKing; ++r) {
+        uint32_t ofRank = handOfRank_[static_cast<size_t>(r)] & toCome;
+        for (int keep = std::popcount(s.hand & ofRank); keep > 0; --keep) {
+            loose.hand |= ofRank & (~ofRank + 1);
+            ofRank &= ofRank - 1;
+        }
+    }
+    loose.hand |= waste;
+    loose.boundary = static_cast<uint8_t>(waste != 0 ? highestBit(waste) + 1 : 0);
+    return loose;
 }
 
 int SolverLayout::removalsNeeded(uint32_t pyramid) const {

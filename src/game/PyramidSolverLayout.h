@@ -50,6 +50,11 @@ public:
     // recycling can reach is one move away, at the earliest place it can be made. Otherwise
     // each turn and each recycle is a move of its own.
     void load(const SolverPosition& position, int drawCount, int recycleLimit, bool collapseCycles);
+    // The last pass loosened, a bound of a limited game once no recycle is left: the cards still
+    // to come are free at any time (cards of one rank alike), while the waste stays a pile that
+    // gives up only its top. A card drawn onto the waste in the real game only ever hides what
+    // lies under it, so a loss here is a loss there. A state's boundary is the top of that pile.
+    void loadLastPass(const SolverPosition& position);
 
     [[nodiscard]] State initialState() const { return initial_; }
     [[nodiscard]] bool unlimited() const { return recycleLimit_ < 0; }
@@ -86,6 +91,10 @@ public:
     // The same count of hand cards of each rank, but the first ones of that rank in drawing
     // order, and no Kings: the hand as the free-hand bound sees it (see PyramidSolver).
     [[nodiscard]] uint32_t canonicalHand(uint32_t hand) const;
+    // The hand of a state in its last pass as the loosened last pass (loadLastPass) sees it:
+    // the waste as it lies, and of the cards still to come the first of each rank, Kings left
+    // out (a King is taken alone whenever it is free, so it never hinders).
+    [[nodiscard]] State lastPassState(const State& s) const;
     // A lower bound of the removals still needed (each removes at most one card of each rank).
     [[nodiscard]] int removalsNeeded(uint32_t pyramid) const;
 
@@ -122,6 +131,7 @@ private:
     int drawCount_ = 1;
     int recycleLimit_ = -1;
     bool collapse_ = false;
+    bool lastPass_ = false;  // the loosened last pass (loadLastPass)
     State initial_;
 };
 
