@@ -397,8 +397,29 @@ bool SolverLayout::sideSuffices(uint64_t alive, uint64_t pyramidCards) const {
     return true;
 }
 
+uint32_t SolverLayout::buried(const State& s) const {
+    if (!lastPass_ && (unlimited() || s.recycles < recycleLimit_)) return 0;
+    // With no recycle left a waste card comes back only when the cards on it have gone, and the
+    // cards on it can pair only with the pyramid and the cards still to come.
+    const uint32_t waste = s.hand & lowMask(s.boundary);
+    const uint64_t others = s.pyramid | (uint64_t{s.hand & ~waste} << kHandIdBase);
+    for (uint32_t w = waste; w != 0;) {
+        const int top = highestBit(w);
+        if (rankOfHand(top) != Card::kKing &&
+            (partners_[static_cast<size_t>(kHandIdBase + top)] & others) == 0)
+            return waste & lowMask(top);
+        w &= ~bit(top);
+    }
+    return 0;
+}
+
 bool SolverLayout::partnersSuffice(const State& s, unsigned classMask) const {
-    const uint64_t alive = s.alive();
+    uint64_t alive = s.alive();
+    if (const uint32_t lost = buried(s); lost != 0) {
+        // Cards buried for good partner no one, whichever ranks the last move took.
+        alive &= ~(uint64_t{lost} << kHandIdBase);
+        classMask = allClasses();
+    }
     for (int r = 1; r <= 6; ++r) {
         if ((classMask & (1u << r)) == 0) continue;
         if (!sideSuffices(alive, rankIds_[static_cast<size_t>(r)] & s.pyramid)) return false;

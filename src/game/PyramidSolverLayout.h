@@ -84,7 +84,8 @@ public:
     // Appends the moves of s, best first (a free King alone when there is one).
     void generate(const State& s, std::vector<InnerMove>& out) const;
     // Whether every pyramid card of the rank classes in classMask (bit r for ranks r and 13 - r)
-    // can still be given its own partner that neither covers it nor lies under it.
+    // can still be given its own partner that neither covers it nor lies under it (nor lies
+    // buried in the waste for good).
     [[nodiscard]] bool partnersSuffice(const State& s, unsigned classMask) const;
     [[nodiscard]] static unsigned allClasses() { return 0x7eu; }
     [[nodiscard]] unsigned classesOf(const InnerMove& m) const;
@@ -120,6 +121,9 @@ private:
     int offerHand(const State& s, std::array<Available, kMaxHand>& avail, std::vector<InnerMove>& out) const;
     void addRemovals(const State& s, std::vector<InnerMove>& out) const;
     [[nodiscard]] bool sideSuffices(uint64_t alive, uint64_t pyramidCards) const;
+    // In the last pass, the waste cards under a card that can no longer pair with anything: they
+    // can never be played again.
+    [[nodiscard]] uint32_t buried(const State& s) const;
     [[nodiscard]] int16_t scoreOf(const State& s, const InnerMove& m) const;
 
     std::array<int, kSlots + kMaxHand> rank_{};

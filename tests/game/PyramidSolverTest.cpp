@@ -204,6 +204,47 @@ TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
     EXPECT_GT(lost, 20);
 }
 
+TEST(PyramidSolverTest, LastPassCutsAgreeWithAnExhaustiveSearch) {
+    // With no recycle left the waste is a pile that gives up only its top: the solver cuts a
+    // position once a card in the waste can pair with nothing left above it, or once a looser
+    // game (the cards still to come free) is lost. Five rows and twelve hand cards, half of
+    // them already on the waste, make searches long enough to reach those cuts.
+    const std::vector<SolverRules> ruleSets = {{1, 0}, {1, 1}, {3, 0}, {3, 1}};
+    std::vector<Card> pool;
+    for (int rank : {1, 3, 5, 8, 10, 12, 13}) {
+        for (int suit = 0; suit < 4; ++suit) pool.push_back(card(rank, static_cast<CardColor>(suit)));
+    }
+    SolverRandom random(7);
+    int won = 0, lost = 0, longSearches = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::vector<Card> cards = pool;
+        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
+            std::swap(cards[i], cards[random.below(i + 1)]);
+        SolverPosition p;
+        for (int r = 0, next = 0; r < 5; ++r) {
+            for (int i = 0; i <= r; ++i, ++next)
+                p.rows[r].push_back(card(cards[next].number, cards[next].color, i));
+        }
+        p.stock.assign(cards.begin() + 15, cards.begin() + 21);
+        p.waste.assign(cards.begin() + 21, cards.begin() + 27);
+        for (const auto& rules : ruleSets) {
+            PyramidSolver solver(rules);
+            const SolverResult result = solver.solve(p);
+            const bool expected = BruteForce(rules).winnable(p);
+            ASSERT_EQ(result.verdict, expected ? SolverVerdict::Winnable : SolverVerdict::Unwinnable)
+                << "round " << round << " draw " << rules.drawCount << " recycles " << rules.recycleLimit;
+            if (expected) {
+                EXPECT_EQ(replay(p, result.moves, rules), "") << "round " << round;
+            }
+            (expected ? won : lost)++;
+            longSearches += result.states > 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(won, 8);
+    EXPECT_GT(lost, 8);
+    EXPECT_GT(longSearches, 5) << "too few searches reach the cuts";
+}
+
 TEST(PyramidSolverTest, SolutionsOfRandomDealsReplayOnTheModel) {
     for (const SolverRules rules :
          {SolverRules{1, SolverRules::kUnlimited}, SolverRules{3, SolverRules::kUnlimited}, SolverRules{1, 1},
