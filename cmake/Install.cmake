@@ -5,7 +5,7 @@
 #   share/metainfo/<id>.metainfo.xml               what software centres show
 #   share/icons/hicolor/<n>x<n>/apps/<id>.png      the icon, drawn by pyramid-assetgen
 # The package installs under /usr and depends on the libraries the program links, as
-# dpkg-shlibdeps finds them.
+# dpkg-shlibdeps finds them, and on the two it opens while running (sound, network), named here.
 
 set(PYRAMID_APP_ID "example.quorvane.pyramid" CACHE STRING
     "Reverse-DNS id of the desktop program: its menu entry, metainfo and icon names")
@@ -49,6 +49,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps only sees linked libraries; these two are opened when first needed (the
+# sound mixer after the first frame, libcurl at the first exchange). libcurl from 7.85 limits
+# the protocols a transfer may use by name, which the HTTP client relies on.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.0.2), libcurl4 (>= 7.85.0)")
 # The store page and the support mail open through the desktop's opener.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # The first line is the synopsis; CPack indents the others as the control file wants.

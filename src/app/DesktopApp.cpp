@@ -1,6 +1,7 @@
 #include "app/DesktopApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -45,6 +46,24 @@ bool isHeadlessDriver() {
 
 void post(const char* name) { engine::MessageBus::share()->post(name); }
 
+// The game reads keys, never typed text, so an input method is of no use to it; yet SDL opens
+// one on X11, and libX11's own parses the locale's whole compose table (half a megabyte) at
+// every start, a good part of the time to the first frame. While the video starts XMODIFIERS
+// names an input method that no server provides, so the window gets none; the player's own
+// value is put back afterwards, for the programs the game opens (the browser, the mail program).
+bool startVideoWithoutInputMethod() {
+    const char* before = SDL_getenv("XMODIFIERS");
+    const std::optional<std::string> own = before ? std::optional<std::string>(before) : std::nullopt;
+    SDL_setenv("XMODIFIERS", "@im=none-needed", 1);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (own) {
+        SDL_setenv("XMODIFIERS", own->c_str(), 1);
+    } else {
+        unsetenv("XMODIFIERS");
+    }
+    return started;
+}
+
 }  // namespace
 
 DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {
@@ -83,7 +102,7 @@ bool DesktopApp::start() {
 }
 
 bool DesktopApp::startVideo() const {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVideoWithoutInputMethod()) {
         const char* display =
             isSet("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : SDL_getenv("DISPLAY");
         std::fprintf(stderr, "pyramid: cannot open a window on the display %s: %s\n", display ? display : "",
@@ -194,6 +213,8 @@ int DesktopApp::run() {
         settleResize();
         if (autoPlayer_) autoPlayer_->step();
         dealCodedDealWhenReady();
+        // Sound starts after the first frame, not before it: one effect is decoded a frame.
+        if (frame > 0) engine::AudioEngine::share()->preloadNext();
         director->mainLoop();
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;

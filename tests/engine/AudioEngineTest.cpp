@@ -6,6 +6,7 @@
 
 #include "FontTestSupport.h"
 #include "engine/media/AudioEngine.h"
+#include "engine/media/MixerLibrary.h"
 
 using engine::AudioEngine;
 
@@ -38,6 +39,7 @@ protected:
         audio_->end();
     }
     void TearDown() override {
+        audio_->useMixerLibrary(engine::MixerLibrary::kFile);
         audio_->setPlayListener(nullptr);
         audio_->setEffectsVolume(1);
         audio_->setBackgroundMusicVolume(1);
@@ -84,6 +86,49 @@ TEST_F(AudioEngineTest, LoopingEffectPlaysUntilStoppedAndIdsStayDistinct) {
     EXPECT_TRUE(audio_->isEffectPlaying(second));
     audio_->stopAllEffects();
     EXPECT_FALSE(audio_->isEffectPlaying(second));
+}
+
+// Effects asked for ahead are decoded one a call of preloadNext(), not when asked for: the
+// start of the game asks for them all before its first frame.
+TEST_F(AudioEngineTest, PreloadsWaitForPreloadNextAndGoOneAtATime) {
+    testsupport::writeFile(dir_ + "tone.wav", toneWav(100));
+    testsupport::writeFile(dir_ + "noise.wav", "RIFF but not really");
+    testsupport::LogCapture log;
+    audio_->preloadEffect(dir_ + "noise.wav");
+    audio_->preloadEffect(dir_ + "tone.wav");
+    EXPECT_EQ(log.count("[audio]"), 0) << "a preload decoded at once";
+    EXPECT_TRUE(audio_->preloadNext());
+    EXPECT_EQ(log.count("[audio] cannot play " + dir_ + "noise.wav"), 1);
+    EXPECT_FALSE(audio_->preloadNext());
+    EXPECT_FALSE(audio_->preloadNext());
+    EXPECT_NE(audio_->playEffect(dir_ + "tone.wav"), 0u);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(AudioEngineTest, WithoutTheMixerLibrarySoundIsOffWithOneLogLine) {
+    audio_->end();
+    audio_->useMixerLibrary("libpyramid-no-such-mixer.so.0");
+    testsupport::writeFile(dir_ + "tone.wav", toneWav(100));
+    int asked = 0;
+    audio_->setPlayListener([&](const std::string&, bool) { ++asked; });
+    testsupport::LogCapture log;
+    audio_->preloadEffect(dir_ + "tone.wav");
+    EXPECT_FALSE(audio_->preloadNext());
+    EXPECT_EQ(audio_->playEffect(dir_ + "tone.wav"), 0u);
+    audio_->playBackgroundMusic(dir_ + "tone.wav");
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio_->setEffectsVolume(0.5f);
+    audio_->stopAllEffects();
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot load the sound library"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("libpyramid-no-such-mixer.so.0"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("sound is off"), std::string::npos) << log.lines[0];
+
+    // With the library back, sound starts again.
+    audio_->end();
+    audio_->useMixerLibrary(engine::MixerLibrary::kFile);
+    EXPECT_NE(audio_->playEffect(dir_ + "tone.wav"), 0u);
 }
 
 TEST_F(AudioEngineTest, PitchIsIgnoredWithOneLogLine) {

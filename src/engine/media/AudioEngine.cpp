@@ -1,11 +1,11 @@
 #include "engine/media/AudioEngine.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/media/MixerLibrary.h"
 #include "engine/media/SoundDevice.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -26,6 +26,8 @@ AudioEngine* AudioEngine::share() {
     return engine;
 }
 
+AudioEngine::AudioEngine() : mixerFile_(MixerLibrary::kFile) {}
+
 bool AudioEngine::openDevice() {
     if (opened_) return true;
     if (openFailed_) return false;
@@ -34,15 +36,22 @@ bool AudioEngine::openDevice() {
         Log::warning("[audio] no sound device found; sound is off");
         return false;
     }
+    std::string why;
+    mix_ = MixerLibrary::open(mixerFile_, why);
+    if (mix_ == nullptr) {
+        openFailed_ = true;
+        Log::warning("[audio] cannot load the sound library (%s); sound is off", why.c_str());
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        mix_->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         openFailed_ = true;
         Log::warning("[audio] cannot open the sound device (%s); sound is off", SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
-    Mix_AllocateChannels(kChannels);
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    mix_->init(MIX_INIT_MP3);
+    mix_->allocateChannels(kChannels);
+    mix_->volumeMusic(mixerVolume(musicVolume_));
     opened_ = true;
     return true;
 }
@@ -59,25 +68,37 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& file) {
         reportOnce(file, "file not found");
         return nullptr;  // not cached: the file may be installed later
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix_->loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
-        reportOnce(file, Mix_GetError());
+        reportOnce(file, SDL_GetError());
         return nullptr;
     }
     chunks_[file] = chunk;
     return chunk;
 }
 
-void AudioEngine::preloadEffect(const std::string& file) { chunkFor(file); }
+void AudioEngine::preloadEffect(const std::string& file) {
+    if (!chunks_.contains(file)) preloads_.push_back(file);
+}
+
+bool AudioEngine::preloadNext() {
+    if (preloads_.empty()) return false;
+    const std::string file = std::move(preloads_.front());
+    preloads_.pop_front();
+    if (!openDevice()) preloads_.clear();  // sound is off: nothing to decode for
+    chunkFor(file);
+    return !preloads_.empty();
+}
 
 void AudioEngine::unloadEffect(const std::string& file) {
+    std::erase(preloads_, file);
     auto it = chunks_.find(file);
     if (it == chunks_.end()) return;
     // A chunk still sounding on a channel must be stopped before it is freed.
     for (int ch = 0; ch < kChannels; ++ch) {
-        if (Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
+        if (mix_->getChunk(ch) == it->second) mix_->haltChannel(ch);
     }
-    Mix_FreeChunk(it->second);
+    mix_->freeChunk(it->second);
     chunks_.erase(it);
 }
 
@@ -89,7 +110,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
     }
     Mix_Chunk* chunk = chunkFor(file);
     if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = mix_->playChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels) return 0;
     channelIds_[channel] = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
@@ -98,29 +119,29 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
     const float balance = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - balance)));
     const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + balance)));
-    Mix_SetPanning(channel, left, right);
+    mix_->setPanning(channel, left, right);
     return channelIds_[channel];
 }
 
 void AudioEngine::applyChannelVolume(int channel) {
-    Mix_Volume(channel, mixerVolume(channelGains_[channel] * effectsVolume_));
+    mix_->volume(channel, mixerVolume(channelGains_[channel] * effectsVolume_));
 }
 
 void AudioEngine::stopEffect(unsigned id) {
     if (!opened_ || id == 0) return;
     for (int ch = 0; ch < kChannels; ++ch) {
-        if (channelIds_[ch] == id) Mix_HaltChannel(ch);
+        if (channelIds_[ch] == id) mix_->haltChannel(ch);
     }
 }
 
 void AudioEngine::stopAllEffects() {
-    if (opened_) Mix_HaltChannel(-1);
+    if (opened_) mix_->haltChannel(-1);
 }
 
 bool AudioEngine::isEffectPlaying(unsigned id) const {
     if (!opened_ || id == 0) return false;
     for (int ch = 0; ch < kChannels; ++ch) {
-        if (channelIds_[ch] == id) return Mix_Playing(ch) != 0;
+        if (channelIds_[ch] == id) return mix_->playing(ch) != 0;
     }
     return false;
 }
@@ -134,23 +155,23 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
         reportOnce(file, "file not found");
         return;
     }
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = mix_->loadMusic(path.c_str());
     if (!music_) {
-        reportOnce(file, Mix_GetError());
+        reportOnce(file, SDL_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) reportOnce(file, Mix_GetError());
+    mix_->volumeMusic(mixerVolume(musicVolume_));
+    if (mix_->playMusic(music_, loop ? -1 : 1) != 0) reportOnce(file, SDL_GetError());
 }
 
 void AudioEngine::stopBackgroundMusic() {
     if (!opened_ || !music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix_->haltMusic();
+    mix_->freeMusic(music_);
     music_ = nullptr;
 }
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return opened_ && music_ && Mix_PlayingMusic() != 0; }
+bool AudioEngine::isBackgroundMusicPlaying() const { return opened_ && music_ && mix_->playingMusic() != 0; }
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -160,19 +181,20 @@ void AudioEngine::setEffectsVolume(float volume) {
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (opened_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (opened_) mix_->volumeMusic(mixerVolume(musicVolume_));
 }
 
 void AudioEngine::end() {
     openFailed_ = false;
     pitchReported_ = false;
     reported_.clear();
+    preloads_.clear();
     if (!opened_) return;
-    Mix_HaltChannel(-1);
+    mix_->haltChannel(-1);
     stopBackgroundMusic();
-    for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [file, chunk] : chunks_) mix_->freeChunk(chunk);
     chunks_.clear();
-    Mix_CloseAudio();
+    mix_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     opened_ = false;
     std::fill(channelIds_.begin(), channelIds_.end(), 0u);

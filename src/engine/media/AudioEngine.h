@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -11,8 +12,11 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// Sound effects and background music on SDL2_mixer. The audio device opens on first use; when
-// it cannot be opened every call still answers (effects get id 0) and nothing plays.
+struct MixerLibrary;
+
+// Sound effects and background music on SDL2_mixer. The mixer library is opened and the audio
+// device started on first use; when either cannot be, every call still answers (effects get
+// id 0) and nothing plays, and one line says why sound is off.
 //
 // What SDL2_mixer cannot do, and what we do instead:
 // - pitch: mixer channels play at the file's own rate, so a pitch other than 1.0 is ignored
@@ -28,8 +32,12 @@ public:
 
     static AudioEngine* share();
 
-    // Decodes an effect ahead of its first use. A missing or unreadable file logs once.
+    // Asks for an effect to be decoded ahead of its first use: by preloadNext(), which the
+    // host calls once a frame after the first one is up, or when it is first played. A missing
+    // or unreadable file logs once.
     void preloadEffect(const std::string& file);
+    // Decodes the next effect asked for (starting sound first if need be); whether any wait.
+    bool preloadNext();
     void unloadEffect(const std::string& file);
     // Plays an effect; returns its id, or 0 when nothing plays. pan -1 (left) .. 1 (right),
     // gain 0..1 on top of the effects volume; a looping effect plays until stopped.
@@ -56,13 +64,20 @@ public:
     // and problems already logged are logged again.
     void end();
 
+    // The SDL2_mixer library to open (by default MixerLibrary::kFile); it applies from the next
+    // time sound starts, so after end().
+    void useMixerLibrary(const std::string& file) { mixerFile_ = file; }
+
 private:
-    AudioEngine() = default;
+    AudioEngine();
     bool openDevice();
     Mix_Chunk* chunkFor(const std::string& file);
     void applyChannelVolume(int channel);
     void reportOnce(const std::string& file, const char* why);
 
+    const MixerLibrary* mix_ = nullptr;
+    std::string mixerFile_;
+    std::deque<std::string> preloads_;
     bool opened_ = false;
     bool openFailed_ = false;
     bool pitchReported_ = false;

@@ -1,8 +1,7 @@
 #include "engine/media/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include "engine/core/Scheduler.h"
+#include "engine/media/CurlLibrary.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -10,11 +9,6 @@ namespace engine {
 namespace {
 
 constexpr int kTotalTimeFactor = 6;  // a reply trickling in for ever still ends
-
-void initCurlOnce() {
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
 
 struct Transfer {
     std::string body;
@@ -45,9 +39,7 @@ HttpClient* HttpClient::share() {
 }
 
 HttpClient::HttpClient()
-    : dispatcher_([](std::function<void()> fn) { Scheduler::share()->performInMainThread(std::move(fn)); }) {
-    initCurlOnce();
-}
+    : dispatcher_([](std::function<void()> fn) { Scheduler::share()->performInMainThread(std::move(fn)); }) {}
 
 HttpClient::~HttpClient() {
     {
@@ -89,7 +81,16 @@ void HttpClient::run() {
 
 std::shared_ptr<HttpResponse> HttpClient::perform(const Job& job) {
     auto response = std::make_shared<HttpResponse>(job.request);
-    CURL* curl = curl_easy_init();
+    std::string why;
+    const CurlLibrary* lib = CurlLibrary::open(why);
+    if (lib == nullptr) {
+        static std::once_flag reported;
+        std::call_once(reported,
+                       [&why] { Log::warning("[http] cannot load the network library (%s)", why.c_str()); });
+        response->setErrorBuffer("no network library");
+        return response;
+    }
+    CURL* curl = lib->easyInit();
     if (!curl) {
         response->setErrorBuffer("cannot start a transfer");
         return response;
@@ -99,28 +100,34 @@ std::shared_ptr<HttpResponse> HttpClient::perform(const Job& job) {
     transfer.abort = &abort_;
     const long connect = job.connectTimeout > 0 ? job.connectTimeout : 0;
     const long read = job.readTimeout > 0 ? job.readTimeout : 0;
-    curl_easy_setopt(curl, CURLOPT_URL, job.request->getUrl().c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
+    // A libcurl too old to limit the protocols could be sent to file:// and the like.
+    if (lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) {
+        lib->easyCleanup(curl);
+        response->setErrorBuffer(
+            "the network library cannot limit the protocols (libcurl 7.85 or later needed)");
+        return response;
+    }
+    lib->easySetopt(curl, CURLOPT_URL, job.request->getUrl().c_str());
+    lib->easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, error);
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
     if (read > 0) {
         // The read time-out: less than one byte a second for that long ends the exchange.
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, read);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, connect + kTotalTimeFactor * read);
+        lib->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        lib->easySetopt(curl, CURLOPT_LOW_SPEED_TIME, read);
+        lib->easySetopt(curl, CURLOPT_TIMEOUT, connect + kTotalTimeFactor * read);
     }
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib->easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib->easyCleanup(curl);
 
     response->setResponseCode(status);
     if (code == CURLE_OK) {
@@ -128,7 +135,7 @@ std::shared_ptr<HttpResponse> HttpClient::perform(const Job& job) {
         response->setResponseData(std::move(transfer.body));
     } else {
         response->setErrorBuffer(transfer.tooLarge ? "reply too large"
-                                                   : (error[0] ? error : curl_easy_strerror(code)));
+                                                   : (error[0] ? error : lib->easyStrerror(code)));
     }
     return response;
 }

@@ -13,11 +13,12 @@
 
 namespace engine {
 
-// HTTP GET on libcurl. Exchanges run one after another on a worker thread; each completion
-// call-back runs on the main thread, posted through the scheduler's main-thread queue. Only
-// http and https addresses are fetched (redirects are not followed), and a reply body larger
-// than kMaxBodyBytes fails the exchange, so an address from outside cannot read local files or
-// exhaust memory.
+// HTTP GET on libcurl, which the worker thread opens at the first exchange (without it every
+// exchange fails with "no network library", logged once). Exchanges run one after another on
+// that thread; each completion call-back runs on the main thread, posted through the
+// scheduler's main-thread queue. Only http and https addresses are fetched (redirects are not
+// followed), and a reply body larger than kMaxBodyBytes fails the exchange, so an address from
+// outside cannot read local files or exhaust memory.
 class HttpClient {
 public:
     static constexpr size_t kMaxBodyBytes = 1 << 20;
