@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawnQuad.h"
+#include "engine/render/ScaledPictureCache.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -45,6 +47,22 @@ void DrawContext::push(const Vec2 corners[4], const SDL_FPoint uv[4], const SDL_
         v[i] = SDL_Vertex{{p.x, p.y}, colors[i], uv[i]};
     }
     ++quads_;
+    if (record_ != nullptr) {
+        DrawnQuad& quad = record_->emplace_back();
+        quad.texture = texture_;
+        quad.blend = blend_;
+        std::copy(v, v + 4, quad.v);
+        return;
+    }
+    submit(v);
+}
+
+void DrawContext::drawRecorded(const DrawnQuad& quad) {
+    begin(quad.texture, quad.blend);
+    submit(quad.v);
+}
+
+void DrawContext::submit(const SDL_Vertex v[4]) {
     if (software_ && copyRectangle(v)) return;
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
@@ -135,12 +153,30 @@ bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
     // pictures without an alpha channel is the slowest it has. Turned, its corners must blend.
     const bool opaque =
         upright && !SDL_ISPIXELFORMAT_ALPHA(format) && c.a == 255 && blend_ == BlendMode::Alpha;
-    SDL_SetTextureBlendMode(texture_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend_));
-    SDL_SetTextureColorMod(texture_, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture_, c.a);
-    SDL_RenderCopyExF(renderer_, texture_, &src, &dest, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture_, 255);
+    SDL_Texture* picture = texture_;
+    const SDL_Rect* part = &src;
+    SDL_FRect at = dest;
+    auto mirror = static_cast<SDL_RendererFlip>(flip);
+    // Sized as SDL sizes a copy: whole pixels, cut towards zero.
+    const int shownW = static_cast<int>(width), shownH = static_cast<int>(height);
+    if (pictures_ != nullptr && blend_ != BlendMode::Additive &&
+        (shownW != src.w || shownH != src.h || flip != SDL_FLIP_NONE)) {
+        if (shownW <= 0 || shownH <= 0) return true;
+        if (SDL_Texture* scaled = pictures_->scaled(texture_, src, shownW, shownH, mirror)) {
+            picture = scaled;
+            part = nullptr;
+            mirror = SDL_FLIP_NONE;
+            const auto fw = static_cast<float>(shownW), fh = static_cast<float>(shownH);
+            at = upright ? SDL_FRect{std::trunc(dest.x), std::trunc(dest.y), fw, fh}
+                         : SDL_FRect{cx - fw / 2, cy - fh / 2, fw, fh};
+        }
+    }
+    SDL_SetTextureBlendMode(picture, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend_));
+    SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(picture, c.a);
+    SDL_RenderCopyExF(renderer_, picture, part, &at, angle, nullptr, mirror);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
     ++batches_;
     return true;
 }

@@ -10,7 +10,9 @@
 
 namespace engine {
 
+class ScaledPictureCache;
 class Texture;
+struct DrawnQuad;
 
 enum class BlendMode {
     Alpha,     // ordinary transparency
@@ -55,6 +57,14 @@ public:
     // Sends what is batched to SDL.
     void flush();
 
+    // While a list is given, quads are kept in it (in draw order) instead of being drawn; the
+    // renderer draws them later with drawRecorded, all of them or only those it must.
+    void recordInto(std::vector<DrawnQuad>* quads) { record_ = quads; }
+    void drawRecorded(const DrawnQuad& quad);
+    // Software renderer: scaled copies of alpha-blended pictures are drawn from pictures made
+    // at their size (see ScaledPictureCache), so that they look the same when clipped.
+    void usePictureCache(ScaledPictureCache* pictures) { pictures_ = pictures; }
+
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
     // SDL's software renderer: turned pictures cost far more than upright ones.
     [[nodiscard]] bool isSoftware() const { return software_; }
@@ -68,6 +78,7 @@ private:
     // Draws a one-colour rectangle of a picture, upright or turned, as a rectangle copy; false
     // when the quad is not one.
     bool copyRectangle(const SDL_Vertex v[4]);
+    void submit(const SDL_Vertex v[4]);
 
     SDL_Renderer* renderer_;
     AffineTransform worldToPixels_;
@@ -78,6 +89,8 @@ private:
     std::vector<int> indices_;
     int quads_ = 0;
     int batches_ = 0;
+    std::vector<DrawnQuad>* record_ = nullptr;
+    ScaledPictureCache* pictures_ = nullptr;
 };
 
 }  // namespace engine

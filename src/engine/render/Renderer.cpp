@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RendererChoice.h"
 #include "engine/render/Texture.h"
@@ -32,6 +33,11 @@ bool drawsInSoftwareGl(SDL_Renderer* renderer) {
     const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
     return name != nullptr && RendererChoice::isSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
+
+// Pictures kept at their shown size: the backdrop and the cards of a table take a few MB.
+constexpr size_t kPictureBudget = size_t{12} << 20;
+// A frame that changed over more than this share of the window is drawn whole.
+constexpr long kMostOfTheWindowPercent = 60;
 
 }  // namespace
 
@@ -101,9 +107,12 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
 }
 
 Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, bool software)
-    : window_(window), renderer_(renderer), software_(software) {}
+    : window_(window), renderer_(renderer), software_(software) {
+    if (software_) pictures_ = std::make_unique<ScaledPictureCache>(renderer_, kPictureBudget);
+}
 
 Renderer::~Renderer() {
+    pictures_.reset();
     Texture::forgetRenderer(renderer_);
     if (Director::share()->getFrameDrawer() == this) Director::share()->setFrameDrawer(nullptr);
     SDL_DestroyRenderer(renderer_);
@@ -142,44 +151,127 @@ AffineTransform Renderer::worldToPixels() const {
     return AffineTransform::scaling(sx, sy) * AffineTransform{x.x, x.y, y.x, y.y, o.x, o.y};
 }
 
-void Renderer::render(Node& root) {
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
-    DrawContext context(renderer_, worldToPixels(), software_);
-    root.visit(context, DrawState{});
-    context.flush();
-    lastQuads_ = context.quadCount();
-    lastBatches_ = context.batchCount();
+// The software renderer keeps the frame's quads and draws them afterwards, all of them or only
+// where they differ from the frame on screen; other renderers draw as they go.
+Renderer::Drawn Renderer::render(Node& root, bool inPart) {
     const Size out = outputSize();
+    const SDL_Rect window{0, 0, static_cast<int>(out.width), static_cast<int>(out.height)};
+    DrawContext context(renderer_, worldToPixels(), software_);
+    Drawn drawn;
+    if (keepsFrames()) drawn = record(root, context, window, inPart);
     drawnRevision_ = Node::getTreeRevision();
-    drawnWidth_ = static_cast<int>(out.width);
-    drawnHeight_ = static_cast<int>(out.height);
+    drawnWidth_ = window.w;
+    drawnHeight_ = window.h;
     forceNext_ = false;
-    ++framesDrawn_;
+    lastArea_ = 0;
+    if (drawn.anything) {
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        if (!keepsFrames()) {
+            SDL_RenderClear(renderer_);
+            root.visit(context, DrawState{});
+        } else if (drawn.whole) {
+            SDL_RenderClear(renderer_);
+            drawQuads(context, nullptr);
+        } else {
+            for (const SDL_Rect& rect : drawn.rects) drawQuads(context, &rect);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        context.flush();
+        lastQuads_ = keepsFrames() ? static_cast<int>(next_.size()) : context.quadCount();
+        lastBatches_ = context.batchCount();
+        for (const SDL_Rect& rect : drawn.rects) lastArea_ += static_cast<long>(rect.w) * rect.h;
+        if (drawn.rects.empty()) lastArea_ = static_cast<long>(window.w) * window.h;
+        if (!drawn.whole) ++framesInPart_;
+        ++framesDrawn_;
+    }
+    std::swap(shown_, next_);
+    return drawn;
+}
+
+// Keeps the frame's quads in next_ and works out where they differ from those on screen.
+Renderer::Drawn Renderer::record(Node& root, DrawContext& context, const SDL_Rect& window, bool inPart) {
+    next_.clear();
+    context.usePictureCache(pictures_.get());
+    context.recordInto(&next_);
+    root.visit(context, DrawState{});
+    context.recordInto(nullptr);
+    if (Texture::copiesDropped() != copiesDropped_) {
+        // A picture went away; another may now have its address.
+        copiesDropped_ = Texture::copiesDropped();
+        pictures_->clear();
+        inPart = false;
+    }
+    pictures_->nextFrame();
+    Drawn drawn;
+    if (inPart) {
+        DirtyRegion region = DirtyRegion::between(shown_, next_, window);
+        region.growOverWholeQuads(next_);
+        drawn.anything = !region.empty();
+        drawn.whole = region.area() * 100 > static_cast<long>(window.w) * window.h * kMostOfTheWindowPercent;
+        drawn.rects = region.rects();
+    }
+    if (drawn.whole) drawn.rects.assign(1, window);
+    return drawn;
+}
+
+// Clears `clip` (the whole output when null) and draws the quads that touch it, clipped to it.
+void Renderer::drawQuads(DrawContext& context, const SDL_Rect* clip) {
+    if (clip != nullptr) {
+        context.flush();
+        SDL_RenderSetClipRect(renderer_, clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderFillRect(renderer_, clip);
+    }
+    for (const DrawnQuad& quad : next_) {
+        const SDL_Rect bounds = quad.bounds();
+        if (clip == nullptr || SDL_HasIntersection(&bounds, clip)) context.drawRecorded(quad);
+    }
+    context.flush();
+}
+
+void Renderer::present(const Drawn& drawn) {
+    if (!drawn.anything) {
+        ++framesSkipped_;
+        return;
+    }
+    if (drawn.whole) {
+        SDL_RenderPresent(renderer_);
+        // The moment the window first shows the game; bench/desktop.sh times the start by it.
+        if (framesDrawn_ == 1) Log::debug("[render] first frame shown (%s renderer)", driverName().c_str());
+        return;
+    }
+    // The software renderer draws into the window's surface; only the redrawn part goes out.
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, drawn.rects.data(), static_cast<int>(drawn.rects.size())) !=
+        0) {
+        Log::debug("[render] cannot show part of the window: %s", SDL_GetError());
+        forceNext_ = true;
+    }
 }
 
 void Renderer::draw(Scene& scene) {
     const Size out = outputSize();
-    const bool unchanged = !forceNext_ && drawnRevision_ == Node::getTreeRevision() &&
-                           drawnWidth_ == static_cast<int>(out.width) &&
-                           drawnHeight_ == static_cast<int>(out.height);
-    if (unchanged) {
+    const bool sameSize =
+        drawnWidth_ == static_cast<int>(out.width) && drawnHeight_ == static_cast<int>(out.height);
+    if (!forceNext_ && sameSize && drawnRevision_ == Node::getTreeRevision()) {
         ++framesSkipped_;
         return;
     }
-    drawNow(scene);
+    present(render(scene, !forceNext_ && sameSize));
 }
 
-void Renderer::drawNow(Node& root) {
-    render(root);
-    SDL_RenderPresent(renderer_);
-    // The moment the window first shows the game; bench/desktop.sh times the start by it.
-    if (framesDrawn_ == 1) Log::debug("[render] first frame shown (%s renderer)", driverName().c_str());
-}
+void Renderer::drawNow(Node& root) { present(render(root, false)); }
 
 Renderer::SurfacePtr Renderer::capture(Node& root) {
-    render(root);
+    render(root, false);
     forceNext_ = true;  // the picture was not presented; the next frame must draw again
+    return readPixels();
+}
+
+Renderer::SurfacePtr Renderer::shownFrame() { return readPixels(); }
+
+Renderer::SurfacePtr Renderer::readPixels() {
     const Size out = outputSize();
     SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(out.width),
                                                     static_cast<int>(out.height), 32, SDL_PIXELFORMAT_RGBA32),

@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/FrameDrawer.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/DrawnQuad.h"
+#include "engine/render/ScaledPictureCache.h"
 
 namespace engine {
 
+class DrawContext;
 class Node;
 
 struct RendererOptions {
@@ -32,6 +36,13 @@ struct RendererOptions {
 //
 // A frame is skipped (nothing drawn, nothing presented) when no node changed since the last
 // frame drawn, the output size is the same and invalidate() was not called.
+//
+// The software renderer draws into the window's own pixels, which stay from one frame to the
+// next, so it redraws only what changed: each frame's quads are kept, compared with those of
+// the frame on screen, and only the rectangles where they differ are cleared, drawn again
+// (clipped) and sent to the screen. A frame redrawn in part equals the whole frame, pixel for
+// pixel. GPU renderers, a new size, invalidate() and frames that changed almost everywhere are
+// drawn whole.
 class Renderer : public FrameDrawer {
 public:
     using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -65,6 +76,14 @@ public:
 
     [[nodiscard]] uint64_t framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] uint64_t framesSkipped() const { return framesSkipped_; }
+    // Frames of framesDrawn() that were redrawn only in part, and the pixels the last frame
+    // drawn redrew (the whole output for a full frame).
+    [[nodiscard]] uint64_t framesDrawnInPart() const { return framesInPart_; }
+    [[nodiscard]] long lastDrawnArea() const { return lastArea_; }
+    // The pixels on screen now, as drawn by the last frames (RGBA32), or null. Nothing is drawn.
+    SurfacePtr shownFrame();
+    // Bytes of pictures kept at their shown size (see ScaledPictureCache).
+    [[nodiscard]] size_t scaledPictureBytes() const { return pictures_ ? pictures_->bytes() : 0; }
     [[nodiscard]] int lastQuadCount() const { return lastQuads_; }
     [[nodiscard]] int lastBatchCount() const { return lastBatches_; }
 
@@ -75,7 +94,18 @@ private:
     Renderer(SDL_Window* window, SDL_Renderer* renderer, bool software);
     // The renderer the options ask for on this window, or null.
     static SDL_Renderer* openRenderer(SDL_Window* window, const RendererOptions& options);
-    void render(Node& root);
+    // Draws `root` whole, or only where it changed when `inPart`; what to present.
+    struct Drawn {
+        bool anything = true;
+        bool whole = true;
+        std::vector<SDL_Rect> rects;
+    };
+    Drawn render(Node& root, bool inPart);
+    Drawn record(Node& root, DrawContext& context, const SDL_Rect& window, bool inPart);
+    void present(const Drawn& drawn);
+    [[nodiscard]] bool keepsFrames() const { return pictures_ != nullptr; }
+    void drawQuads(DrawContext& context, const SDL_Rect* clip);
+    [[nodiscard]] SurfacePtr readPixels();
     [[nodiscard]] AffineTransform worldToPixels() const;
 
     SDL_Window* window_;
@@ -90,6 +120,13 @@ private:
     uint64_t framesSkipped_ = 0;
     int lastQuads_ = 0;
     int lastBatches_ = 0;
+    uint64_t framesInPart_ = 0;
+    long lastArea_ = 0;
+    // Software renderer only: the quads of the frame on screen and of the one being drawn.
+    std::unique_ptr<ScaledPictureCache> pictures_;
+    std::vector<DrawnQuad> shown_;
+    std::vector<DrawnQuad> next_;
+    unsigned long copiesDropped_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ std::unordered_set<Texture*>& liveTextures() {
     return *set;
 }
 
+unsigned long g_copiesDropped = 0;
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string key, std::string path) {
@@ -40,8 +42,13 @@ Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+unsigned long Texture::copiesDropped() { return g_copiesDropped; }
+
 void Texture::dropCopy() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
+        ++g_copiesDropped;
+    }
     texture_ = nullptr;
     owner_ = nullptr;
 }

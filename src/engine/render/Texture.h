@@ -41,6 +41,9 @@ public:
 
     // Drops every copy made for a renderer that is about to be destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
+    // How many renderer copies have been freed so far. SDL may hand a freed copy's address to
+    // the next picture, so whoever knows pictures by their copy forgets them when this moves.
+    [[nodiscard]] static unsigned long copiesDropped();
 
 private:
     Texture(SDL_Surface* surface, std::string key, std::string path);
