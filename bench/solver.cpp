@@ -3,7 +3,8 @@
 //    and maximum time to a verdict over at least 2,000 deals;
 //  - the peer's 1,500 decks under the peer's rules (draw one, at most two recycles): every
 //    verdict compared with the peer's, our times beside the times the peer published, and the
-//    fewest-steps mode checked against the peer's optimal lengths;
+//    fewest-steps mode checked against the peer's optimal lengths, with the median, 99th
+//    percentile and maximum of its time and of the peak resident memory of the process;
 //  - the peer's decks under every rule set we can play: draw one and draw three, each with at
 //    most 0, 1 or 2 recycles and without limit, at the solver's default budget: median, 99th
 //    percentile and maximum time, and how many decks it could not decide;
@@ -12,6 +13,10 @@
 // --no-shortest (skip the fewest-steps comparison), --no-rules (skip the rule sets),
 // --no-table (skip the table check).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +48,27 @@ SolverPosition randomDeal(uint64_t seed) {
 
 double millisSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The most resident memory of this process since the last resetPeakMemory(), in bytes:
+// VmHWM, which Linux lets a process reset through clear_refs; where it cannot be reset (or
+// read), the peak since the start (ru_maxrss).
+// Freed memory is handed back to the system first, so that the peak is this solve's own.
+void resetPeakMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+size_t peakMemoryBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return static_cast<size_t>(std::atoll(line.c_str() + 6)) * 1024;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
 }
 
 struct Spread {
@@ -143,7 +169,7 @@ std::vector<PeerDeck> readPeerDecks() {
     return decks;
 }
 
-void reportPeerDecks(bool shortest) {
+void reportPeerDecks() {
     const std::vector<PeerDeck> decks = readPeerDecks();
     if (decks.empty()) {
         std::printf("Peer decks: none at %s (a fresh clone has none); skipped\n\n", kPeerDir.c_str());
@@ -190,32 +216,59 @@ void reportPeerDecks(bool shortest) {
         "its "
         "README): %.2f ms here\n",
         slowest + 1, ours[static_cast<size_t>(slowest)], ours.size() > 738 ? ours[738] : -1.0);
-    if (shortest) {
-        PyramidSolver fewest(rules);
-        int checked = 0, same = 0;
-        std::vector<double> times;
-        Tally fewestTally;
-        for (size_t i = 0; i < decks.size(); ++i) {
-            if (!decks[i].winnable) continue;
-            const SolverDeck::ReadResult read = SolverDeck::read(decks[i].text);
-            const auto start = std::chrono::steady_clock::now();
-            const SolverResult result = fewest.solveShortest(read.position());
-            times.push_back(millisSince(start));
-            fewestTally.add(result);
-            ++checked;
-            if (result.verdict == SolverVerdict::Winnable &&
-                static_cast<int>(result.moves.size()) == decks[i].steps) {
-                ++same;
-            } else {
-                std::printf("  deck %zu: the peer's fewest steps %d, ours %zu\n", i + 1, decks[i].steps,
-                            result.moves.size());
-            }
-        }
-        std::printf("  fewest steps equal the peer's optimal length on %d of %d winnable decks\n", same,
-                    checked);
-        printSpread("fewest-steps mode", spreadOf(times));
-        fewestTally.print();
+    std::printf("\n");
+}
+
+// The fewest-steps mode over the peer's winnable decks, under the peer's rules: every length
+// compared with the peer's optimal one, the time of each solve and the peak resident memory of
+// the process during it (the solver of the verdict report is gone by then).
+void reportFewestSteps() {
+    const std::vector<PeerDeck> decks = readPeerDecks();
+    if (decks.empty()) {
+        std::printf("Fewest steps: no peer decks at %s (a fresh clone has none); skipped\n\n",
+                    kPeerDir.c_str());
+        return;
     }
+    const SolverRules rules{1, 2};
+    std::printf("Peer decks, fewest steps (draw 1, at most 2 recycles)\n");
+    PyramidSolver fewest(rules);
+    resetPeakMemory();
+    std::printf("  %-28s %.1f MB resident before the first deck\n", "",
+                static_cast<double>(peakMemoryBytes()) / 1e6);
+    int checked = 0, same = 0;
+    std::vector<double> times, peaks;
+    std::vector<int> numbers;  // deck numbers of the times
+    size_t slowest = 0, largest = 0;
+    Tally fewestTally;
+    for (size_t i = 0; i < decks.size(); ++i) {
+        if (!decks[i].winnable) continue;
+        const SolverDeck::ReadResult read = SolverDeck::read(decks[i].text);
+        resetPeakMemory();
+        const auto start = std::chrono::steady_clock::now();
+        const SolverResult result = fewest.solveShortest(read.position());
+        times.push_back(millisSince(start));
+        numbers.push_back(static_cast<int>(i + 1));
+        peaks.push_back(static_cast<double>(peakMemoryBytes()) / 1e6);
+        if (times.back() > times[slowest]) slowest = times.size() - 1;
+        if (peaks.back() > peaks[largest]) largest = peaks.size() - 1;
+        fewestTally.add(result);
+        ++checked;
+        if (result.verdict == SolverVerdict::Winnable &&
+            static_cast<int>(result.moves.size()) == decks[i].steps) {
+            ++same;
+        } else {
+            std::printf("  deck %zu: the peer's fewest steps %d, ours %zu\n", i + 1, decks[i].steps,
+                        result.moves.size());
+        }
+    }
+    std::printf("  fewest steps equal the peer's optimal length on %d of %d winnable decks\n", same, checked);
+    printSpread("fewest-steps mode", spreadOf(times));
+    const Spread peak = spreadOf(peaks);
+    std::printf("  %-28s median %9.1f MB   p99 %9.1f MB   max %9.1f MB (whole process, VmHWM)\n",
+                "fewest-steps peak memory", peak.median, peak.p99, peak.max);
+    std::printf("  %-28s slowest deck %d (%.1f ms), largest deck %d (%.1f MB)\n", "", numbers[slowest],
+                times[slowest], numbers[largest], peaks[largest]);
+    fewestTally.print();
     std::printf("\n");
 }
 
@@ -331,7 +384,8 @@ int main(int argc, char** argv) {
     }
     reportRandomDeals(deals);
     std::printf("\n");
-    reportPeerDecks(shortest);
+    reportPeerDecks();
+    if (shortest) reportFewestSteps();
     if (rules) reportRuleSets();
     if (table) reportTable();
     std::fflush(stdout);

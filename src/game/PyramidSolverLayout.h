@@ -89,6 +89,8 @@ public:
     [[nodiscard]] bool partnersSuffice(const State& s, unsigned classMask) const;
     [[nodiscard]] static unsigned allClasses() { return 0x7eu; }
     [[nodiscard]] unsigned classesOf(const InnerMove& m) const;
+    // The ids (slots, then 28 + hand card) that may ever pair with the card of this id.
+    [[nodiscard]] uint64_t partnersOf(int id) const { return partners_[static_cast<size_t>(id)]; }
     // The same count of hand cards of each rank, but the first ones of that rank in drawing
     // order, and no Kings: the hand as the free-hand bound sees it (see PyramidSolver).
     [[nodiscard]] uint32_t canonicalHand(uint32_t hand) const;

@@ -1,132 +1,194 @@
-// The fewest-steps search of PyramidSolver: A* over the real states, one step per turn, recycle
-// and removal. The estimate is the number of removals the pyramid still needs (each removal
-// takes at most one card of each rank), which never overestimates and changes by at most one
-// per step, so the first winning state taken from the queue is reached by a shortest sequence.
+// The fewest-steps search of PyramidSolver: A* over the states after each removal, with the
+// turns and recycles before a removal folded into its cost (see SolverSteps). The quick search
+// decides first whether there is a win at all, and the length of the win it finds bounds the
+// states worth keeping. The estimate never overestimates; taking the larger of a state's
+// estimate and its parent's keeps the queue order monotone, so the first winning state taken
+// from the queue is reached by a shortest sequence.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverLayout.h"
 #include "game/PyramidSolverSearch.h"
+#include "game/PyramidSolverSteps.h"
 
 using solver_internal::InnerMove;
 using solver_internal::SearchBudget;
 using solver_internal::SolverLayout;
+using solver_internal::SolverSteps;
 using solver_internal::State;
+using solver_internal::Step;
 
 namespace {
 
 struct Node {
     State state;
     int32_t parent;
-    int32_t steps;
-    InnerMove move;  // the step from the parent
+    uint16_t steps;
+    bool closed;  // expanded at its present length
 };
 
-// Key to node index, open addressing, doubled when half full.
+// The nodes by their states: open addressing, doubled when half full. A slot holds a node
+// index and a fingerprint of its key, so that a probe reads a node only when it is likely the
+// one wanted.
 class NodeIndex {
 public:
-    NodeIndex() : slots_(size_t{1} << 16, Slot{0, -1}) {}
+    NodeIndex(const std::vector<Node>& nodes, const SolverLayout& layout)
+        : nodes_(nodes), layout_(layout), slots_(size_t{1} << kFirstBits, 0) {}
 
-    // The node index stored for key, or -1.
-    [[nodiscard]] int32_t find(uint64_t key) const {
-        for (size_t i = start(key);; i = (i + 1) & mask()) {
-            if (slots_[i].node < 0) return -1;
-            if (slots_[i].key == key) return slots_[i].node;
+    // The node index stored for the state, or -1.
+    [[nodiscard]] int32_t find(const State& s) const {
+        const uint64_t key = layout_.exactKey(s), hash = hashOf(key);
+        const auto print = static_cast<uint32_t>(hash);
+        for (size_t i = hash >> shift_;; i = (i + 1) & mask()) {
+            const uint64_t slot = slots_[i];
+            if (slot == 0) return -1;
+            const auto node = static_cast<int32_t>(slot >> 32) - 1;
+            if (static_cast<uint32_t>(slot) == print &&
+                layout_.exactKey(nodes_[static_cast<size_t>(node)].state) == key)
+                return node;
         }
     }
-    void put(uint64_t key, int32_t node) {
+    // Adds a node whose state is not stored yet.
+    void put(int32_t node) {
         if (2 * (count_ + 1) > slots_.size()) grow();
-        for (size_t i = start(key);; i = (i + 1) & mask()) {
-            if (slots_[i].node < 0) {
-                slots_[i] = {key, node};
-                ++count_;
-                return;
-            }
-            if (slots_[i].key == key) {
-                slots_[i].node = node;
-                return;
-            }
-        }
+        place(node, hashOf(layout_.exactKey(nodes_[static_cast<size_t>(node)].state)));
+        ++count_;
     }
-    [[nodiscard]] size_t memoryBytes() const { return slots_.capacity() * sizeof(Slot); }
+    [[nodiscard]] size_t memoryBytes() const { return slots_.capacity() * sizeof(uint64_t); }
 
 private:
-    struct Slot {
-        uint64_t key;
-        int32_t node;
-    };
+    static constexpr int kFirstBits = 12;
+    static uint64_t hashOf(uint64_t key) {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        key *= 0xc4ceb9fe1a85ec53ULL;
+        return key ^ (key >> 33);
+    }
     [[nodiscard]] size_t mask() const { return slots_.size() - 1; }
-    [[nodiscard]] size_t start(uint64_t key) const {
-        key ^= key >> 31;
-        key *= 0x9e3779b97f4a7c15ULL;
-        return static_cast<size_t>(key >> 17) & mask();
+    void place(int32_t node, uint64_t hash) {
+        size_t i = hash >> shift_;
+        while (slots_[i] != 0) i = (i + 1) & mask();
+        slots_[i] = (static_cast<uint64_t>(node + 1) << 32) | static_cast<uint32_t>(hash);
     }
     void grow() {
-        std::vector<Slot> old(slots_.size() * 2, Slot{0, -1});
+        std::vector<uint64_t> old(slots_.size() * 2, 0);
         old.swap(slots_);
-        count_ = 0;
-        for (const auto& slot : old) {
-            if (slot.node >= 0) put(slot.key, slot.node);
+        --shift_;
+        for (const uint64_t slot : old) {
+            if (slot != 0) {
+                const auto node = static_cast<int32_t>(slot >> 32) - 1;
+                place(node, hashOf(layout_.exactKey(nodes_[static_cast<size_t>(node)].state)));
+            }
         }
     }
-    std::vector<Slot> slots_;
+
+    const std::vector<Node>& nodes_;
+    const SolverLayout& layout_;
+    std::vector<uint64_t> slots_;
+    int shift_ = 64 - kFirstBits;
     size_t count_ = 0;
 };
 
 }  // namespace
 
+namespace {
+
+// The quick search runs first under this budget of its own: it decides most deals at once
+// and bounds the length with the win it finds; beyond it the fewest-steps search decides alone.
+constexpr int64_t kQuickStates = 30'000;
+
+// The removal that leads from one node to the next at that cost (the nodes keep no moves).
+InnerMove stepBetween(const SolverLayout& layout, const SolverSteps& steps, const Node& from,
+                      const Node& to) {
+    std::vector<Step> moves;
+    steps.generate(from.state, moves);
+    for (const Step& step : moves) {
+        const State next = layout.apply(from.state, step.move);
+        if (from.steps + step.cost == to.steps && layout.exactKey(next) == layout.exactKey(to.state))
+            return step.move;
+    }
+    return InnerMove{};
+}
+
+}  // namespace
+
 SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
-    SolverResult result;
+    const int64_t maxStates = limits_.maxStates;
+    limits_.maxStates = std::min(maxStates, kQuickStates);
+    SolverResult result = solve(position);
+    limits_.maxStates = maxStates;
+    if (result.verdict == SolverVerdict::Unwinnable || result.verdict == SolverVerdict::Invalid ||
+        position.pyramidCount() == 0)
+        return result;
+    // A win takes one step per removal and per turn; no shorter one is longer than this.
+    const int bound =
+        result.verdict == SolverVerdict::Winnable ? static_cast<int>(result.moves.size()) : INT16_MAX;
+    const int64_t quickStates = result.states;
+    const size_t quickBytes = result.memoryBytes;
     SearchBudget budget;
-    if (!prepare(position, result, budget)) return result;
+    prepare(position, result, budget);
     SolverLayout& layout = *layout_;
     layout.load(position, rules_.drawCount, rules_.recycleLimit, false);
-    auto keyOf = [&](const State& s) { return layout.exactKey(s); };
+    const SolverSteps steps(layout, rules_.recycleLimit);
 
     std::vector<Node> nodes;
-    NodeIndex index;
-    std::vector<std::vector<int32_t>> open;  // node indexes by estimated total length
-    auto add = [&](const State& s, int32_t parent, int32_t steps, const InnerMove& move) {
-        const auto total = static_cast<size_t>(steps + layout.removalsNeeded(s.pyramid));
-        if (open.size() <= total) open.resize(total + 1);
-        const auto id = static_cast<int32_t>(nodes.size());
-        nodes.push_back({s, parent, steps, move});
-        index.put(keyOf(s), id);
-        open[total].push_back(id);
+    NodeIndex index(nodes, layout);
+    std::vector<std::vector<int32_t>> open;  // node indexes by estimated length
+    auto queue = [&](int32_t id, int total) {
+        if (open.size() <= static_cast<size_t>(total)) open.resize(static_cast<size_t>(total) + 1);
+        open[static_cast<size_t>(total)].push_back(id);
     };
-
     const State root = layout.initialState();
-    result.verdict = SolverVerdict::Unwinnable;
-    if (layout.partnersSuffice(root, SolverLayout::allClasses())) add(root, -1, 0, InnerMove{});
-    std::vector<InnerMove> moves;
+    nodes.push_back({root, -1, 0, false});
+    index.put(0);
+    queue(0, steps.estimate(root));
+
+    std::vector<Step> moves;
     int32_t goal = -1;
-    for (size_t total = 0; total < open.size() && goal < 0 && result.verdict != SolverVerdict::Unknown;
-         ++total) {
-        while (!open[total].empty()) {
-            const int32_t id = open[total].back();
-            open[total].pop_back();
-            const Node node = nodes[static_cast<size_t>(id)];
-            if (index.find(keyOf(node.state)) != id) continue;  // reached again more cheaply since
+    for (int total = 0; static_cast<size_t>(total) < open.size() && goal < 0 && !budget.spent; ++total) {
+        // queue() may grow open, so the bucket is looked up again each time.
+        while (!open[static_cast<size_t>(total)].empty()) {
+            const int32_t id = open[static_cast<size_t>(total)].back();
+            open[static_cast<size_t>(total)].pop_back();
+            Node& node = nodes[static_cast<size_t>(id)];
+            if (node.closed) continue;  // taken already at this length
+            node.closed = true;
             if (node.state.pyramid == 0) {
                 goal = id;
                 break;
             }
             if (budget.spend() ||
                 nodes.size() * sizeof(Node) + index.memoryBytes() > limits_.maxShortestBytes) {
-                result.verdict = SolverVerdict::Unknown;
+                budget.spent = true;
                 break;
             }
+            const State state = node.state;
+            const int length = node.steps;
             moves.clear();
-            layout.generate(node.state, moves);
-            for (const auto& move : moves) {
-                const State child = layout.apply(node.state, move);
-                if (move.kind == InnerMove::Remove && !layout.partnersSuffice(child, layout.classesOf(move)))
-                    continue;
-                const int32_t known = index.find(keyOf(child));
-                if (known >= 0 && nodes[static_cast<size_t>(known)].steps <= node.steps + 1) continue;
-                if (move.kind == InnerMove::Remove && hopeless(child, budget)) continue;
-                add(child, id, node.steps + 1, move);
+            steps.generate(state, moves);
+            for (const Step& step : moves) {
+                const int childLength = length + step.cost;
+                if (childLength > bound) continue;
+                const State child = layout.apply(state, step.move);
+                int32_t at = index.find(child);
+                if (at >= 0 && nodes[static_cast<size_t>(at)].steps <= childLength) continue;
+                if (at < 0 && !layout.partnersSuffice(child, layout.classesOf(step.move))) continue;
+                const int childTotal = std::max(total, childLength + steps.estimate(child));
+                if (childTotal > bound) continue;
+                if (at < 0) {
+                    if (hopeless(child, budget)) continue;
+                    at = static_cast<int32_t>(nodes.size());
+                    nodes.push_back({child, id, 0, false});
+                    index.put(at);
+                }
+                Node& reached = nodes[static_cast<size_t>(at)];
+                reached.parent = id;
+                reached.steps = static_cast<uint16_t>(childLength);
+                reached.closed = false;
+                queue(at, childTotal);
             }
         }
     }
@@ -134,15 +196,21 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
         std::vector<InnerMove> path;
         for (int32_t at = goal; nodes[static_cast<size_t>(at)].parent >= 0;
              at = nodes[static_cast<size_t>(at)].parent) {
-            path.push_back(nodes[static_cast<size_t>(at)].move);
+            const Node& to = nodes[static_cast<size_t>(at)];
+            path.push_back(stepBetween(layout, steps, nodes[static_cast<size_t>(to.parent)], to));
         }
         std::reverse(path.begin(), path.end());
         result.verdict = SolverVerdict::Winnable;
         result.moves = writeOut(path);
+    } else {
+        // Every state reachable within the bound was taken: without a bound that is every
+        // state that is not lost already.
+        result.verdict = budget.spent ? SolverVerdict::Unknown : SolverVerdict::Unwinnable;
     }
     size_t queued = 0;
     for (const auto& bucket : open) queued += bucket.capacity() * sizeof(int32_t);
-    result.states = budget.states;
-    result.memoryBytes = nodes.capacity() * sizeof(Node) + index.memoryBytes() + queued + memoryBytes();
+    result.states = quickStates + budget.states;
+    result.memoryBytes =
+        std::max(quickBytes, nodes.capacity() * sizeof(Node) + index.memoryBytes() + queued + memoryBytes());
     return result;
 }

@@ -105,6 +105,25 @@ public:
         return false;
     }
 
+    // The fewest steps (turns, recycles and removals, one each) that clear the pyramid, by a
+    // breadth-first search; -1 when it cannot be cleared.
+    int fewestSteps(const SolverPosition& start) {
+        seen_.clear();
+        std::vector<Node> level{{areasOf(start), 0}};
+        seen_.insert(keyOf(level.front()));
+        for (int steps = 0; !level.empty(); ++steps) {
+            std::vector<Node> next;
+            for (const auto& node : level) {
+                if (node.areas.pyramid.isEmpty()) return steps;
+                for (auto& child : successors(node)) {
+                    if (seen_.insert(keyOf(child)).second) next.push_back(child);
+                }
+            }
+            level.swap(next);
+        }
+        return -1;
+    }
+
 private:
     struct Node {
         Areas areas;
