@@ -10,89 +10,19 @@
 
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverLayout.h"
+#include "game/PyramidSolverNodes.h"
 #include "game/PyramidSolverSearch.h"
 #include "game/PyramidSolverSteps.h"
 
 using solver_internal::InnerMove;
 using solver_internal::SearchBudget;
+using solver_internal::ShortestIndex;
+using solver_internal::ShortestNode;
+using solver_internal::ShortestNodes;
 using solver_internal::SolverLayout;
 using solver_internal::SolverSteps;
 using solver_internal::State;
 using solver_internal::Step;
-
-namespace {
-
-struct Node {
-    State state;
-    int32_t parent;
-    uint16_t steps;
-    bool closed;  // expanded at its present length
-};
-
-// The nodes by their states: open addressing, doubled when half full. A slot holds a node
-// index and a fingerprint of its key, so that a probe reads a node only when it is likely the
-// one wanted.
-class NodeIndex {
-public:
-    NodeIndex(const std::vector<Node>& nodes, const SolverLayout& layout)
-        : nodes_(nodes), layout_(layout), slots_(size_t{1} << kFirstBits, 0) {}
-
-    // The node index stored for the state, or -1.
-    [[nodiscard]] int32_t find(const State& s) const {
-        const uint64_t key = layout_.exactKey(s), hash = hashOf(key);
-        const auto print = static_cast<uint32_t>(hash);
-        for (size_t i = hash >> shift_;; i = (i + 1) & mask()) {
-            const uint64_t slot = slots_[i];
-            if (slot == 0) return -1;
-            const auto node = static_cast<int32_t>(slot >> 32) - 1;
-            if (static_cast<uint32_t>(slot) == print &&
-                layout_.exactKey(nodes_[static_cast<size_t>(node)].state) == key)
-                return node;
-        }
-    }
-    // Adds a node whose state is not stored yet.
-    void put(int32_t node) {
-        if (2 * (count_ + 1) > slots_.size()) grow();
-        place(node, hashOf(layout_.exactKey(nodes_[static_cast<size_t>(node)].state)));
-        ++count_;
-    }
-    [[nodiscard]] size_t memoryBytes() const { return slots_.capacity() * sizeof(uint64_t); }
-
-private:
-    static constexpr int kFirstBits = 12;
-    static uint64_t hashOf(uint64_t key) {
-        key ^= key >> 33;
-        key *= 0xff51afd7ed558ccdULL;
-        key ^= key >> 33;
-        key *= 0xc4ceb9fe1a85ec53ULL;
-        return key ^ (key >> 33);
-    }
-    [[nodiscard]] size_t mask() const { return slots_.size() - 1; }
-    void place(int32_t node, uint64_t hash) {
-        size_t i = hash >> shift_;
-        while (slots_[i] != 0) i = (i + 1) & mask();
-        slots_[i] = (static_cast<uint64_t>(node + 1) << 32) | static_cast<uint32_t>(hash);
-    }
-    void grow() {
-        std::vector<uint64_t> old(slots_.size() * 2, 0);
-        old.swap(slots_);
-        --shift_;
-        for (const uint64_t slot : old) {
-            if (slot != 0) {
-                const auto node = static_cast<int32_t>(slot >> 32) - 1;
-                place(node, hashOf(layout_.exactKey(nodes_[static_cast<size_t>(node)].state)));
-            }
-        }
-    }
-
-    const std::vector<Node>& nodes_;
-    const SolverLayout& layout_;
-    std::vector<uint64_t> slots_;
-    int shift_ = 64 - kFirstBits;
-    size_t count_ = 0;
-};
-
-}  // namespace
 
 namespace {
 
@@ -101,8 +31,8 @@ namespace {
 constexpr int64_t kQuickStates = 30'000;
 
 // The removal that leads from one node to the next at that cost (the nodes keep no moves).
-InnerMove stepBetween(const SolverLayout& layout, const SolverSteps& steps, const Node& from,
-                      const Node& to) {
+InnerMove stepBetween(const SolverLayout& layout, const SolverSteps& steps, const ShortestNode& from,
+                      const ShortestNode& to) {
     std::vector<Step> moves;
     steps.generate(from.state, moves);
     for (const Step& step : moves) {
@@ -134,17 +64,17 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
     layout.load(position, rules_.drawCount, rules_.recycleLimit, false);
     const SolverSteps steps(layout, rules_.recycleLimit);
 
-    std::vector<Node> nodes;
-    NodeIndex index(nodes, layout);
-    std::vector<std::vector<int32_t>> open;  // node indexes by estimated length
+    ShortestNodes nodes;
+    ShortestIndex index(nodes, layout);
+    std::vector<std::vector<int32_t>> open;  // node numbers by estimated length
     auto queue = [&](int32_t id, int total) {
         if (open.size() <= static_cast<size_t>(total)) open.resize(static_cast<size_t>(total) + 1);
         open[static_cast<size_t>(total)].push_back(id);
     };
     const State root = layout.initialState();
-    nodes.push_back({root, -1, 0, false});
-    index.put(0);
-    queue(0, steps.estimate(root));
+    const int rootEstimate = steps.estimate(root);
+    index.put(nodes.add({root, -1, 0, static_cast<uint8_t>(rootEstimate), false}));
+    queue(0, rootEstimate);
 
     std::vector<Step> moves;
     int32_t goal = -1;
@@ -153,15 +83,15 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
         while (!open[static_cast<size_t>(total)].empty()) {
             const int32_t id = open[static_cast<size_t>(total)].back();
             open[static_cast<size_t>(total)].pop_back();
-            Node& node = nodes[static_cast<size_t>(id)];
+            ShortestNode& node = nodes[id];
             if (node.closed) continue;  // taken already at this length
             node.closed = true;
             if (node.state.pyramid == 0) {
                 goal = id;
                 break;
             }
-            if (budget.spend() ||
-                nodes.size() * sizeof(Node) + index.memoryBytes() > limits_.maxShortestBytes) {
+            if (budget.spend() || nodes.size() >= ShortestNodes::kMaxNodes ||
+                nodes.memoryBytes() + index.memoryBytes() > limits_.maxShortestBytes) {
                 budget.spent = true;
                 break;
             }
@@ -174,17 +104,22 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
                 if (childLength > bound) continue;
                 const State child = layout.apply(state, step.move);
                 int32_t at = index.find(child);
-                if (at >= 0 && nodes[static_cast<size_t>(at)].steps <= childLength) continue;
-                if (at < 0 && !layout.partnersSuffice(child, layout.classesOf(step.move))) continue;
-                const int childTotal = std::max(total, childLength + steps.estimate(child));
+                int estimate = 0;
+                if (at >= 0) {
+                    if (nodes[at].steps <= childLength) continue;
+                    estimate = nodes[at].estimate;
+                } else {
+                    if (!layout.partnersSuffice(child, layout.classesOf(step.move))) continue;
+                    estimate = steps.estimate(child);
+                }
+                const int childTotal = std::max(total, childLength + estimate);
                 if (childTotal > bound) continue;
                 if (at < 0) {
                     if (hopeless(child, budget)) continue;
-                    at = static_cast<int32_t>(nodes.size());
-                    nodes.push_back({child, id, 0, false});
+                    at = nodes.add({child, id, 0, static_cast<uint8_t>(estimate), false});
                     index.put(at);
                 }
-                Node& reached = nodes[static_cast<size_t>(at)];
+                ShortestNode& reached = nodes[at];
                 reached.parent = id;
                 reached.steps = static_cast<uint16_t>(childLength);
                 reached.closed = false;
@@ -194,11 +129,8 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
     }
     if (goal >= 0) {
         std::vector<InnerMove> path;
-        for (int32_t at = goal; nodes[static_cast<size_t>(at)].parent >= 0;
-             at = nodes[static_cast<size_t>(at)].parent) {
-            const Node& to = nodes[static_cast<size_t>(at)];
-            path.push_back(stepBetween(layout, steps, nodes[static_cast<size_t>(to.parent)], to));
-        }
+        for (int32_t at = goal; nodes[at].parent >= 0; at = nodes[at].parent)
+            path.push_back(stepBetween(layout, steps, nodes[nodes[at].parent], nodes[at]));
         std::reverse(path.begin(), path.end());
         result.verdict = SolverVerdict::Winnable;
         result.moves = writeOut(path);
@@ -211,6 +143,6 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
     for (const auto& bucket : open) queued += bucket.capacity() * sizeof(int32_t);
     result.states = quickStates + budget.states;
     result.memoryBytes =
-        std::max(quickBytes, nodes.capacity() * sizeof(Node) + index.memoryBytes() + queued + memoryBytes());
+        std::max(quickBytes, nodes.memoryBytes() + index.memoryBytes() + queued + memoryBytes());
     return result;
 }
