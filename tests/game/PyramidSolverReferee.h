@@ -15,6 +15,25 @@
 
 namespace solver_referee {
 
+// Rows given as rank lists; every card of row r gets area_id = its index. Suits run through
+// the four so that small test positions hold distinct cards.
+inline SolverPosition positionOf(const std::vector<std::vector<int>>& rows,
+                                 const std::vector<int>& stockBottomFirst,
+                                 const std::vector<int>& wasteBottomFirst = {}) {
+    SolverPosition p;
+    int suit = 0;
+    auto next = [&suit](int number, int areaId) {
+        return Card(number, static_cast<CardColor>(suit++ % 4), true, areaId);
+    };
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t i = 0; i < rows[r].size(); ++i)
+            p.rows[r].push_back(next(rows[r][i], static_cast<int>(i)));
+    }
+    for (int n : stockBottomFirst) p.stock.push_back(next(n, -1));
+    for (int n : wasteBottomFirst) p.waste.push_back(next(n, -1));
+    return p;
+}
+
 struct Areas {
     PlaceCardArea pyramid;
     HandCardArea hand;

@@ -11,6 +11,7 @@
 namespace {
 
 using solver_referee::BruteForce;
+using solver_referee::positionOf;
 using solver_referee::replay;
 
 Card card(int number, CardColor color, int areaId = -1) { return Card(number, color, true, areaId); }
@@ -34,23 +35,6 @@ SolverPosition smallPosition(SolverRandom& random) {
     }
     p.stock.assign(cards.begin() + next, cards.begin() + next + 7);
     p.waste.assign(cards.begin() + next + 7, cards.begin() + next + 9);
-    return p;
-}
-
-// Rows and piles given as ranks; the suits run through the four so that the cards differ.
-SolverPosition positionOf(const std::vector<std::vector<int>>& rows, const std::vector<int>& stockBottomFirst,
-                          const std::vector<int>& wasteBottomFirst) {
-    SolverPosition p;
-    int suit = 0;
-    auto next = [&suit](int number, int areaId) {
-        return card(number, static_cast<CardColor>(suit++ % 4), areaId);
-    };
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t i = 0; i < rows[r].size(); ++i)
-            p.rows[r].push_back(next(rows[r][i], static_cast<int>(i)));
-    }
-    for (int n : stockBottomFirst) p.stock.push_back(next(n, -1));
-    for (int n : wasteBottomFirst) p.waste.push_back(next(n, -1));
     return p;
 }
 

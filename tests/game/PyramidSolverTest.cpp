@@ -12,27 +12,10 @@
 namespace {
 
 using solver_referee::BruteForce;
+using solver_referee::positionOf;
 using solver_referee::replay;
 
 Card card(int number, CardColor color = Spades, int areaId = -1) { return Card(number, color, true, areaId); }
-
-// Rows given as rank lists; every card of row r gets area_id = its index. Suits run through
-// the four so that small test positions hold distinct cards.
-SolverPosition positionOf(const std::vector<std::vector<int>>& rows, const std::vector<int>& stockBottomFirst,
-                          const std::vector<int>& wasteBottomFirst = {}) {
-    SolverPosition p;
-    int suit = 0;
-    auto next = [&suit](int number, int areaId) {
-        return card(number, static_cast<CardColor>(suit++ % 4), areaId);
-    };
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t i = 0; i < rows[r].size(); ++i)
-            p.rows[r].push_back(next(rows[r][i], static_cast<int>(i)));
-    }
-    for (int n : stockBottomFirst) p.stock.push_back(next(n, -1));
-    for (int n : wasteBottomFirst) p.waste.push_back(next(n, -1));
-    return p;
-}
 
 SolverResult solve(const SolverPosition& p, int draw = 1, int recycles = SolverRules::kUnlimited) {
     PyramidSolver solver(SolverRules{draw, recycles});
