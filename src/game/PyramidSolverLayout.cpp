@@ -355,6 +355,26 @@ void SolverLayout::generate(const State& s, std::vector<InnerMove>& out) const {
             return;
         }
     }
+    if (collapse_ && !unlimited()) {
+        // A King on top of the waste leaves at once too, and with one card per turn one on top
+        // of the stock: without it the cards keep their order and the card beneath comes free.
+        // (Three at a time, a King gone from the stock, or from a waste that goes round again,
+        // changes which cards turn up together.)
+        const uint32_t waste = s.hand & lowMask(s.boundary);
+        const uint32_t stock = s.hand & ~waste;
+        const bool wasteStays = drawCount_ == 1 || s.recycles >= recycleLimit_;
+        const int wasteTop = waste != 0 && wasteStays ? highestBit(waste) : -1;
+        const int stockTop = stock != 0 && drawCount_ == 1 ? std::countr_zero(stock) : -1;
+        for (const int hand : {wasteTop, stockTop}) {
+            if (hand < 0 || rankOfHand(hand) != Card::kKing) continue;
+            InnerMove m;
+            m.handA = static_cast<int8_t>(hand);
+            m.boundary = s.boundary;
+            m.recycles = s.recycles;
+            out.push_back(m);
+            return;
+        }
+    }
     addRemovals(s, out);
     if (collapse_) {
         // Under a limit every turn is folded into the removals (see offerHand).
