@@ -271,6 +271,52 @@ TEST_F(RenderFrameTest, TurnedSpritesShowEachQuarterOfTheirPictureWhereTheTurnTa
     }
 }
 
+// The opaque middle of a picture is copied apart from its rim; scaled and mirrored, the pieces
+// must still meet without seams and the clear rim must stay clear.
+TEST_F(RenderFrameTest, PicturesWithAClearRimShowNoSeamsWhereTheirOpaqueMiddleMeetsTheRim) {
+    // 40 × 30 with a clear rim 3 pixels wide; inside, the left half red and the right half green.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0);
+    SDL_Rect left{3, 3, 17, 24}, right{20, 3, 17, 24};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    IMG_SavePNG(s, (dir_ + "rimmed.png").c_str());
+    SDL_FreeSurface(s);
+
+    scene_->addChild(engine::LayerColor::create({0, 0, 200, 255}, 200, 200));
+    auto plain = engine::Sprite::create(dir_ + "rimmed.png");
+    auto mirrored = engine::Sprite::create(dir_ + "rimmed.png");
+    ASSERT_TRUE(plain && mirrored);
+    plain->setPosition(50, 100);
+    plain->setScale(1.7f);
+    mirrored->setPosition(150, 100);
+    mirrored->setScale(-1.7f, 1.7f);
+    scene_->addChild(plain);
+    scene_->addChild(mirrored);
+    capture();
+    const SDL_Rect core = plain->getTexture()->opaqueCore();
+    EXPECT_EQ(core.x, 3);
+    EXPECT_EQ(core.y, 3);
+    EXPECT_EQ(core.w, 34);
+    EXPECT_EQ(core.h, 24);
+    // Inside the rim (34 × 24 at 1.7 is 57.8 × 40.8), every pixel on the middle row and column,
+    // up to the rim, is red or green: no seam shows the blue below.
+    for (float centre : {50.0f, 150.0f}) {
+        const bool flipped = centre > 100;
+        for (float dx = -29; dx <= 28; dx += 1) {
+            const Color4B c = at(centre + dx, 100);
+            EXPECT_TRUE(testsupport::near(c, (dx < 0) != flipped ? 255 : 0, (dx < 0) != flipped ? 0 : 255, 0))
+                << centre << " + " << dx << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        }
+        for (float dy = -20; dy <= 20; dy += 1) {
+            EXPECT_EQ(at(centre - 10, 100 + dy).b, 0) << centre << " + " << dy;
+        }
+        // The rim stays clear.
+        EXPECT_RGB(at(centre - 32.5f, 100), 0, 0, 200);
+        EXPECT_RGB(at(centre, 100 + 23.5f), 0, 0, 200);
+    }
+}
+
 TEST_F(RenderFrameTest, PictureWithoutAlphaChannelCoversOrFadesOverWhatIsBelow) {
     auto under = engine::LayerColor::create({0, 0, 200, 255}, 200, 200);
     scene_->addChild(under);

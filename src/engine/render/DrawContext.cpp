@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/DrawnQuad.h"
 #include "engine/render/ScaledPictureCache.h"
@@ -100,6 +102,21 @@ bool isPictureRectangle(const SDL_Vertex v[4]) {
                0.001f * (std::fabs(across.x) + std::fabs(across.y)) * (std::fabs(up.x) + std::fabs(up.y));
 }
 
+// The opaque core of `src` in a copy of it scaled to w × h and mirrored, a pixel narrower on
+// each side: nearest-pixel scaling may take the pixels next to the core's edge from its rim.
+SDL_Rect scaledCore(const SDL_Rect& core, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
+    SDL_Rect inside{0, 0, 0, 0};
+    if (SDL_IntersectRect(&core, &src, &inside) != SDL_TRUE) return {0, 0, 0, 0};
+    int x0 = static_cast<int>(std::ceil(static_cast<double>(inside.x - src.x) * w / src.w)) + 1;
+    int x1 = static_cast<int>(std::floor(static_cast<double>(inside.x + inside.w - src.x) * w / src.w)) - 1;
+    int y0 = static_cast<int>(std::ceil(static_cast<double>(inside.y - src.y) * h / src.h)) + 1;
+    int y1 = static_cast<int>(std::floor(static_cast<double>(inside.y + inside.h - src.y) * h / src.h)) - 1;
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) std::tie(x0, x1) = std::pair(w - x1, w - x0);
+    if ((flip & SDL_FLIP_VERTICAL) != 0) std::tie(y0, y1) = std::pair(h - y1, h - y0);
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
@@ -150,11 +167,14 @@ bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
     const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
     const SDL_FRect dest{cx - width / 2, cy - height / 2, width, height};
     // An opaque picture drawn opaque and upright is a plain copy; SDL's blending path for
-    // pictures without an alpha channel is the slowest it has. Turned, its corners must blend.
-    const bool opaque =
-        upright && !SDL_ISPIXELFORMAT_ALPHA(format) && c.a == 255 && blend_ == BlendMode::Alpha;
+    // pictures without an alpha channel is the slowest it has. So is the opaque middle of a
+    // picture with one. Turned, its corners must blend.
+    const bool opaqueTint = upright && c.a == 255 && blend_ == BlendMode::Alpha;
+    const bool opaque = opaqueTint && !SDL_ISPIXELFORMAT_ALPHA(format);
+    const auto* owner = static_cast<const Texture*>(SDL_GetTextureUserData(texture_));
+    SDL_Rect core = opaqueTint && !opaque && owner != nullptr ? owner->opaqueCore() : SDL_Rect{0, 0, 0, 0};
     SDL_Texture* picture = texture_;
-    const SDL_Rect* part = &src;
+    SDL_Rect part = src;
     SDL_FRect at = dest;
     auto mirror = static_cast<SDL_RendererFlip>(flip);
     // Sized as SDL sizes a copy: whole pixels, cut towards zero.
@@ -163,22 +183,69 @@ bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
         (shownW != src.w || shownH != src.h || flip != SDL_FLIP_NONE)) {
         if (shownW <= 0 || shownH <= 0) return true;
         if (SDL_Texture* scaled = pictures_->scaled(texture_, src, shownW, shownH, mirror)) {
+            core = scaledCore(core, src, shownW, shownH, mirror);
             picture = scaled;
-            part = nullptr;
+            part = {0, 0, shownW, shownH};
             mirror = SDL_FLIP_NONE;
             const auto fw = static_cast<float>(shownW), fh = static_cast<float>(shownH);
             at = upright ? SDL_FRect{std::trunc(dest.x), std::trunc(dest.y), fw, fh}
                          : SDL_FRect{cx - fw / 2, cy - fh / 2, fw, fh};
         }
     }
-    SDL_SetTextureBlendMode(picture, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend_));
     SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(picture, c.a);
-    SDL_RenderCopyExF(renderer_, picture, part, &at, angle, nullptr, mirror);
+    if (upright) {
+        copyUpright(picture, part, at, mirror, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend_), core);
+    } else {
+        SDL_SetTextureBlendMode(picture, sdlBlend(blend_));
+        SDL_RenderCopyExF(renderer_, picture, &part, &at, angle, nullptr, mirror);
+        ++batches_;
+    }
     SDL_SetTextureColorMod(picture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture, 255);
-    ++batches_;
     return true;
+}
+
+void DrawContext::copyUpright(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& dest,
+                              SDL_RendererFlip flip, SDL_BlendMode blend, const SDL_Rect& opaqueCore) {
+    SDL_Rect core{0, 0, 0, 0};
+    const bool split =
+        SDL_IntersectRect(&opaqueCore, &src, &core) == SDL_TRUE && 2 * core.w * core.h >= src.w * src.h;
+    if (!split) {
+        SDL_SetTextureBlendMode(picture, blend);
+        SDL_RenderCopyExF(renderer_, picture, &src, &dest, 0.0, nullptr, flip);
+        ++batches_;
+        return;
+    }
+    // The whole copy covers the pixels SDL would give it (it drops the fractions); the pieces'
+    // edges are rounded inside it, so that they meet without gaps or overlaps.
+    const int left = static_cast<int>(dest.x), top = static_cast<int>(dest.y);
+    const int width = static_cast<int>(dest.w), height = static_cast<int>(dest.h);
+    auto screenX = [&](int x) {
+        const int t = static_cast<int>(std::lround(static_cast<double>(x - src.x) * width / src.w));
+        return (flip & SDL_FLIP_HORIZONTAL) != 0 ? left + width - t : left + t;
+    };
+    auto screenY = [&](int y) {
+        const int t = static_cast<int>(std::lround(static_cast<double>(y - src.y) * height / src.h));
+        return (flip & SDL_FLIP_VERTICAL) != 0 ? top + height - t : top + t;
+    };
+    const int xs[4] = {src.x, core.x, core.x + core.w, src.x + src.w};
+    const int ys[4] = {src.y, core.y, core.y + core.h, src.y + src.h};
+    // Above and below the core across the whole width; beside it, its height; the core last.
+    const struct {
+        int x0, x1, y0, y1;
+    } pieces[5] = {{0, 3, 0, 1}, {0, 3, 2, 3}, {0, 1, 1, 2}, {2, 3, 1, 2}, {1, 2, 1, 2}};
+    for (const auto& p : pieces) {
+        const SDL_Rect from{xs[p.x0], ys[p.y0], xs[p.x1] - xs[p.x0], ys[p.y1] - ys[p.y0]};
+        const int sx0 = screenX(xs[p.x0]), sx1 = screenX(xs[p.x1]);
+        const int sy0 = screenY(ys[p.y0]), sy1 = screenY(ys[p.y1]);
+        const SDL_FRect to{static_cast<float>(std::min(sx0, sx1)), static_cast<float>(std::min(sy0, sy1)),
+                           static_cast<float>(std::abs(sx1 - sx0)), static_cast<float>(std::abs(sy1 - sy0))};
+        if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+        SDL_SetTextureBlendMode(picture, &p == &pieces[4] ? SDL_BLENDMODE_NONE : blend);
+        SDL_RenderCopyExF(renderer_, picture, &from, &to, 0.0, nullptr, flip);
+        ++batches_;
+    }
 }
 
 void DrawContext::drawTexture(Texture& texture, const TextureRect& src, const Rect& dest,

@@ -79,6 +79,10 @@ private:
     // when the quad is not one.
     bool copyRectangle(const SDL_Vertex v[4]);
     void submit(const SDL_Vertex v[4]);
+    // Copies `src` of a picture upright over `dest` with `blend`; the part of `opaqueCore` (in the
+    // picture's pixels) inside it as a plain copy, when that is most of it.
+    void copyUpright(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& dest, SDL_RendererFlip flip,
+                     SDL_BlendMode blend, const SDL_Rect& opaqueCore);
 
     SDL_Renderer* renderer_;
     AffineTransform worldToPixels_;

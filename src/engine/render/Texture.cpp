@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/platform/Log.h"
@@ -19,6 +20,36 @@ std::unordered_set<Texture*>& liveTextures() {
 }
 
 unsigned long g_copiesDropped = 0;
+
+bool opaqueAt(const SDL_Surface& s, int x, int y) {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const Uint8*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch + x * 4, 4);
+    return (pixel & s.format->Amask) == s.format->Amask;
+}
+
+bool opaqueRun(const SDL_Surface& s, int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x) {
+        if (!opaqueAt(s, x, y)) return false;
+    }
+    return true;
+}
+
+// The opaque run of the middle row, grown up and down while the rows stay opaque over it.
+SDL_Rect findOpaqueCore(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0 || s->w < 8 || s->h < 8) return {0, 0, 0, 0};
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return {0, 0, 0, 0};
+    const int middle = s->h / 2;
+    int x0 = s->w / 2, x1 = x0;
+    while (x0 > 0 && opaqueAt(*s, x0 - 1, middle)) --x0;
+    while (x1 < s->w && opaqueAt(*s, x1, middle)) ++x1;
+    int y0 = middle, y1 = middle;
+    if (x1 > x0) {
+        while (y0 > 0 && opaqueRun(*s, y0 - 1, x0, x1)) --y0;
+        while (y1 < s->h && opaqueRun(*s, y1, x0, x1)) ++y1;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace
 
@@ -98,6 +129,11 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     }
     owner_ = renderer;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureUserData(texture_, this);  // drawing finds the opaque core through it
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                          std::strcmp(info.name, "software") == 0;
+    opaqueCore_ = software ? findOpaqueCore(surface_) : SDL_Rect{0, 0, 0, 0};
     // Pictures from files can be read again; drop the decoded copy to halve their memory.
     if (!path_.empty()) {
         SDL_FreeSurface(surface_);

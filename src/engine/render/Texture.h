@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <memory>
 #include <string>
 
@@ -29,6 +31,10 @@ public:
 
     // The renderer's copy, made on first use. Null when it cannot be made (logged once).
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // A rectangle round the middle of the picture where every pixel is opaque (a card's face
+    // inside its rounded corners), in pixels from the top-left; empty when there is none or the
+    // picture has not been drawn yet. The software renderer copies it without blending.
+    [[nodiscard]] const SDL_Rect& opaqueCore() const { return opaqueCore_; }
 
     // Frees the decoded pixels of a picture read from a file until it is first drawn (it is read
     // again then). Pictures that are loaded early and shown late, like backdrops, cost no memory
@@ -57,6 +63,7 @@ private:
     std::string path_;
     int width_ = 0;
     int height_ = 0;
+    SDL_Rect opaqueCore_{0, 0, 0, 0};
     bool uploadFailed_ = false;
 };
 
