@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -58,6 +59,35 @@ TEST_F(RenderTextureCacheTest, MissingOrBrokenPictureYieldsNullAndLogsOnce) {
     EXPECT_EQ(log.count("[texture] cannot read Pic/none.png"), 1);
     EXPECT_EQ(log.count("[texture] cannot read Pic/broken.png"), 1);
     EXPECT_EQ(TextureCache::share()->getTexture("Pic/none.png"), nullptr);
+}
+
+// A photo gets its size from its header and is decoded only when first drawn: a photo cut
+// before its image data has a size, and fails only when it is drawn.
+TEST_F(RenderTextureCacheTest, APhotoIsDecodedOnlyWhenFirstDrawn) {
+    ASSERT_TRUE(testsupport::writePicture(dir_ + "Pic/whole.jpg", 24, 16, {200, 100, 0, 255}, /*jpeg=*/true));
+    const std::string whole = *FileSystem::share()->readFile(dir_ + "Pic/whole.jpg");
+    const size_t scan = whole.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    testsupport::writeFile(dir_ + "Pic/cut.jpg", whole.substr(0, scan));
+
+    testsupport::LogCapture log;
+    auto photo = TextureCache::share()->addImage("Pic/whole.jpg");
+    auto cut = TextureCache::share()->addImage("Pic/cut.jpg");
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->width(), 24);
+    EXPECT_EQ(cut->height(), 16);
+    EXPECT_EQ(log.lines.size(), 0u);
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    EXPECT_NE(photo->sdlTexture(renderer), nullptr);
+    EXPECT_EQ(cut->sdlTexture(renderer), nullptr);
+    EXPECT_EQ(log.count("[texture] cannot read Pic/cut.jpg again"), 1);
+    engine::Texture::forgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 TEST_F(RenderTextureCacheTest, UnusedPicturesAreDroppedAndHeldOnesKept) {

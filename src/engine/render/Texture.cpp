@@ -55,15 +55,17 @@ SDL_Rect findOpaqueCore(SDL_Surface* s) {
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string key, std::string path) {
     if (!surface) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(surface, std::move(key), std::move(path)));
+    return std::shared_ptr<Texture>(
+        new Texture(surface, std::move(key), std::move(path), surface->w, surface->h));
 }
 
-Texture::Texture(SDL_Surface* surface, std::string key, std::string path)
-    : surface_(surface),
-      key_(std::move(key)),
-      path_(std::move(path)),
-      width_(surface->w),
-      height_(surface->h) {
+std::shared_ptr<Texture> Texture::fromFile(std::string key, std::string path, int width, int height) {
+    if (path.empty()) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(nullptr, std::move(key), std::move(path), width, height));
+}
+
+Texture::Texture(SDL_Surface* surface, std::string key, std::string path, int width, int height)
+    : surface_(surface), key_(std::move(key)), path_(std::move(path)), width_(width), height_(height) {
     liveTextures().insert(this);
 }
 

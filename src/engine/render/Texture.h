@@ -20,6 +20,8 @@ public:
     // Takes ownership of the surface; null when the surface is null. `path` is the file the
     // pixels came from ("" for pictures built in memory); `key` is the name it is cached by.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string key, std::string path = "");
+    // A picture of a file whose size is already known, decoded only when it is first drawn.
+    static std::shared_ptr<Texture> fromFile(std::string key, std::string path, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -52,7 +54,7 @@ public:
     [[nodiscard]] static unsigned long copiesDropped();
 
 private:
-    Texture(SDL_Surface* surface, std::string key, std::string path);
+    Texture(SDL_Surface* surface, std::string key, std::string path, int width, int height);
     void dropCopy();
     bool ensurePixels();
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/render/JpegHeader.h"
 
 namespace engine {
 
@@ -37,20 +38,27 @@ TextureCache* TextureCache::share() {
 
 TexturePtr TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-    initImageLoaders();
     const std::string path = FileSystem::share()->fullPathForFilename(name);
+    // Photos (the logo, the backdrops, all preloaded at the start) are big and shown one at a
+    // time: only their size is read now, from the header, and each is decoded when first drawn.
+    // A photo whose header cannot be read is decoded now, so that the fault is told at once.
+    if (const auto size = isPhoto(name) && !path.empty() ? JpegHeader::readSize(path) : std::nullopt) {
+        reported_.erase(name);
+        TexturePtr texture = Texture::fromFile(name, path, size->width, size->height);
+        textures_[name] = texture;
+        return texture;
+    }
+    initImageLoaders();
     SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!surface) {
         if (reported_.insert(name).second) {
             Log::warning("[texture] cannot read %s%s%s", name.c_str(), path.empty() ? "" : ": ",
-                       path.empty() ? "" : IMG_GetError());
+                         path.empty() ? "" : IMG_GetError());
         }
         return nullptr;
     }
     reported_.erase(name);
     TexturePtr texture = Texture::fromSurface(surface, name, path);
-    // Photos (the backdrops, all preloaded at the start) are big and shown one at a time: keep
-    // only their size until one is drawn.
     if (isPhoto(name)) texture->releasePixels();
     textures_[name] = texture;
     return texture;
