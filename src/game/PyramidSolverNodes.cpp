@@ -31,8 +31,8 @@ uint64_t ShortestIndex::hashOf(const State& s) const {
     return key ^ (key >> 33);
 }
 
-int32_t ShortestIndex::find(const State& s) const {
-    const uint64_t hash = hashOf(s), key = layout_.exactKey(s);
+int32_t ShortestIndex::find(const State& s, uint64_t hash) const {
+    const uint64_t key = layout_.exactKey(s);
     const uint32_t print = printOf(hash);
     const size_t mask = slots_.size() - 1;
     for (size_t i = hash >> shift_;; i = (i + 1) & mask) {
@@ -41,6 +41,12 @@ int32_t ShortestIndex::find(const State& s) const {
         const auto node = static_cast<int32_t>(slot & kNodeMask) - 1;
         if ((slot & ~kNodeMask) == print && layout_.exactKey(nodes_[node].state) == key) return node;
     }
+}
+
+void ShortestIndex::prefetchNode(uint64_t hash) const {
+    const uint32_t slot = slots_[hash >> shift_];
+    if (slot != 0 && (slot & ~kNodeMask) == printOf(hash))
+        __builtin_prefetch(&nodes_[static_cast<int32_t>(slot & kNodeMask) - 1]);
 }
 
 void ShortestIndex::put(int32_t node) {

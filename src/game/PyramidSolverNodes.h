@@ -11,11 +11,16 @@
 namespace solver_internal {
 
 struct ShortestNode {
+    enum Flag : uint8_t {
+        kClosed = 1,     // expanded at its present length
+        kEstimated = 2,  // estimate is the full bound, not the quick one it was queued with
+        kLost = 4,       // cannot be won at all
+    };
     State state;
     int32_t parent = -1;
     uint16_t steps = 0;    // the fewest found so far from the start
     uint8_t estimate = 0;  // lower bound of the steps left
-    bool closed = false;   // expanded at its present length
+    uint8_t flags = 0;
 };
 
 // The nodes in blocks of a fixed size: growing never copies them, so the peak memory is the
@@ -50,14 +55,18 @@ class ShortestIndex {
 public:
     ShortestIndex(const ShortestNodes& nodes, const SolverLayout& layout);
 
-    // The node holding the state, or -1.
-    [[nodiscard]] int32_t find(const State& s) const;
+    [[nodiscard]] uint64_t hashOf(const State& s) const;
+    // Asks for the memory a find() of this hash starts at, ahead of time; then, once that has
+    // come, for the node it will most likely read.
+    void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash >> shift_]); }
+    void prefetchNode(uint64_t hash) const;
+    // The node holding the state (of this hash), or -1.
+    [[nodiscard]] int32_t find(const State& s, uint64_t hash) const;
     // Adds a node whose state is not stored yet.
     void put(int32_t node);
     [[nodiscard]] size_t memoryBytes() const { return slots_.capacity() * sizeof(uint32_t); }
 
 private:
-    [[nodiscard]] uint64_t hashOf(const State& s) const;
     void place(int32_t node, uint64_t hash);
 
     const ShortestNodes& nodes_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverLayout.h"
@@ -72,11 +73,13 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
         open[static_cast<size_t>(total)].push_back(id);
     };
     const State root = layout.initialState();
-    const int rootEstimate = steps.estimate(root);
-    index.put(nodes.add({root, -1, 0, static_cast<uint8_t>(rootEstimate), false}));
-    queue(0, rootEstimate);
+    index.put(nodes.add({root, -1, 0, 0, 0}));
+    queue(0, 0);
 
+    // A node is queued with a quick bound of its own and gets the full one, and the test for
+    // a lost position, only when it comes up: most nodes never do.
     std::vector<Step> moves;
+    std::vector<std::pair<State, uint64_t>> children;  // the states the moves lead to, and their hashes
     int32_t goal = -1;
     for (int total = 0; static_cast<size_t>(total) < open.size() && goal < 0 && !budget.spent; ++total) {
         // queue() may grow open, so the bucket is looked up again each time.
@@ -84,8 +87,21 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
             const int32_t id = open[static_cast<size_t>(total)].back();
             open[static_cast<size_t>(total)].pop_back();
             ShortestNode& node = nodes[id];
-            if (node.closed) continue;  // taken already at this length
-            node.closed = true;
+            if ((node.flags & (ShortestNode::kClosed | ShortestNode::kLost)) != 0) continue;
+            if ((node.flags & ShortestNode::kEstimated) == 0) {
+                node.flags |= ShortestNode::kEstimated;
+                if (hopeless(node.state, budget)) {
+                    node.flags |= ShortestNode::kLost;
+                    continue;
+                }
+                node.estimate = static_cast<uint8_t>(steps.estimate(node.state));
+                const int later = std::max(total, node.steps + node.estimate);
+                if (later > total) {
+                    if (later <= bound) queue(id, later);
+                    continue;
+                }
+            }
+            node.flags |= ShortestNode::kClosed;
             if (node.state.pyramid == 0) {
                 goal = id;
                 break;
@@ -99,30 +115,37 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
             const int length = node.steps;
             moves.clear();
             steps.generate(state, moves);
+            children.clear();
             for (const Step& step : moves) {
-                const int childLength = length + step.cost;
-                if (childLength > bound) continue;
                 const State child = layout.apply(state, step.move);
-                int32_t at = index.find(child);
+                children.emplace_back(child, index.hashOf(child));
+                index.prefetch(children.back().second);
+            }
+            for (const auto& child : children) index.prefetchNode(child.second);
+            for (size_t k = 0; k < moves.size(); ++k) {
+                const int childLength = length + moves[k].cost;
+                if (childLength > bound) continue;
+                const State& child = children[k].first;
+                int32_t at = index.find(child, children[k].second);
                 int estimate = 0;
                 if (at >= 0) {
-                    if (nodes[at].steps <= childLength) continue;
-                    estimate = nodes[at].estimate;
+                    const ShortestNode& known = nodes[at];
+                    if ((known.flags & ShortestNode::kLost) != 0 || known.steps <= childLength) continue;
+                    estimate = known.estimate;
                 } else {
-                    if (!layout.partnersSuffice(child, layout.classesOf(step.move))) continue;
-                    estimate = steps.estimate(child);
+                    if (!layout.partnersSuffice(child, layout.classesOf(moves[k].move))) continue;
+                    estimate = layout.removalsNeeded(child.pyramid);
                 }
                 const int childTotal = std::max(total, childLength + estimate);
                 if (childTotal > bound) continue;
                 if (at < 0) {
-                    if (hopeless(child, budget)) continue;
-                    at = nodes.add({child, id, 0, static_cast<uint8_t>(estimate), false});
+                    at = nodes.add({child, id, 0, static_cast<uint8_t>(estimate), 0});
                     index.put(at);
                 }
                 ShortestNode& reached = nodes[at];
                 reached.parent = id;
                 reached.steps = static_cast<uint16_t>(childLength);
-                reached.closed = false;
+                reached.flags &= static_cast<uint8_t>(~ShortestNode::kClosed);
                 queue(at, childTotal);
             }
         }
