@@ -51,6 +51,23 @@ SDL_Rect findOpaqueCore(SDL_Surface* s) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A copy of a picture with an alpha channel in the window's own byte order, or null when it
+// already is (or the window's order is not a common one).
+SDL_Surface* inWindowLayout(SDL_Surface* picture, SDL_Renderer* renderer) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(picture->format->format)) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 windowFormat =
+        window != nullptr ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    Uint32 target = SDL_PIXELFORMAT_UNKNOWN;
+    if (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_ARGB8888) {
+        target = SDL_PIXELFORMAT_ARGB8888;
+    } else if (windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888) {
+        target = SDL_PIXELFORMAT_ABGR8888;
+    }
+    if (target == SDL_PIXELFORMAT_UNKNOWN || target == picture->format->format) return nullptr;
+    return SDL_ConvertSurfaceFormat(picture, target, 0);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string key, std::string path) {
@@ -123,7 +140,13 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
         Log::warning("[texture] cannot read %s again", key_.c_str());
         return nullptr;
     }
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                          std::strcmp(info.name, "software") == 0;
+    // SDL's software renderer blends fastest from pictures laid out like the window.
+    SDL_Surface* laidOut = software ? inWindowLayout(surface_, renderer) : nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, laidOut != nullptr ? laidOut : surface_);
+    SDL_FreeSurface(laidOut);
     if (!texture_) {
         uploadFailed_ = true;
         Log::warning("[texture] cannot upload %s: %s", key_.c_str(), SDL_GetError());
@@ -132,9 +155,6 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     owner_ = renderer;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureUserData(texture_, this);  // drawing finds the opaque core through it
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
-                          std::strcmp(info.name, "software") == 0;
     opaqueCore_ = software ? findOpaqueCore(surface_) : SDL_Rect{0, 0, 0, 0};
     // Pictures from files can be read again; drop the decoded copy to halve their memory.
     if (!path_.empty()) {
