@@ -152,6 +152,7 @@ void BM_TableFrameWithFlightAndParticles(benchmark::State& state) {
     int frame = 0;
     timeFrames(state, [&] {
         fly(t, ++frame);
+        t.renderer->invalidate();  // drawn whole, not only where the flight and the sparks went
         Director::share()->stepFrames(1);
     });
     state.counters["particles"] = t.particles->getParticleCount();

@@ -21,15 +21,19 @@ using engine::Sprite;
 
 namespace {
 
-// Random pixels (a fixed seed): a copy that picks a wrong source pixel anywhere shows up.
-engine::TexturePtr noise(const std::string& name, int w, int h, bool opaque, unsigned seed) {
+// Random pixels (a fixed seed): a copy that picks a wrong source pixel anywhere shows up. The
+// alpha is random too, only on a rim of `rim` pixels when that is not 0 (an opaque middle, as
+// cards have).
+engine::TexturePtr noise(const std::string& name, int w, int h, bool opaque, unsigned seed, int rim = 0) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
     std::mt19937 random(seed);
     auto* pixels = static_cast<Uint32*>(s->pixels);
     for (int i = 0; i < w * h; ++i) {
         const unsigned r = random();
-        const Uint8 alpha = r % 3 == 0 ? 255 : r % 3 == 1 ? 0 : static_cast<Uint8>(r >> 8);
+        const int x = i % w, y = i / w;
+        const bool middle = rim > 0 && x >= rim && y >= rim && x < w - rim && y < h - rim;
+        const Uint8 alpha = middle || r % 3 == 0 ? 255 : r % 3 == 1 ? 0 : static_cast<Uint8>(r >> 8);
         pixels[i] = SDL_MapRGBA(s->format, r >> 16, r >> 20, r >> 24, alpha);
     }
     return engine::TextureCache::share()->addSurface(name, s);
@@ -71,7 +75,7 @@ protected:
         backdrop->setPosition(120.3f, 119.6f);
         backdrop->setScale(1.1f);
         scene_->addChild(backdrop);
-        const engine::TexturePtr face = noise("card", 56, 78, false, 2);
+        const engine::TexturePtr face = noise("card", 56, 78, false, 2, 5);
         for (int i = 0; i < 10; ++i) {
             auto card = Sprite::createWithTexture(face);
             card->setPosition(31.7f + (i % 5) * 41.3f, 80.2f + (i / 5) * 47.9f + (i % 2) * 9.1f);
