@@ -305,6 +305,9 @@ protected:
 
 TEST_P(GameLayerLitPartnerTest, ALitCardThatLeavesAsThePartnerTakesItsLightWithIt) {
     const LitPartnerCase& c = GetParam();
+    // The plain hint lights the card named here; with winning hints on, which of the two cards
+    // is lit would depend on when the solver's answer comes in from its thread.
+    store().setBool(keys::kIsSolverHint, false);
     saveGame(c.pyramid, c.hand);
     startTable();
     step(1200);
