@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "RenderTestSupport.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 
 using engine::Label;
@@ -79,6 +80,38 @@ TEST_F(LabelTest, SettingTheTextAgainRedrawsIt) {
     label->setString(" ");
     capture();
     EXPECT_RGB(at(25, 30), 0, 0, 0);
+}
+
+// A page is read when a character on it is first drawn: a text of the first page's characters
+// never reads the second.
+TEST_F(LabelTest, AFontPageIsReadWhenACharacterOnItIsFirstDrawn) {
+    std::string fnt = testsupport::testFontText("two_0.png");
+    fnt.replace(fnt.find("pages=1"), 7, "pages=2");
+    const std::string firstPage = "page id=0 file=\"two_0.png\"\n";
+    fnt.insert(fnt.find(firstPage) + firstPage.size(), "page id=1 file=\"two_1.png\"\n");
+    for (size_t at = fnt.find("width=18 height=18"); at != std::string::npos;
+         at = fnt.find("width=18 height=18", at + 1))
+        fnt.replace(fnt.find("page=0", at), 6, "page=1");  // the wide characters move to page 1
+    testsupport::writeFile(dir_ + "two.fnt", fnt);
+    picture("two_0.png", 64, 64, {255, 255, 255, 255});
+    picture("two_1.png", 64, 64, {255, 0, 0, 255});
+    auto* textures = engine::TextureCache::share();
+
+    auto label = Label::createWithBMFont(dir_ + "two.fnt", "A");
+    ASSERT_TRUE(label);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(20, 20);
+    scene_->addChild(label);
+    EXPECT_EQ(textures->getTexture(dir_ + "two_0.png"), nullptr) << "a page was read before it was drawn";
+    capture();
+    EXPECT_RGB(at(25, 30), 255, 255, 255);
+    EXPECT_NE(textures->getTexture(dir_ + "two_0.png"), nullptr);
+    EXPECT_EQ(textures->getTexture(dir_ + "two_1.png"), nullptr);
+
+    label->setString("中");
+    capture();
+    EXPECT_RGB(at(30, 30), 255, 0, 0);
+    EXPECT_NE(textures->getTexture(dir_ + "two_1.png"), nullptr);
 }
 
 TEST_F(LabelTest, MissingCharactersAreLoggedAndLeftOut) {

@@ -82,19 +82,28 @@ bool renderGlyph(FT_Face face, char32_t code, int base, bool embolden, BakedGlyp
     return true;
 }
 
+// The ideographs, kana, Hangul and full-width forms of the Chinese, Japanese and Korean texts.
+bool isEastAsian(char32_t code) { return code >= 0x2E80; }
+
 // Shelf packing: tallest glyphs first, left to right, a new shelf when a row is full, a new
-// page when a page is full. Returns the number of pages, or 0 when a glyph cannot fit at all.
-int pack(std::vector<BakedGlyph*>& order, int pageW, int pageH) {
+// page when a page is full; with `eastAsianApart`, the East Asian glyphs (sorted last) start a
+// page of their own, so that a text in the other languages is drawn from the first page alone
+// and the game never reads the others. Returns the number of pages, or 0 when a glyph cannot
+// fit at all.
+int pack(std::vector<BakedGlyph*>& order, int pageW, int pageH, bool eastAsianApart) {
     int page = 0, x = 0, y = 0, shelf = 0;
+    bool eastAsian = false;
     for (BakedGlyph* g : order) {
         const int w = g->width + kPadding, h = g->height + kPadding;
         if (w + kPadding > pageW || h + kPadding > pageH) return 0;
+        const bool startsApart = eastAsianApart && !eastAsian && isEastAsian(g->code) && (x > 0 || y > 0);
+        eastAsian = eastAsian || isEastAsian(g->code);
         if (x + w + kPadding > pageW) {
             x = 0;
             y += shelf;
             shelf = 0;
         }
-        if (y + h + kPadding > pageH) {
+        if (startsApart || y + h + kPadding > pageH) {
             ++page;
             x = 0;
             y = 0;
@@ -115,16 +124,17 @@ void choosePages(std::vector<BakedGlyph>& glyphs, int maxPage, int& side, int& p
     std::vector<BakedGlyph*> order;
     for (auto& g : glyphs) order.push_back(&g);
     std::stable_sort(order.begin(), order.end(), [](const BakedGlyph* a, const BakedGlyph* b) {
+        if (isEastAsian(a->code) != isEastAsian(b->code)) return isEastAsian(b->code);
         return a->height != b->height ? a->height > b->height : a->code < b->code;
     });
     for (side = 128; side < maxPage; side *= 2) {
-        if (pack(order, side, side) == 1) {
+        if (pack(order, side, side, false) == 1) {
             pages = 1;
             return;
         }
     }
     side = maxPage;
-    pages = pack(order, side, side);
+    pages = pack(order, side, side, true);
 }
 
 Picture drawPage(const std::vector<BakedGlyph>& glyphs, int page, int side) {

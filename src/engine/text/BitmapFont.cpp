@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/platform/Log.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -83,7 +84,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!font->readLine(line)) {
             Log::warning("[font] %s: bad line '%.*s'", name.c_str(),
-                       static_cast<int>(line.size() > 60 ? 60 : line.size()), line.data());
+                         static_cast<int>(line.size() > 60 ? 60 : line.size()), line.data());
             return nullptr;
         }
         start = end + 1;
@@ -159,6 +160,23 @@ int BitmapFont::kerning(char32_t first, char32_t second) const {
     if (kernings_.empty()) return 0;
     auto it = kernings_.find(pairKey(first, second));
     return it == kernings_.end() ? 0 : it->second;
+}
+
+void BitmapFont::setPagePaths(std::vector<std::string> paths) {
+    pagePaths_ = std::move(paths);
+    pages_.assign(pagePaths_.size(), nullptr);
+    pageTried_.assign(pagePaths_.size(), false);
+}
+
+const TexturePtr& BitmapFont::page(int index) const {
+    static const TexturePtr none;
+    if (index < 0 || static_cast<size_t>(index) >= pagePaths_.size()) return none;
+    const auto i = static_cast<size_t>(index);
+    if (!pageTried_[i]) {
+        pageTried_[i] = true;
+        pages_[i] = TextureCache::share()->addImage(pagePaths_[i]);
+    }
+    return pages_[i];
 }
 
 }  // namespace engine

@@ -42,10 +42,14 @@ public:
     [[nodiscard]] int kerning(char32_t first, char32_t second) const;
     [[nodiscard]] size_t glyphCount() const { return glyphs_.size(); }
 
-    // Page pictures, set once by the font cache after they were loaded.
-    void setPages(std::vector<TexturePtr> pages) { pages_ = std::move(pages); }
-    [[nodiscard]] const TexturePtr& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
-    [[nodiscard]] size_t pageCount() const { return pages_.size(); }
+    // Where the page pictures are (resource names), set once by the font cache. A page is read
+    // when a character on it is first drawn: a language written with the characters of one page
+    // never holds the others (each is a large picture).
+    void setPagePaths(std::vector<std::string> paths);
+    // The page picture, read on first use; null when it cannot be read (logged once by the
+    // texture cache) or there is no such page.
+    [[nodiscard]] const TexturePtr& page(int index) const;
+    [[nodiscard]] size_t pageCount() const { return pagePaths_.size(); }
 
 private:
     bool readLine(std::string_view line);
@@ -58,7 +62,9 @@ private:
     std::vector<std::string> pageFiles_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, int> kernings_;
-    std::vector<TexturePtr> pages_;
+    std::vector<std::string> pagePaths_;
+    mutable std::vector<TexturePtr> pages_;  // read on first use
+    mutable std::vector<bool> pageTried_;
 };
 
 using BitmapFontPtr = std::shared_ptr<BitmapFont>;

@@ -2,7 +2,6 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -35,20 +34,20 @@ BitmapFontPtr BitmapFontCache::load(const std::string& fntName) {
     return font;
 }
 
-// Pages sit beside the .fnt file, whichever search path it was found in.
+// Pages sit beside the .fnt file, whichever search path it was found in. They are read when
+// first drawn; a font whose page is missing is refused now.
 bool BitmapFontCache::loadPages(BitmapFont& font, const std::string& fntPath, const std::string& fntName) {
     const size_t slash = fntPath.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : fntPath.substr(0, slash + 1);
-    std::vector<TexturePtr> pages;
+    std::vector<std::string> pages;
     for (const std::string& file : font.pageFiles()) {
-        TexturePtr page = TextureCache::share()->addImage(folder + file);
-        if (!page) {
+        if (!FileSystem::share()->isFileExist(folder + file)) {
             report(fntName, "page " + file + " not readable");
             return false;
         }
-        pages.push_back(std::move(page));
+        pages.push_back(folder + file);
     }
-    font.setPages(std::move(pages));
+    font.setPagePaths(std::move(pages));
     return true;
 }
 

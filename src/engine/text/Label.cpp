@@ -84,13 +84,14 @@ void Label::draw(DrawContext& context, const DrawState& state) {
     if (!font_ || layout_.glyphs.empty()) return;
     auto drawAll = [&](Vec2 offset, Color4B tint, const DrawState& s) {
         for (const PlacedGlyph& g : layout_.glyphs) {
-            if (g.page < 0 || static_cast<size_t>(g.page) >= font_->pageCount()) continue;
+            const TexturePtr& page = font_->page(g.page);
+            if (!page) continue;
             const TextureRect src{static_cast<float>(g.srcX), static_cast<float>(g.srcY),
                                   static_cast<float>(g.width), static_cast<float>(g.height)};
             const Rect dest(g.x * fontScale_ + offset.x, g.y * fontScale_ + offset.y,
                             static_cast<float>(g.width) * fontScale_,
                             static_cast<float>(g.height) * fontScale_);
-            context.drawTexture(*font_->page(g.page), src, dest, s, BlendMode::Alpha, tint);
+            context.drawTexture(*page, src, dest, s, BlendMode::Alpha, tint);
         }
     };
     if (shadow_) {
