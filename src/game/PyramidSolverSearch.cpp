@@ -19,6 +19,10 @@ bool SearchBudget::spend() {
 void SolverSearch::push(const SolverLayout& layout, const State& state) {
     const auto begin = static_cast<uint32_t>(moves_.size());
     layout.generate(state, moves_);
+    // The table lies mostly outside the cache: ask for every child's slot now, so that the
+    // misses overlap instead of coming one after another.
+    for (size_t i = begin; i < moves_.size(); ++i)
+        table_.prefetch(layout.key(layout.apply(state, moves_[i])));
     stack_.push_back({state, begin, begin, static_cast<uint32_t>(moves_.size())});
 }
 

@@ -10,15 +10,6 @@ namespace {
 // never pays for clearing megabytes it does not use.
 constexpr int kFirstBits = 12;
 
-// splitmix64's finaliser: every key bit reaches every slot bit.
-uint64_t mix(uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
 }  // namespace
 
 SolverTable::SolverTable(int bits) : maxBits_(bits) { resize(std::min(bits, kFirstBits)); }

@@ -23,6 +23,12 @@ public:
     void reset();
     // The value stored for key, or -1.
     [[nodiscard]] int find(uint64_t key) const;
+    // Starts fetching the slot of key into the cache, for a find() soon after.
+    void prefetch(uint64_t key) const {
+        const uint64_t slot = mix(key) & mask_;
+        __builtin_prefetch(&keys_[slot]);
+        __builtin_prefetch(&values_[slot]);
+    }
     // Stores a value for key: kWon, or a place where the cards are lost; the earliest lost
     // place is kept.
     void store(uint64_t key, uint16_t value);
@@ -33,6 +39,14 @@ private:
     static constexpr int kProbes = 8;
     static constexpr uint64_t kUsed = uint64_t{1} << 63;  // keys use fewer bits; 0 is an empty slot
 
+    // splitmix64's finaliser: every key bit reaches every slot bit.
+    static uint64_t mix(uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xbf58476d1ce4e5b9ULL;
+        x ^= x >> 27;
+        x *= 0x94d049bb133111ebULL;
+        return x ^ (x >> 31);
+    }
     void resize(int bits);
     // Doubles the table, keeping what it holds.
     void grow();
