@@ -385,8 +385,14 @@ void SolverLayout::generate(const State& s, std::vector<InnerMove>& out) const {
         out.push_back(InnerMove{InnerMove::Recycle});
     }
     for (size_t i = begin; i < out.size(); ++i) out[i].score = scoreOf(s, out[i]);
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end(),
-                     [](const InnerMove& a, const InnerMove& b) { return a.score > b.score; });
+    // Insertion sort, stable: a state has a few dozen moves at most, and std::stable_sort
+    // would take a buffer from the heap for them at every state.
+    for (size_t i = begin + 1; i < out.size(); ++i) {
+        const InnerMove m = out[i];
+        size_t j = i;
+        for (; j > begin && out[j - 1].score < m.score; --j) out[j] = out[j - 1];
+        out[j] = m;
+    }
 }
 
 unsigned SolverLayout::classesOf(const InnerMove& m) const {
