@@ -115,6 +115,7 @@ uint32_t SolverLayout::exposed(uint32_t pyramid) {
 }
 
 bool SolverLayout::onCycle(const State& s) const {
+    if (drawCount_ == 1) return true;  // every place, without counting
     const int n = std::popcount(s.hand);
     const int k = std::popcount(s.hand & lowMask(s.boundary));
     return k % drawCount_ == 0 || k == n;
