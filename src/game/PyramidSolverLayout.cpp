@@ -455,31 +455,27 @@ bool SolverLayout::partnersSuffice(const State& s, unsigned classMask) const {
     return true;
 }
 
-uint32_t SolverLayout::canonicalHand(uint32_t hand) const {
-    uint32_t canonical = 0;
-    for (int r = 1; r < Card::kKing; ++r) {
-        uint32_t ofRank = handOfRank_[static_cast<size_t>(r)];
-        for (int keep = std::popcount(hand & ofRank); keep > 0; --keep) {
-            canonical |= ofRank & (~ofRank + 1);
-            ofRank &= ofRank - 1;
-        }
+uint32_t SolverLayout::firstOfEachRank(uint32_t hand, uint32_t among) const {
+    // Start from all the cards among, then for every card gone drop the last one left of its
+    // rank: what stays is the first ones of each rank, as many as remain (no counting needed).
+    uint32_t all = 0;
+    for (int r = 1; r < Card::kKing; ++r) all |= handOfRank_[static_cast<size_t>(r)];
+    all &= among;
+    uint32_t first = all;
+    for (uint32_t gone = all & ~hand; gone != 0; gone &= gone - 1) {
+        const uint32_t ofRank = handOfRank_[static_cast<size_t>(rankOfHand(std::countr_zero(gone)))];
+        first &= ~bit(highestBit(first & ofRank));
     }
-    return canonical;
+    return first;
 }
+
+uint32_t SolverLayout::canonicalHand(uint32_t hand) const { return firstOfEachRank(hand, ~0u); }
 
 State SolverLayout::lastPassState(const State& s) const {
     State loose;
     loose.pyramid = s.pyramid;
     const uint32_t waste = s.hand & lowMask(s.boundary) & ~handOfRank_[Card::kKing];
-    const uint32_t toCome = ~lowMask(s.boundary);
-    for (int r = 1; r < Card::kKing; ++r) {
-        uint32_t ofRank = handOfRank_[static_cast<size_t>(r)] & toCome;
-        for (int keep = std::popcount(s.hand & ofRank); keep > 0; --keep) {
-            loose.hand |= ofRank & (~ofRank + 1);
-            ofRank &= ofRank - 1;
-        }
-    }
-    loose.hand |= waste;
+    loose.hand = firstOfEachRank(s.hand, ~lowMask(s.boundary)) | waste;
     loose.boundary = static_cast<uint8_t>(waste != 0 ? highestBit(waste) + 1 : 0);
     return loose;
 }

@@ -126,6 +126,9 @@ private:
     // In the last pass, the waste cards under a card that can no longer pair with anything: they
     // can never be played again.
     [[nodiscard]] uint32_t buried(const State& s) const;
+    // Of the hand cards in `among`, the first ones of each rank in drawing order, as many as
+    // `hand` holds; no Kings.
+    [[nodiscard]] uint32_t firstOfEachRank(uint32_t hand, uint32_t among) const;
     [[nodiscard]] int16_t scoreOf(const State& s, const InnerMove& m) const;
 
     std::array<int, kSlots + kMaxHand> rank_{};
