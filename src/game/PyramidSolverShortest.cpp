@@ -67,14 +67,28 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
 
     ShortestNodes nodes;
     ShortestIndex index(nodes, layout);
-    std::vector<std::vector<int32_t>> open;  // node numbers by estimated length
-    auto queue = [&](int32_t id, int total) {
+    // Node numbers by estimated length, then by steps so far: among equal estimates the
+    // longest comes first, so a win of the last length is found before its layer is spent.
+    std::vector<std::vector<std::vector<int32_t>>> open;
+    auto queue = [&](int32_t id, int total, int length) {
         if (open.size() <= static_cast<size_t>(total)) open.resize(static_cast<size_t>(total) + 1);
-        open[static_cast<size_t>(total)].push_back(id);
+        auto& layer = open[static_cast<size_t>(total)];
+        if (layer.size() <= static_cast<size_t>(length)) layer.resize(static_cast<size_t>(length) + 1);
+        layer[static_cast<size_t>(length)].push_back(id);
+    };
+    // The node of this layer with the most steps, or -1. queue() may grow open, so the layer
+    // is looked up again each time.
+    auto takeLongest = [&](int total) {
+        auto& layer = open[static_cast<size_t>(total)];
+        while (!layer.empty() && layer.back().empty()) layer.pop_back();
+        if (layer.empty()) return int32_t{-1};
+        const int32_t id = layer.back().back();
+        layer.back().pop_back();
+        return id;
     };
     const State root = layout.initialState();
     index.put(nodes.add({root, -1, 0, 0, 0}));
-    queue(0, 0);
+    queue(0, 0, 0);
 
     // A node is queued with a quick bound of its own and gets the full one, and the test for
     // a lost position, only when it comes up: most nodes never do.
@@ -82,10 +96,7 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
     std::vector<std::pair<State, uint64_t>> children;  // the states the moves lead to, and their hashes
     int32_t goal = -1;
     for (int total = 0; static_cast<size_t>(total) < open.size() && goal < 0 && !budget.spent; ++total) {
-        // queue() may grow open, so the bucket is looked up again each time.
-        while (!open[static_cast<size_t>(total)].empty()) {
-            const int32_t id = open[static_cast<size_t>(total)].back();
-            open[static_cast<size_t>(total)].pop_back();
+        for (int32_t id; (id = takeLongest(total)) >= 0;) {
             ShortestNode& node = nodes[id];
             if ((node.flags & (ShortestNode::kClosed | ShortestNode::kLost)) != 0) continue;
             if ((node.flags & ShortestNode::kEstimated) == 0) {
@@ -97,7 +108,7 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
                 node.estimate = static_cast<uint8_t>(steps.estimate(node.state));
                 const int later = std::max(total, node.steps + node.estimate);
                 if (later > total) {
-                    if (later <= bound) queue(id, later);
+                    if (later <= bound) queue(id, later, node.steps);
                     continue;
                 }
             }
@@ -146,7 +157,7 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
                 reached.parent = id;
                 reached.steps = static_cast<uint16_t>(childLength);
                 reached.flags &= static_cast<uint8_t>(~ShortestNode::kClosed);
-                queue(at, childTotal);
+                queue(at, childTotal, childLength);
             }
         }
     }
@@ -163,7 +174,8 @@ SolverResult PyramidSolver::solveShortest(const SolverPosition& position) {
         result.verdict = budget.spent ? SolverVerdict::Unknown : SolverVerdict::Unwinnable;
     }
     size_t queued = 0;
-    for (const auto& bucket : open) queued += bucket.capacity() * sizeof(int32_t);
+    for (const auto& layer : open)
+        for (const auto& bucket : layer) queued += bucket.capacity() * sizeof(int32_t);
     result.states = quickStates + budget.states;
     result.memoryBytes =
         std::max(quickBytes, nodes.memoryBytes() + index.memoryBytes() + queued + memoryBytes());

@@ -146,20 +146,26 @@ int mostPairs(const SolverLayout& layout, uint32_t side, uint32_t other) {
 
 int SolverSteps::estimate(const State& s) const {
     const SolverLayout& layout = layout_;
-    std::array<uint32_t, Card::kKing + 1> ofRank{};  // pyramid slots of each rank
+    // Pyramid slots of each rank and how many there are (counted here: the build's bit count
+    // is a library call on processors without one of their own).
+    std::array<uint32_t, Card::kKing + 1> ofRank{};
+    std::array<int, Card::kKing + 1> count{};
     for (uint32_t p = s.pyramid; p != 0; p &= p - 1) {
         const int slot = std::countr_zero(p);
-        ofRank[static_cast<size_t>(layout.rankOfSlot(slot))] |= bit(slot);
+        const auto rank = static_cast<size_t>(layout.rankOfSlot(slot));
+        ofRank[rank] |= bit(slot);
+        ++count[rank];
     }
     // Every pyramid card leaves with a pyramid card, with a hand card or, a King, alone. The
     // pairs inside the pyramid are a matching, so beyond the largest one the cards of each
     // rank need hand cards of the partner rank.
     Needs needs;
-    int removals = std::popcount(ofRank[Card::kKing]);
+    int removals = count[Card::kKing];
     for (int r = 1; r <= 6; ++r) {
         const uint32_t low = ofRank[static_cast<size_t>(r)],
                        high = ofRank[static_cast<size_t>(Card::kPairSum - r)];
-        const int lows = std::popcount(low), highs = std::popcount(high);
+        const int lows = count[static_cast<size_t>(r)],
+                  highs = count[static_cast<size_t>(Card::kPairSum - r)];
         const int pairs = lows == 0 || highs == 0 ? 0 : mostPairs(layout, low, high);
         removals += lows + highs - pairs;
         needs.hand[static_cast<size_t>(Card::kPairSum - r)] = lows - pairs;
