@@ -31,6 +31,24 @@ SolverPosition randomDeal(uint64_t seed) {
     return SolverPosition::fromDeal({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 
+// A small position from a shuffled pool: the first cards make `rows` rows of a pyramid, the
+// next stockCount the stock and the next wasteCount the waste.
+SolverPosition shuffledPosition(const std::vector<Card>& pool, SolverRandom& random, int rows, int stockCount,
+                                int wasteCount) {
+    std::vector<Card> cards = pool;
+    for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
+        std::swap(cards[i], cards[random.below(i + 1)]);
+    SolverPosition p;
+    int next = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int i = 0; i <= r; ++i, ++next)
+            p.rows[r].push_back(card(cards[next].number, cards[next].color, i));
+    }
+    p.stock.assign(cards.begin() + next, cards.begin() + next + stockCount);
+    p.waste.assign(cards.begin() + next + stockCount, cards.begin() + next + stockCount + wasteCount);
+    return p;
+}
+
 TEST(PyramidSolverTest, KingOnItsOwnLeavesAlone) {
     const SolverResult result = solve(positionOf({{13}}, {}));
     ASSERT_EQ(result.verdict, SolverVerdict::Winnable);
@@ -160,16 +178,7 @@ TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
     SolverRandom random(99);
     int won = 0, lost = 0;
     for (int round = 0; round < 50; ++round) {
-        std::vector<Card> cards = pool;
-        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
-            std::swap(cards[i], cards[random.below(i + 1)]);
-        SolverPosition p;
-        for (int r = 0, next = 0; r < 3; ++r) {
-            for (int i = 0; i <= r; ++i, ++next)
-                p.rows[r].push_back(card(cards[next].number, cards[next].color, i));
-        }
-        p.stock.assign(cards.begin() + 6, cards.begin() + 11);
-        p.waste.assign(cards.begin() + 11, cards.begin() + 13);
+        const SolverPosition p = shuffledPosition(pool, random, 3, 5, 2);
         for (size_t k = 0; k < ruleSets.size(); ++k) {
             const SolverRules& rules = ruleSets[k];
             const SolverResult result = solvers[k]->solve(p);
@@ -200,16 +209,7 @@ TEST(PyramidSolverTest, LastPassCutsAgreeWithAnExhaustiveSearch) {
     SolverRandom random(7);
     int won = 0, lost = 0, longSearches = 0;
     for (int round = 0; round < 12; ++round) {
-        std::vector<Card> cards = pool;
-        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
-            std::swap(cards[i], cards[random.below(i + 1)]);
-        SolverPosition p;
-        for (int r = 0, next = 0; r < 5; ++r) {
-            for (int i = 0; i <= r; ++i, ++next)
-                p.rows[r].push_back(card(cards[next].number, cards[next].color, i));
-        }
-        p.stock.assign(cards.begin() + 15, cards.begin() + 21);
-        p.waste.assign(cards.begin() + 21, cards.begin() + 27);
+        const SolverPosition p = shuffledPosition(pool, random, 5, 6, 6);
         for (const auto& rules : ruleSets) {
             PyramidSolver solver(rules);
             const SolverResult result = solver.solve(p);
