@@ -343,16 +343,21 @@ int16_t SolverLayout::scoreOf(const State& s, const InnerMove& m) const {
 
 void SolverLayout::generate(const State& s, std::vector<InnerMove>& out) const {
     const size_t begin = out.size();
+    // The one move of a state whose King leaves at once: from the pyramid (slot) or the hand.
+    const auto kingAlone = [&](int slot, int hand) {
+        InnerMove m;
+        m.slotA = static_cast<int8_t>(slot);
+        m.handA = static_cast<int8_t>(hand);
+        m.boundary = s.boundary;
+        m.recycles = s.recycles;
+        out.push_back(m);
+    };
     // A King leaves alone and takes nothing from anyone, so playing it at once is never worse.
     const uint32_t free = exposed(s.pyramid);
     for (uint32_t a = free; a != 0; a &= a - 1) {
         const int slot = std::countr_zero(a);
         if (rankOfSlot(slot) == Card::kKing) {
-            InnerMove m;
-            m.slotA = static_cast<int8_t>(slot);
-            m.boundary = s.boundary;
-            m.recycles = s.recycles;
-            out.push_back(m);
+            kingAlone(slot, -1);
             return;
         }
     }
@@ -368,11 +373,7 @@ void SolverLayout::generate(const State& s, std::vector<InnerMove>& out) const {
         const int stockTop = stock != 0 && drawCount_ == 1 ? std::countr_zero(stock) : -1;
         for (const int hand : {wasteTop, stockTop}) {
             if (hand < 0 || rankOfHand(hand) != Card::kKing) continue;
-            InnerMove m;
-            m.handA = static_cast<int8_t>(hand);
-            m.boundary = s.boundary;
-            m.recycles = s.recycles;
-            out.push_back(m);
+            kingAlone(-1, hand);
             return;
         }
     }
