@@ -308,7 +308,7 @@ TEST_F(RenderFrameTest, PicturesWithAClearRimShowNoSeamsWhereTheirOpaqueMiddleMe
             EXPECT_TRUE(testsupport::near(c, (dx < 0) != flipped ? 255 : 0, (dx < 0) != flipped ? 0 : 255, 0))
                 << centre << " + " << dx << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
         }
-        for (float dy = -20; dy <= 20; dy += 1) {
+        for (float dy = -20; dy <= 19; dy += 1) {  // the core spans 79.6 .. 120.4
             EXPECT_EQ(at(centre - 10, 100 + dy).b, 0) << centre << " + " << dy;
         }
         // The rim stays clear.

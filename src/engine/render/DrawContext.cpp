@@ -117,6 +117,16 @@ SDL_Rect scaledCore(const SDL_Rect& core, const SDL_Rect& src, int w, int h, SDL
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The pixels an upright quad covers: from its rounded left edge to its rounded right edge, and
+// the same from top to bottom.
+SDL_FRect roundedEdges(const SDL_Vertex v[4]) {
+    const float x0 = std::round(std::min(v[0].position.x, v[1].position.x));
+    const float x1 = std::round(std::max(v[0].position.x, v[1].position.x));
+    const float y0 = std::round(std::min(v[1].position.y, v[2].position.y));
+    const float y1 = std::round(std::max(v[1].position.y, v[2].position.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
@@ -165,7 +175,11 @@ bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
         if (dot(w, {-u.y, u.x}) < 0) flip = SDL_FLIP_VERTICAL;
     }
     const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
-    const SDL_FRect dest{cx - width / 2, cy - height / 2, width, height};
+    // Upright, the copy covers the pixels between its rounded edges: two quads that share an
+    // edge meet on the same pixel line. (SDL cuts a copy's position and size towards zero one
+    // by one, which leaves a line of pixels between neighbours now and then: a seam.)
+    const SDL_FRect dest =
+        upright ? roundedEdges(v) : SDL_FRect{cx - width / 2, cy - height / 2, width, height};
     // An opaque picture drawn opaque and upright is a plain copy; SDL's blending path for
     // pictures without an alpha channel is the slowest it has. So is the opaque middle of a
     // picture with one. Turned, its corners must blend.
@@ -178,7 +192,8 @@ bool DrawContext::copyRectangle(const SDL_Vertex v[4]) {
     SDL_FRect at = dest;
     auto mirror = static_cast<SDL_RendererFlip>(flip);
     // Sized as SDL sizes a copy: whole pixels, cut towards zero.
-    const int shownW = static_cast<int>(width), shownH = static_cast<int>(height);
+    const int shownW = static_cast<int>(upright ? dest.w : width),
+              shownH = static_cast<int>(upright ? dest.h : height);
     if (pictures_ != nullptr && blend_ != BlendMode::Additive &&
         (shownW != src.w || shownH != src.h || flip != SDL_FLIP_NONE)) {
         if (shownW <= 0 || shownH <= 0) return true;

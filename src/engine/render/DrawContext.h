@@ -66,6 +66,8 @@ public:
     void usePictureCache(ScaledPictureCache* pictures) { pictures_ = pictures; }
 
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // Design units (world space) to the output's pixels.
+    [[nodiscard]] const AffineTransform& worldToPixels() const { return worldToPixels_; }
     // SDL's software renderer: turned pictures cost far more than upright ones.
     [[nodiscard]] bool isSoftware() const { return software_; }
     [[nodiscard]] int quadCount() const { return quads_; }

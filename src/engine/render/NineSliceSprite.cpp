@@ -1,6 +1,7 @@
 #include "engine/render/NineSliceSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/TextureCache.h"
 
@@ -32,6 +33,15 @@ Spans split(float full, float a, float b, float length) {
 void widenToOnePixel(float& start, float& length, float full) {
     start = std::clamp(start, 0.f, std::max(0.f, full - 1));
     length = 1;
+}
+
+// Moves the cuts between the pieces onto whole pixels of the output, along one axis whose
+// pixels are `scale` × the node's units plus `offset`. Neighbouring pieces then share one pixel
+// edge: each rounding its own fractional edge leaves a line of the backdrop between them, or
+// draws one twice.
+void snapToPixels(float cuts[4], float scale, float offset) {
+    if (std::fabs(scale) < 1e-6f) return;
+    for (int i = 0; i < 4; ++i) cuts[i] = (std::round(cuts[i] * scale + offset) - offset) / scale;
 }
 
 }  // namespace
@@ -85,12 +95,21 @@ void NineSliceSprite::draw(DrawContext& context, const DrawState& state) {
     const Size content = getContentSize();
     const float w = static_cast<float>(texture_->width());
     const float h = static_cast<float>(texture_->height());
-    const Spans cols = split(w, insets_.getMinX(), insets_.getMaxX(), content.width);
+    Spans cols = split(w, insets_.getMinX(), insets_.getMaxX(), content.width);
     // Rows run down the picture and up the node: the picture's top row is drawn at the top.
     const Spans rows = split(h, insets_.getMinY(), insets_.getMaxY(), content.height);
+    // Upright (turned pieces have no pixel grid to meet on), the cuts fall on whole pixels.
+    const AffineTransform toPixels = context.worldToPixels() * state.world;
+    const bool upright = std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f;
+    float lines[4];  // the rows' cuts as heights in the node, from its top down
+    for (int i = 0; i < 4; ++i) lines[i] = content.height - rows.dest[i];
+    if (upright) {
+        snapToPixels(cols.dest, toPixels.a, toPixels.tx);
+        snapToPixels(lines, toPixels.d, toPixels.ty);
+    }
     for (int r = 0; r < 3; ++r) {
         float srcY = rows.src[r], srcH = rows.src[r + 1] - rows.src[r];
-        const float top = content.height - rows.dest[r], destH = rows.dest[r + 1] - rows.dest[r];
+        const float destH = lines[r] - lines[r + 1];
         if (destH <= 0) continue;
         if (srcH <= 0) widenToOnePixel(srcY, srcH, h);
         for (int c = 0; c < 3; ++c) {
@@ -99,7 +118,7 @@ void NineSliceSprite::draw(DrawContext& context, const DrawState& state) {
             if (destW <= 0) continue;
             if (srcW <= 0) widenToOnePixel(srcX, srcW, w);
             context.drawTexture(*texture_, {srcX, srcY, srcW, srcH},
-                                Rect(cols.dest[c], top - destH, destW, destH), state);
+                                Rect(cols.dest[c], lines[r + 1], destW, destH), state);
         }
     }
 }
