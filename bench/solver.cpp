@@ -39,10 +39,9 @@ constexpr int kDefaultDeals = 2000;
 const std::string kPeerDir = std::string(PYRAMID_SHARED_DIR) + "/peer-decks";
 
 SolverPosition randomDeal(uint64_t seed) {
-    SolverRandom random(seed);
+    GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i)
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(deck);
     return SolverPosition::fromDeal({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 

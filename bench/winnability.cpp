@@ -26,10 +26,9 @@ constexpr int kDefaultGames = 400;
 constexpr int kMaxSteps = 150;
 
 PyramidGame randomGame(uint64_t seed, bool drawThree) {
-    SolverRandom random(seed);
+    GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i)
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(deck);
     const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, drawThree};
     PlaceCardArea place;
     HandCardArea hand;
@@ -65,7 +64,7 @@ void reportSign(int games, bool careful) {
         int winnable = 0, lost = 0, unknown = 0, deadEnds = 0, foundBack = 0;
         for (int seed = 1; seed <= games; ++seed) {
             PyramidGame game = randomGame(static_cast<uint64_t>(seed), drawThree);
-            SolverRandom random(static_cast<uint64_t>(seed) * 31);
+            GameRandom random(static_cast<uint64_t>(seed) * 31);
             SolverVerdict previous = SolverVerdict::Unknown;
             for (int step = 0; step < kMaxSteps && !game.isWin(); ++step) {
                 const auto start = std::chrono::steady_clock::now();
@@ -105,7 +104,7 @@ void BM_SignAfterAMove(benchmark::State& state) {
     std::vector<SolverPosition> positions;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         PyramidGame game = randomGame(seed, drawThree);
-        SolverRandom random(seed);
+        GameRandom random(seed);
         for (int step = 0; step < 40 && !game.isWin() && RandomPlay::playOne(game, random); ++step)
             positions.push_back(SolverPosition::fromAreas(game.place(), game.hand()));
     }

@@ -47,7 +47,7 @@ int DealPrinter::print(std::optional<unsigned int> seed, std::FILE* out) {
     // Past the first games, so that the deal is what a new game of a seasoned player gets.
     engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, CardDataManager::kFirstGamesLimit + 1);
     const unsigned int used = seed ? *seed : static_cast<unsigned int>(std::time(nullptr));
-    GameRandom::seed(used);
+    GameRandom::seedShared(used);
 
     CardDataManager dealer;
     dealer.setInitGameType(INIT_NEW_GAME);

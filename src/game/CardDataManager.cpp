@@ -58,7 +58,6 @@ int winningRate() {
 }  // namespace
 
 void CardDataManager::init() {
-    GameRandom::seedOnce();
     deck_ = fullDeck();
     if (initGameType_ == INIT_REPLAY) {
         PlaceCardArea place;
@@ -146,7 +145,7 @@ void CardDataManager::dealFirstGames() {
     if (usedFirstGames_.size() >= static_cast<size_t>(kFirstGamesCount)) usedFirstGames_.clear();
     int k = 0;
     do {
-        k = GameRandom::nextBelow(kFirstGamesCount);
+        k = GameRandom::shared().below(kFirstGamesCount);
     } while (std::find(usedFirstGames_.begin(), usedFirstGames_.end(), k) != usedFirstGames_.end());
     usedFirstGames_.push_back(k);
     dealPyramidFromString(DealTable::entry(k), true);
@@ -155,7 +154,7 @@ void CardDataManager::dealFirstGames() {
 
 void CardDataManager::dealNewGamePyramid() {
     const int rate = winningRate();
-    if (GameRandom::nextBelow(kPercent) <= rate) {
+    if (GameRandom::shared().below(kPercent) <= rate) {
         dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
     } else {
         dealRandomPyramid();
@@ -166,7 +165,7 @@ void CardDataManager::dealWinDealPyramid() {
     // Reads the rate and draws as a new game does, so that both use the generator alike, but
     // always deals from the table.
     (void)winningRate();
-    (void)GameRandom::nextBelow(kPercent);
+    (void)GameRandom::shared().below(kPercent);
     dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
 }
 
@@ -187,7 +186,7 @@ void CardDataManager::dealRandomPyramid() {
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
         CardQueue row;
         for (int i = 0; i <= r && !deck_.empty(); ++i) {
-            Card card = takeFromDeck(GameRandom::nextBelow(static_cast<int>(deck_.size())));
+            Card card = takeFromDeck(GameRandom::shared().below(static_cast<int>(deck_.size())));
             card.area_id = i;
             card.isOpen = false;
             row.pushBack(card);
@@ -200,7 +199,7 @@ void CardDataManager::dealNewStock() {
     CardQueue stock;
     for (int i = 0; i < kStockSize; ++i) {
         if (deck_.empty()) continue;
-        Card card = takeFromDeck(GameRandom::nextBelow(static_cast<int>(deck_.size())));
+        Card card = takeFromDeck(GameRandom::shared().below(static_cast<int>(deck_.size())));
         card.area_id = -1;
         card.isOpen = false;
         stock.pushBack(card);

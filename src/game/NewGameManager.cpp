@@ -9,5 +9,5 @@ NewGameManager* NewGameManager::share() {
 }
 
 std::string NewGameManager::getNewGameInfo() const {
-    return DealTable::entry(DealTable::kFirstGames + GameRandom::nextBelow(DealTable::kGameDeals));
+    return DealTable::entry(DealTable::kFirstGames + GameRandom::shared().below(DealTable::kGameDeals));
 }

@@ -6,31 +6,6 @@
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverDeck.h"
 
-uint64_t SolverRandom::next() {
-    // splitmix64
-    uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
-int SolverRandom::below(int n) {
-    const auto range = static_cast<uint64_t>(n);
-    const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
-    uint64_t x = next();
-    while (x >= limit) x = next();
-    return static_cast<int>(x % range);
-}
-
-uint64_t SolverRandom::seedOf(const std::string& text) {
-    uint64_t hash = 0xcbf29ce484222325ULL;  // FNV-1a
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 namespace StockTrials {
 
 std::vector<Card> fullDeck() {
@@ -39,23 +14,21 @@ std::vector<Card> fullDeck() {
     return deck;
 }
 
-std::vector<Card> randomStock(const std::vector<Card>& pyramid, SolverRandom& random) {
+std::vector<Card> randomStock(const std::vector<Card>& pyramid, GameRandom& random) {
     std::vector<Card> stock;
     for (const auto& card : fullDeck()) {
         bool used = false;
         for (const auto& p : pyramid) used = used || p == card;
         if (!used) stock.push_back(Card(card.number, card.color, false, -1));
     }
-    for (int i = static_cast<int>(stock.size()) - 1; i > 0; --i) {
-        std::swap(stock[static_cast<size_t>(i)], stock[static_cast<size_t>(random.below(i + 1))]);
-    }
+    random.shuffle(stock);
     return stock;
 }
 
 StockTrialResult run(const std::vector<Card>& pyramid, int trials, PyramidSolver& drawOne,
                      PyramidSolver& drawThree, bool stopEarly) {
     StockTrialResult result;
-    SolverRandom random(SolverRandom::seedOf(SolverDeck::dealString(pyramid)));
+    GameRandom random(GameRandom::seedOf(SolverDeck::dealString(pyramid)));
     for (int t = 0; t < trials; ++t) {
         const SolverPosition position = SolverPosition::fromDeal(pyramid, randomStock(pyramid, random));
         const SolverVerdict one = drawOne.solve(position).verdict;

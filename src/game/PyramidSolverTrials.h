@@ -5,23 +5,9 @@
 #include <vector>
 
 #include "game/Card.h"
+#include "game/GameRandom.h"
 
 class PyramidSolver;
-
-// A small random generator whose numbers are the same on every machine and library (the
-// standard distributions are not), so that the deal table and its check can be reproduced.
-class SolverRandom {
-public:
-    explicit SolverRandom(uint64_t seed) : state_(seed) {}
-    uint64_t next();
-    // Uniform in 0..n-1 (n > 0), without the bias of a plain modulo.
-    int below(int n);
-    // A seed drawn from a text: the same text, the same numbers.
-    static uint64_t seedOf(const std::string& text);
-
-private:
-    uint64_t state_;
-};
 
 // How one pyramid fares with random stocks: the promise behind "winning deals" is that the
 // player can win whatever order the other 24 cards come in.
@@ -39,7 +25,7 @@ inline constexpr int kTrials = 50;
 // The 52 cards in the game's deck order (Ace of spades, Ace of hearts, ..., King of diamonds).
 std::vector<Card> fullDeck();
 // The 24 cards not in the pyramid, shuffled by random.
-std::vector<Card> randomStock(const std::vector<Card>& pyramid, SolverRandom& random);
+std::vector<Card> randomStock(const std::vector<Card>& pyramid, GameRandom& random);
 // The budget of one trial solve. A deal is promised only when it is won within it, so the
 // check that repeats the trials gets the same answers.
 inline constexpr int64_t kTrialStates = 1'000'000;

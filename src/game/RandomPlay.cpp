@@ -25,7 +25,7 @@ std::vector<RandomPlay::Step> RandomPlay::legalSteps(const PyramidGame& game) {
     return steps;
 }
 
-std::optional<RandomPlay::Step> RandomPlay::pick(const PyramidGame& game, SolverRandom& random) {
+std::optional<RandomPlay::Step> RandomPlay::pick(const PyramidGame& game, GameRandom& random) {
     const std::vector<Step> steps = legalSteps(game);
     if (steps.empty()) return std::nullopt;
     const bool canTurn = steps.back().kind == Step::Turn;
@@ -34,7 +34,7 @@ std::optional<RandomPlay::Step> RandomPlay::pick(const PyramidGame& game, Solver
     return steps[static_cast<size_t>(random.below(removals))];
 }
 
-bool RandomPlay::playOne(PyramidGame& game, SolverRandom& random) {
+bool RandomPlay::playOne(PyramidGame& game, GameRandom& random) {
     const std::optional<Step> step = pick(game, random);
     return step && play(game, *step);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/PyramidGame.h"
+#include "game/GameRandom.h"
 #include "game/PyramidSolverTrials.h"
 
 // Random legal moves on a game driver, for soaks, tests and benchmarks: the positions a
@@ -22,9 +23,9 @@ struct Step {
 std::vector<Step> legalSteps(const PyramidGame& game);
 // Chooses one step: a random removal half of the time when there is one, otherwise a turn (or
 // a removal when nothing can be turned). Nothing when no step is left.
-std::optional<Step> pick(const PyramidGame& game, SolverRandom& random);
+std::optional<Step> pick(const PyramidGame& game, GameRandom& random);
 // Plays the step pick chooses; false when no step is left.
-bool playOne(PyramidGame& game, SolverRandom& random);
+bool playOne(PyramidGame& game, GameRandom& random);
 // Plays the step on the game; false when the game refused it.
 bool play(PyramidGame& game, const Step& step);
 

@@ -7,6 +7,7 @@
 #include "HandBuiltPosition.h"
 #include "game/CardDataManager.h"
 #include "game/DealFixture.h"
+#include "game/DealCode.h"
 #include "game/DealTable.h"
 #include "game/PyramidGame.h"
 #include "game/MyDate.h"
@@ -107,7 +108,7 @@ private:
 };
 
 TEST_F(CardDataManagerOnDisk, AWinningDealOnAFreshInstallIsAFirstGamesDealRecordedInTheStore) {
-    GameRandom::seed(1);
+    GameRandom::seedShared(1);
     CardDataManager manager;
     manager.setInitGameType(INIT_WIN_DEAL);
     manager.init();
@@ -191,7 +192,7 @@ TEST_F(CardDataManagerTest, TheWinningRateDecidesHowManyNewGamesComeFromTheTable
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);
         configureWinningRate(c.rate);
-        GameRandom::seed(99);
+        GameRandom::seedShared(99);
         int fromTable = 0;
         for (int game = 0; game < 60; ++game) {
             store()->setInt(keys::kNewGameNum, 3);
@@ -257,7 +258,7 @@ std::vector<Card> orderedDeck() {
 std::vector<Card> drawFrom(std::vector<Card>& deck, size_t n) {
     std::vector<Card> drawn;
     while (drawn.size() < n && !deck.empty()) {
-        const auto at = deck.begin() + GameRandom::nextBelow(static_cast<int>(deck.size()));
+        const auto at = deck.begin() + GameRandom::shared().below(static_cast<int>(deck.size()));
         drawn.push_back(*at);
         deck.erase(at);
     }
@@ -288,19 +289,19 @@ TEST_F(CardDataManagerTest, AChallengeStockThatCannotBeWonIsDealtAgainFromTheSam
     int kept = 0;
     int redealt = 0;
     for (const MyDate& date : hardDates) {
-        for (unsigned seed = 1; seed <= 20 && (kept < 2 || redealt < 2); ++seed) {
+        for (unsigned seed = 1; seed <= 100 && (kept < 2 || redealt < 2); ++seed) {
             SCOPED_TRACE(testing::Message()
                          << date.year << "-" << date.month << "-" << date.day << ", seed " << seed);
             store()->setInt(keys::kLastChallengeYear, date.year);
             store()->setInt(keys::kLastChallengeMonth, date.month);
             store()->setInt(keys::kLastChallengeDay, date.day);
-            GameRandom::seed(seed);
+            GameRandom::seedShared(seed);
             deal(INIT_CHALLENGE);
             const PlaceCardArea pyramid = manager_.getPlaceCardArea();
 
             // The first stock stands when it can be won; otherwise the next ones are drawn
             // with the same generator until one can.
-            GameRandom::seed(seed);
+            GameRandom::seedShared(seed);
             CardQueue expected = stockDrawnAfter(pyramid);
             int stocks = 1;
             while (checkedVerdict(pyramid, expected) != SolverVerdict::Winnable &&
@@ -321,14 +322,14 @@ TEST_F(CardDataManagerTest, ARandomPyramidAndItsStockTakeEachCardAtTheNextRandom
     int checked = 0;
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        GameRandom::seed(seed);
-        if (GameRandom::nextBelow(100) == 0) continue;  // this seed deals from the table
+        GameRandom::seedShared(seed);
+        if (GameRandom::shared().below(100) == 0) continue;  // this seed deals from the table
         std::vector<Card> deck = orderedDeck();
         const std::vector<Card> pyramid = drawFrom(deck, 28);  // row by row, left to right
         const std::vector<Card> stock = drawFrom(deck, 24);    // bottom of the stock first
 
         store()->setInt(keys::kNewGameNum, 3);
-        GameRandom::seed(seed);
+        GameRandom::seedShared(seed);
         deal(INIT_NEW_GAME);
         size_t next = 0;
         for (int r = 0; r < 7; ++r) {
@@ -348,13 +349,13 @@ TEST_F(CardDataManagerTest, ARandomPyramidAndItsStockTakeEachCardAtTheNextRandom
 
 TEST_F(CardDataManagerTest, TheSameSeedDealsTheSameGame) {
     store()->setInt(keys::kNewGameNum, 5);
-    GameRandom::seed(7);
+    GameRandom::seedShared(7);
     deal(INIT_NEW_GAME);
     const std::string first = readWholeFile(dir_.file("replayBak.json"));
-    GameRandom::seed(7);
+    GameRandom::seedShared(7);
     deal(INIT_NEW_GAME);
     EXPECT_EQ(readWholeFile(dir_.file("replayBak.json")), first);
-    GameRandom::seed(8);
+    GameRandom::seedShared(8);
     deal(INIT_NEW_GAME);
     EXPECT_NE(readWholeFile(dir_.file("replayBak.json")), first);
 }
@@ -524,3 +525,27 @@ TEST_F(CardDataManagerTest, AGameSavedAfterAnUndoInThePyramidResumesWhole) {
 }
 
 }  // namespace
+
+TEST_F(CardDataManagerTest, ASeedDealsTheSameCardsOnEveryPlatform) {
+    // The deal codes these seeds gave when the portable generator came in; every build (gcc,
+    // libc++, 64-bit ARM, WebAssembly) must deal the same cards.
+    struct Case {
+        unsigned seed;
+        const char* winningRate;  // "" for none: the pyramid is dealt at random
+        const char* code;
+    };
+    const Case cases[] = {
+        {1, "", "130698WT4HYWA5JQK1Y59NZE7QT7QDYW7CPBC3J11E3R2WM"},
+        {2, "99", "0YFT1WZQHHHNZTZ4VDSM1Y3QC6408JZYDKRBBTV68V0Q7RC"},  // a pyramid of the deal table
+    };
+    store()->setInt(keys::kNewGameNum, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        configureWinningRate(c.winningRate);
+        GameRandom::seedShared(c.seed);
+        deal(INIT_NEW_GAME);
+        const auto dealt = DealDeck::fromAreas(manager_.getPlaceCardArea(), manager_.getHandCardArea(), false);
+        ASSERT_TRUE(dealt);
+        EXPECT_EQ(DealCode::encode(*dealt), c.code);
+    }
+}

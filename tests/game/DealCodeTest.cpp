@@ -12,10 +12,9 @@
 namespace {
 
 DealDeck shuffledDeck(uint64_t seed, bool drawThree) {
-    SolverRandom random(seed);
+    GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i)
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(deck);
     DealDeck deal;
     deal.pyramid.assign(deck.begin(), deck.begin() + 28);
     deal.stock.assign(deck.begin() + 28, deck.end());

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         engine::FileSystem::share()->setWritablePath(dir_.path());
         OnlineConfig::setReader(nullptr);
-        GameRandom::seed(20170305);
+        GameRandom::seedShared(20170305);
     }
     void TearDown() override { OnlineConfig::setReader(nullptr); }
 

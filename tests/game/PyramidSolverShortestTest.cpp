@@ -19,13 +19,12 @@ Card card(int number, CardColor color, int areaId = -1) { return Card(number, co
 // Small random positions, whose fewest steps a breadth-first search over the plain rules can
 // find: three rows, seven cards in the stock and two on the waste, of ranks chosen so that
 // many pairs, Kings and dead ends come up.
-SolverPosition smallPosition(SolverRandom& random) {
+SolverPosition smallPosition(GameRandom& random) {
     std::vector<Card> cards;
     for (int rank : {1, 3, 5, 8, 10, 12, 13}) {
         for (int suit = 0; suit < 4; ++suit) cards.push_back(card(rank, static_cast<CardColor>(suit)));
     }
-    for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
-        std::swap(cards[static_cast<size_t>(i)], cards[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(cards);
     SolverPosition p;
     int next = 0;
     for (int r = 0; r < 3; ++r) {
@@ -60,7 +59,7 @@ TEST(PyramidSolverShortestTest, TheEstimateNeverExceedsTheFewestSteps) {
     };
     std::vector<Case> cases = {
         {dig, {1, 2}}, {dig, {1, SolverRules::kUnlimited}}, {recycle, {1, 1}}, {drawThree, {3, 0}}};
-    SolverRandom random(77);
+    GameRandom random(77);
     for (int i = 0; i < 40; ++i) cases.push_back({smallPosition(random), {i % 2 == 0 ? 1 : 3, i % 3 - 1}});
     int won = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -79,7 +78,7 @@ TEST(PyramidSolverShortestTest, LengthsEqualABreadthFirstSearchUnderEveryRuleSet
     // Small tables: these positions need few states, and every solve clears its table.
     for (const auto& rules : ruleSets)
         solvers.push_back(std::make_unique<PyramidSolver>(rules, SolverLimits{1'000'000, 0, 12}));
-    SolverRandom random(2024);
+    GameRandom random(2024);
     int won = 0, lost = 0, withRecycles = 0;
     for (int round = 0; round < 30; ++round) {
         const SolverPosition p = smallPosition(random);

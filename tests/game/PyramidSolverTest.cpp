@@ -24,20 +24,18 @@ SolverResult solve(const SolverPosition& p, int draw = 1, int recycles = SolverR
 
 // A random full deal from a seed.
 SolverPosition randomDeal(uint64_t seed) {
-    SolverRandom random(seed);
+    GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i)
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(deck);
     return SolverPosition::fromDeal({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 
 // A small position from a shuffled pool: the first cards make `rows` rows of a pyramid, the
 // next stockCount the stock and the next wasteCount the waste.
-SolverPosition shuffledPosition(const std::vector<Card>& pool, SolverRandom& random, int rows, int stockCount,
+SolverPosition shuffledPosition(const std::vector<Card>& pool, GameRandom& random, int rows, int stockCount,
                                 int wasteCount) {
     std::vector<Card> cards = pool;
-    for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
-        std::swap(cards[i], cards[random.below(i + 1)]);
+    random.shuffle(cards);
     SolverPosition p;
     int next = 0;
     for (int r = 0; r < rows; ++r) {
@@ -175,7 +173,7 @@ TEST(PyramidSolverTest, AgreesWithAnExhaustiveSearchOnSmallPositions) {
     }
     std::vector<std::unique_ptr<PyramidSolver>> solvers;
     for (const auto& rules : ruleSets) solvers.push_back(std::make_unique<PyramidSolver>(rules));
-    SolverRandom random(99);
+    GameRandom random(99);
     int won = 0, lost = 0;
     for (int round = 0; round < 50; ++round) {
         const SolverPosition p = shuffledPosition(pool, random, 3, 5, 2);
@@ -206,7 +204,7 @@ TEST(PyramidSolverTest, LastPassCutsAgreeWithAnExhaustiveSearch) {
     for (int rank : {1, 3, 5, 8, 10, 12, 13}) {
         for (int suit = 0; suit < 4; ++suit) pool.push_back(card(rank, static_cast<CardColor>(suit)));
     }
-    SolverRandom random(7);
+    GameRandom random(7);
     int won = 0, lost = 0, longSearches = 0;
     for (int round = 0; round < 12; ++round) {
         const SolverPosition p = shuffledPosition(pool, random, 5, 6, 6);

@@ -32,10 +32,9 @@ Deal dealOf(const std::vector<Card>& pyramid, const std::vector<Card>& stockTopF
 }
 
 Deal randomDeal(uint64_t seed) {
-    SolverRandom random(seed);
+    GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i)
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(deck);
     return dealOf({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
 }
 
@@ -101,7 +100,7 @@ TEST(SolverReplayTest, WinsOfRandomDealsClearThePyramidOnTheDriver) {
 }
 
 TEST(SolverReplayTest, TableDealsAreWonOnTheDriverWithRandomStocks) {
-    SolverRandom random(2024);
+    GameRandom random(2024);
     for (int entry : {0, 10, 11, 333, 1009}) {
         std::vector<Card> pyramid;
         std::string error;

@@ -12,10 +12,9 @@
 namespace {
 
 PyramidGame randomGame(uint64_t seed, bool drawThree) {
-    SolverRandom random(seed);
+    GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i)
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(deck);
     DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, drawThree};
     PlaceCardArea place;
     HandCardArea hand;
@@ -64,7 +63,7 @@ TEST(WinnabilityCheckerTest, AgreesWithTheSolverOnEveryPositionOfRandomPlay) {
         int decided = 0, undecided = 0, lost = 0, justLost = 0;
         for (uint64_t seed = 1; seed <= 8; ++seed) {
             PyramidGame game = randomGame(seed, drawThree);
-            SolverRandom random(seed * 7919);
+            GameRandom random(seed * 7919);
             SolverVerdict before = SolverVerdict::Unknown;
             for (int step = 0; step < 120; ++step) {
                 const SolverPosition position = positionOf(game);
@@ -103,7 +102,7 @@ TEST(WinnabilityCheckerTest, APositionBeyondTheBudgetIsAnsweredUnknown) {
 TEST(WinnabilityCheckerTest, TheWorkerAnswersTheNewestQuestionAndTagsEveryAnswer) {
     // The positions of one game, each with its verdict from an inline checker.
     PyramidGame game = randomGame(5, true);
-    SolverRandom random(99);
+    GameRandom random(99);
     std::vector<SolverPosition> positions;
     for (int i = 0; i < 40 && RandomPlay::playOne(game, random); ++i) positions.push_back(positionOf(game));
     WinnabilityChecker inlineChecker(WinnabilityChecker::Mode::Inline);
@@ -144,7 +143,7 @@ TEST(WinnabilityCheckerTest, TheWorkerAnswersTheNewestQuestionAndTagsEveryAnswer
 
 // Plays random moves until the game, winnable at the deal, can no longer be won; false when
 // the game ran out of moves or was won first.
-bool playUntilLost(PyramidGame& game, SolverRandom& random, int draw) {
+bool playUntilLost(PyramidGame& game, GameRandom& random, int draw) {
     if (refereeVerdict(positionOf(game), draw) != SolverVerdict::Winnable) return false;
     for (int step = 0; step < 200; ++step) {
         if (!RandomPlay::playOne(game, random) || game.isWin()) return false;
@@ -160,7 +159,7 @@ TEST(WinnabilityCheckerTest, TheLastWinnablePositionIsFoundAndNoMoreIsUndone) {
         WinnabilityChecker checker(WinnabilityChecker::Mode::Inline);
         for (uint64_t seed = 1; seed <= 30 && checked < 8 * (drawThree ? 2 : 1); ++seed) {
             PyramidGame game = randomGame(seed, drawThree);
-            SolverRandom random(seed + 1000);
+            GameRandom random(seed + 1000);
             if (!playUntilLost(game, random, draw)) continue;
             // A few more careless moves, so that the way back is longer than one step.
             for (int i = 0; i < 5; ++i) RandomPlay::playOne(game, random);
@@ -197,7 +196,7 @@ TEST(WinnabilityCheckerTest, AGameLostFromTheDealHasNoWinnablePositionToGoBackTo
     for (uint64_t seed = 1; seed <= 40 && checked < 3; ++seed) {
         PyramidGame game = randomGame(seed, true);
         if (refereeVerdict(positionOf(game), 3) != SolverVerdict::Unwinnable) continue;
-        SolverRandom random(seed);
+        GameRandom random(seed);
         for (int i = 0; i < 10; ++i) RandomPlay::playOne(game, random);
         checker.askLastWinnable(UndoTrail::positionsBack(game), 3);
         const std::vector<WinnabilityAnswer> answers = checker.collect();
@@ -218,7 +217,7 @@ TEST(WinnabilityCheckerTest, FollowingTheHintOfTheWinningLineWinsTheGame) {
             SCOPED_TRACE("seed " + std::to_string(seed) + (drawThree ? ", draw three" : ", draw one"));
             PyramidGame game = randomGame(seed, drawThree);
             // Half the games start from a position reached by a few random moves.
-            SolverRandom random(seed);
+            GameRandom random(seed);
             for (int i = 0; i < static_cast<int>(seed % 2) * 6; ++i) RandomPlay::playOne(game, random);
             if (answerNow(checker, positionOf(game), draw).verdict != SolverVerdict::Winnable) continue;
             for (int step = 0; step < 300 && !game.isWin(); ++step) {

@@ -92,7 +92,7 @@ protected:
         files->setSearchPaths({"", "uiforms"});
         files->setWritablePath(dataDir_.path());
         OnlineConfig::setReader(nullptr);
-        GameRandom::seed(20240601);
+        GameRandom::seedShared(20240601);
         ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
         for (const char* name : {"msgShowOptionBoard", "msgShowOptionBoardWithOutEffect", "msgWinDealGame",
                                  "msgSetGameLayerTouchEnable"}) {

@@ -10,10 +10,9 @@ namespace {
 using namespace table_test;
 
 DealDeck shuffled(uint64_t seed, bool drawThree) {
-    SolverRandom random(seed);
+    GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = 51; i > 0; --i)
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+    random.shuffle(deck);
     return DealDeck{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, drawThree};
 }
 

@@ -21,10 +21,9 @@ class TableSolverTest : public GameLayerTest {
 protected:
     // A shuffled deck laid out as a fresh deal and saved as the running game.
     void saveShuffledDeal(uint64_t seed) {
-        SolverRandom random(seed);
+        GameRandom random(seed);
         std::vector<Card> deck = StockTrials::fullDeck();
-        for (int i = 51; i > 0; --i)
-            std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+        random.shuffle(deck);
         const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false};
         PlaceCardArea place;
         HandCardArea hand;

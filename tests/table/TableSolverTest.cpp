@@ -18,7 +18,7 @@ TEST_F(TableSolverTest, TheSignFollowsEveryMoveAndTheLosingMoveIsOfferedBack) {
         restartTable();
         settleSolver();
         if (verdictOf(table().getGame()) != SolverVerdict::Winnable) continue;
-        SolverRandom random(seed * 101);
+        GameRandom random(seed * 101);
         for (int move = 0; move < 80; ++move) {
             const PyramidGame& game = table().getGame();
             ASSERT_EQ(solver().getShownVerdict(), verdictOf(game)) << "move " << move;
@@ -118,10 +118,9 @@ TEST_F(TableSolverTest, TheHintShowsAStepOfTheWinningLine) {
     PyramidSolver referee(SolverRules{1, SolverRules::kUnlimited});
     std::optional<std::pair<PlaceCardArea, HandCardArea>> found;
     for (uint64_t seed = 1; seed <= 60 && !found; ++seed) {
-        SolverRandom random(seed);
+        GameRandom random(seed);
         std::vector<Card> deck = StockTrials::fullDeck();
-        for (int i = 51; i > 0; --i)
-            std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
+        random.shuffle(deck);
         PlaceCardArea place;
         HandCardArea hand;
         DealDeck{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false}.toAreas(place,

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/CardQueue.h"
+#include "game/GameRandom.h"
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
 #include "game/UndoManager.h"
@@ -149,8 +149,7 @@ inline Deal dealOf(unsigned seed) {
         for (int rank = 1; rank <= 13; ++rank)
             deck.emplace_back(rank, static_cast<CardColor>(suit), false, -1);
     }
-    std::mt19937 random(seed);
-    std::shuffle(deck.begin(), deck.end(), random);
+    GameRandom(seed).shuffle(deck);
     Deal deal;
     size_t next = 0;
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {

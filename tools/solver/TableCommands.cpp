@@ -24,11 +24,9 @@ struct Candidate {
 };
 
 std::vector<Card> candidatePyramid(int number) {
-    SolverRandom random(kTableSeed + static_cast<uint64_t>(number));
+    GameRandom random(kTableSeed + static_cast<uint64_t>(number));
     std::vector<Card> deck = StockTrials::fullDeck();
-    for (int i = static_cast<int>(deck.size()) - 1; i > 0; --i) {
-        std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.below(i + 1))]);
-    }
+    random.shuffle(deck);
     deck.resize(28);
     return deck;
 }
