@@ -15,10 +15,11 @@ asan: deps
 	cmake -S . -B build/asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPYRAMID_SANITIZE=ON
 	cmake --build build/asan -j $(JOBS)
 
-# The same sources built by clang, warnings as errors like the gcc builds; make test builds it.
+# The same sources built by clang, warnings as errors like the gcc builds; make test runs its
+# tests too, so what the other compiler makes of the code is checked as well as that it builds.
 .PHONY: clang
 clang: deps
-	CC=clang CXX=clang++ cmake -S . -B build/clang $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPYRAMID_BUILD_ASSETS=OFF
+	CC=clang CXX=clang++ cmake -S . -B build/clang $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPYRAMID_BUILD_ASSETS=ON
 	cmake --build build/clang -j $(JOBS)
 
 run: release
@@ -35,6 +36,7 @@ package: release
 
 test: asan clang
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
+	cd build/clang && ctest --output-on-failure -j $(JOBS)
 
 bench: release
 	@set -e; for b in build/release/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done

@@ -2,31 +2,23 @@
 # whose host classes (java/host/full, java/host/bare) record every call. A small probe library
 # (java/probe) holds the test-only natives, so the game's library ships without them.
 
-find_package(Java COMPONENTS Development)
-if(NOT Java_FOUND)
-  message(WARNING "No JDK (javac, java): the JNI bridge is neither built nor tested")
+# Without a JDK there is no bridge to load (cmake/JniBridge.cmake): the round trips are listed and
+# report themselves skipped, so that a run without a JDK says what it did not check.
+if(NOT TARGET pyramid_jni)
+  foreach(host full bare)
+    add_test(NAME host_jni_round_trip_${host}
+      COMMAND sh -c "echo 'No JDK (javac and jni.h): the JNI bridge is not built'; exit 77")
+    set_tests_properties(host_jni_round_trip_${host} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
   return()
-endif()
-
-# The JDK's headers, found from javac itself: Debian's JDK is not where FindJNI looks, and a
-# headless JDK has no AWT, which FindJNI asks for by default.
-if(NOT JNI_INCLUDE_DIRS)
-  file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" jni_javac)
-  cmake_path(GET jni_javac PARENT_PATH jni_jdk_bin)
-  cmake_path(GET jni_jdk_bin PARENT_PATH jni_jdk_home)
-  find_path(PYRAMID_JNI_INCLUDE jni.h HINTS ${JAVA_HOME}/include ${jni_jdk_home}/include NO_DEFAULT_PATH)
-  find_path(PYRAMID_JNI_MD_INCLUDE jni_md.h HINTS ${JAVA_HOME}/include/linux ${jni_jdk_home}/include/linux
-            NO_DEFAULT_PATH)
-  if(NOT PYRAMID_JNI_INCLUDE OR NOT PYRAMID_JNI_MD_INCLUDE)
-    message(WARNING "The JDK at ${jni_jdk_home} has no jni.h: the JNI bridge is neither built nor tested")
-    return()
-  endif()
-  set(JNI_INCLUDE_DIRS ${PYRAMID_JNI_INCLUDE} ${PYRAMID_JNI_MD_INCLUDE})
 endif()
 
 add_library(pyramid_jni_probe SHARED ${PROJECT_SOURCE_DIR}/java/probe/HostProbe.cpp)
 pyramid_target_defaults(pyramid_jni_probe)
-target_include_directories(pyramid_jni_probe PRIVATE ${JNI_INCLUDE_DIRS})
+# The probe reaches the bridge through the game's library, not a second copy of the static ones:
+# it takes their headers only.
+target_include_directories(pyramid_jni_probe PRIVATE ${PYRAMID_JNI_INCLUDE_DIRS}
+                           $<TARGET_PROPERTY:pyramid_host,INCLUDE_DIRECTORIES>)
 target_link_libraries(pyramid_jni_probe PRIVATE pyramid_jni)
 
 set(jni_java_out ${PROJECT_BINARY_DIR}/java)

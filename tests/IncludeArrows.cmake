@@ -14,6 +14,18 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
            -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(include_arrows_catch_a_wrong_include PROPERTIES
     PASS_REGULAR_EXPRESSION "src/table/GameLayer.cpp: table may not include results/WinBoard.h")
+  # The build holds the same arrows: a source of the table, compiled with the table library's
+  # include roots, finds the rules' headers and none of the results'.
+  set(planted ${PROJECT_BINARY_DIR}/planted)
+  file(WRITE ${planted}/table_includes_game.cpp "#include \"game/Card.h\"\n")
+  file(WRITE ${planted}/table_includes_results.cpp "#include \"results/WinBoard.h\"\n")
+  foreach(case game results)
+    add_test(NAME include_roots_of_the_table_${case} COMMAND ${CMAKE_CXX_COMPILER} -std=c++20
+             -fsyntax-only "-I$<JOIN:$<TARGET_PROPERTY:pyramid_table,INCLUDE_DIRECTORIES>,;-I>"
+             ${planted}/table_includes_${case}.cpp COMMAND_EXPAND_LISTS)
+  endforeach()
+  set_tests_properties(include_roots_of_the_table_results PROPERTIES
+    PASS_REGULAR_EXPRESSION "error: results/WinBoard.h: No such file|.results/WinBoard.h. file not found")
   return()
 endif()
 

@@ -12,7 +12,7 @@
 #include "game/GameRandom.h"
 #include "game/OnlineConfig.h"
 #include "platform/TempDir.h"
-#include "support/ScopedServices.h"
+#include "support/ScopedGameServices.h"
 
 namespace testing_support {
 
@@ -47,7 +47,7 @@ protected:
     CardDataManager manager_;
 
 private:
-    ScopedServices services_;  // the store, the writable folder and the rest, put back afterwards
+    ScopedGameServices services_;  // the store, the writable folder and the rest, put back afterwards
 };
 
 // The pyramid written as a deal string: "suit-rank " per card, "|" after each row.
