@@ -1,5 +1,8 @@
 #include "engine/media/HttpClient.h"
 
+#include <cstdlib>
+#include <mutex>
+
 #include "engine/core/Scheduler.h"
 #include "engine/media/CurlLibrary.h"
 #include "engine/platform/Log.h"
@@ -33,15 +36,21 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
+namespace {
+HttpClient* sharedClient = nullptr;
+}  // namespace
+
 HttpClient* HttpClient::share() {
-    static auto* client = new HttpClient();
+    static auto* client = sharedClient = new HttpClient();
     return client;
 }
 
 HttpClient::HttpClient()
     : dispatcher_([](std::function<void()> fn) { Scheduler::share()->performInMainThread(std::move(fn)); }) {}
 
-HttpClient::~HttpClient() {
+HttpClient::~HttpClient() { stop(); }
+
+void HttpClient::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -61,8 +70,21 @@ void HttpClient::send(HttpRequestPtr request) {
     if (!request) return;
     std::lock_guard lock(mutex_);
     queue_.push_back({std::move(request), connectTimeout_, readTimeout_});
-    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    if (!worker_.joinable()) startWorker();
     wake_.notify_one();
+}
+
+void HttpClient::startWorker() {
+    // The network library is set up here rather than on the worker: its set-up also registers
+    // its clean-up at exit, and the shared client's stop, registered after it, then runs first.
+    // An exchange still running when the process ends is stopped before the library is torn
+    // down under it (perform() reports a library that cannot be opened).
+    std::string why;
+    if (CurlLibrary::open(why) != nullptr && this == sharedClient) {
+        static std::once_flag registered;
+        std::call_once(registered, [] { std::atexit([] { sharedClient->stop(); }); });
+    }
+    worker_ = std::thread([this] { run(); });
 }
 
 void HttpClient::run() {

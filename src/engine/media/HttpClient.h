@@ -50,6 +50,9 @@ private:
         int readTimeout;
     };
 
+    void startWorker();
+    // Abandons queued requests and waits for the one in progress to stop.
+    void stop();
     void run();
     std::shared_ptr<HttpResponse> perform(const Job& job);
     void deliver(std::shared_ptr<HttpResponse> response);
