@@ -1,5 +1,8 @@
 #include "game/GameClock.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 
 #include "engine/platform/SettingsStore.h"
@@ -8,6 +11,9 @@
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
+// Frame intervals are floats (1/60, 1/30, 1/120 s are not exact): a sum within this of a whole
+// second completes it, so sixty frames of 1/60 s make a second, never sixty-one.
+constexpr double kRounding = 1e-5;
 constexpr int kSecondsPerHour = 3600;
 
 }  // namespace
@@ -20,11 +26,16 @@ void GameClock::reset() {
     if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kTimeOfLastGame, time_);
 }
 
-bool GameClock::update() {
-    if (!started_) return false;
-    frame_ = (frame_ + 1) % kFramesPerSecond;
-    if (frame_ != 0) return false;
-    time_ = SettingsKeys::counterPlus(time_, 1);
+bool GameClock::update(float seconds) {
+    if (!started_ || !(seconds > 0)) return false;
+    part_ += seconds;
+    const double whole = std::floor(part_ + kRounding);
+    if (whole < 1) return false;
+    part_ = std::max(0.0, part_ - whole);
+    // A very long frame (the process was stopped) counts as the seconds it lasted, saturated.
+    const int added = whole > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                              : static_cast<int>(whole);
+    time_ = SettingsKeys::counterPlus(time_, added);
     if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kTimeOfLastGame, time_);
     return true;
 }

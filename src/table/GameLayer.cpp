@@ -167,8 +167,14 @@ bool GameLayer::init() {
         showDrawButton(false);
     }
     // A first start deals a winning game, unless a saved game was resumed: a settings store
-    // that had to be made afresh must never cost the player the game on the table.
-    if (enterCount_ == 1 && cardManager_.getPlaceCardArea().isEmpty()) post("msgWinDealGame");
+    // that had to be made afresh must never cost the player the game on the table. A later
+    // start that finds the won game saved empty deals a new one: the player never comes back to
+    // an empty table.
+    if (enterCount_ == 1 && cardManager_.getPlaceCardArea().isEmpty()) {
+        post("msgWinDealGame");
+    } else if (!isGameUnfinished() && store()->getInt(keys::kTotalPlayNum, 0) > 0) {
+        post("msgNewGame");
+    }
     return true;
 }
 
@@ -189,6 +195,7 @@ void GameLayer::initEachArea() {
 
 void GameLayer::startGame(InitGameType type) {
     engine::Log::debug("xxxxGamelayerreporetend");
+    kind_ = type;
     LevelReport::reportLevelLeft(type, challengeDayIndex(), placeArea_ == nullptr || placeArea_->isEmpty());
     if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
     resetGame();
@@ -206,6 +213,7 @@ void GameLayer::startDealOfCode(const DealDeck& deal) {
                                  placeArea_ == nullptr || placeArea_->isEmpty());
     if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
     resetGame();
+    kind_ = INIT_NEW_GAME;
     store()->setBool(keys::kIsDraw3, deal.drawThree);
     cardManager_.initDeal(deal);
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
@@ -231,6 +239,7 @@ void GameLayer::msgReplayCallBack(intptr_t) {
     if (store()->getInt(keys::kTotalPlayNum, 0) == 0) return;
     UMengSDKCtrl::reportEventParam("ClickReplayButton");
     resetGame();
+    kind_ = INIT_REPLAY;
     cardManager_.setInitGameType(INIT_REPLAY);
     cardManager_.init();
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
@@ -296,17 +305,37 @@ void GameLayer::flipCard() {
 
 // --- the per-frame update
 
-void GameLayer::update(float) {
+void GameLayer::update(float dt) {
     SaveNotice::showIfRaised(*this);
-    if (game_.clock().update()) updateTimeLabel();
-    updateAutoTipTime();
+    if (game_.clock().update(dt)) updateTimeLabel();
+    updateAutoTipTime(dt);
     winIfCleared();
+    dealWhenWinBoardLeft();
     if (solver_ != nullptr) {
         solver_->follow(game_, isReadyAndIdle() && !game_.isWin());
         // The sign and the notice stand above the draw button, but never above a board.
         const bool covered = getState() == TableState::Boarded || getChildByTag(kPlayBoardTag) != nullptr;
         if (solver_->isVisible() == covered) solver_->setVisible(!covered);
     }
+}
+
+// The won table waits for its board. Once the win board and whatever opened over it have all
+// closed without a new game being chosen (the board's close, Esc or Back, the go-on of a
+// challenge), the player is never left at an empty table: a new game of the kind just won
+// follows. A winning deal is followed by a winning deal; anything else (a new game, a replay,
+// a daily challenge, a resumed game) by a new game.
+void GameLayer::dealWhenWinBoardLeft() {
+    if (phase_ != TableState::Won) {
+        winBoardShown_ = false;
+        return;
+    }
+    if (const OptionBaseBoard* top = OptionBoardManager::share()->getTheLastBoard()) {
+        if (top->getOptionBoardType() == WIN) winBoardShown_ = true;
+        return;
+    }
+    if (!winBoardShown_ || getChildByTag(kPlayBoardTag) != nullptr) return;
+    winBoardShown_ = false;
+    startGame(kind_ == INIT_WIN_DEAL ? INIT_WIN_DEAL : INIT_NEW_GAME);
 }
 
 // --- messages

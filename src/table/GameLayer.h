@@ -137,7 +137,8 @@ public:
     void resetGame();
     // Writes the running game ("commonBak.json").
     void bakAllCards();
-    // The per-frame update: the play clock, then the idle timer of automatic hints.
+    // The per-frame update: the play clock, then the idle timer of automatic hints, both by the
+    // time the frame lasted.
     void update(float dt) override;
     void clickAndroidReturnButtonDelayCallFunc();
     // Closes the top board, if any; whether it did.
@@ -151,7 +152,8 @@ public:
     void newTipWithAuto(const TipInfo& tip);
     void tipOverCallFunc();
     void removeTip();
-    void updateAutoTipTime();
+    // The idle timer of automatic hints advances by the frame's time; a hint when it is due.
+    void updateAutoTipTime(float dt);
     // A tapped card: the first partner that accepts it, then the flight.
     void autoMove();
     void undo();
@@ -234,7 +236,7 @@ public:
     [[nodiscard]] bool isManualTipPlaying() const { return flights_.any(FlightTracker::Kind::Hint); }
     [[nodiscard]] bool isBackReady() const { return backReady_; }
     [[nodiscard]] int getEnterCount() const { return enterCount_; }
-    [[nodiscard]] int getIdleFrames() const { return autoTip_.frames(); }
+    [[nodiscard]] double getIdleSeconds() const { return autoTip_.idleSeconds(); }
     [[nodiscard]] const CardDataManager& getCardManager() const { return cardManager_; }
     [[nodiscard]] const WinBoardData& getWinBoardData() const { return winBoardData_; }
     [[nodiscard]] engine::Sprite* getBackground() const { return background_; }
@@ -255,6 +257,8 @@ private:
     // The shared tail of every fresh deal and of a replay: areas, labels, deal, draw button, ads.
     void dealAndShow();
     void addObservers();
+    // A new game once the won game's board has closed without one being chosen.
+    void dealWhenWinBoardLeft();
     // Whether the table is ready for hints, undo and the play board: input on, idle, and no
     // manual hint playing.
     [[nodiscard]] bool isReadyAndIdle() const {
@@ -345,6 +349,10 @@ private:
     bool inputOn_ = true;  // "msgSetGameLayerTouchEnable"
     bool winDue_ = false;  // the last move won; the win is recorded once the table is at rest
     bool backReady_ = true;
+    // The kind of game on the table (a resumed game counts as a new one), and whether the win
+    // board has been seen over the won table.
+    InitGameType kind_ = INIT_NEW_GAME;
+    bool winBoardShown_ = false;
     int enterCount_ = 0;
     bool leftHand_ = false;
 

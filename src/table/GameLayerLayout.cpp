@@ -20,6 +20,7 @@
 #include "screen/SkinManager.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
+#include "table/TableLayout.h"
 #include "table/TableSolver.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandCardArea.h"
@@ -33,9 +34,6 @@ constexpr const char* kHourglassFile = "Node_hourglass.csb";
 constexpr engine::Size kDrawButtonSize{300, 100};
 constexpr float kDrawLabelScale = 0.7f;
 constexpr engine::Size kDrawLabelShadow{2, -2};
-// The draw button lies one card to the right of the stock and 1.2 cards below it.
-constexpr float kDrawButtonRight = 1.0f;
-constexpr float kDrawButtonBelow = 1.2f;
 // Head labels: fitted into (a quarter of the short side, 48), never drawn above scale 10, on
 // one line 30 units under the top edge.
 constexpr float kLabelBoxShare = 0.25f;
@@ -241,9 +239,9 @@ void GameLayer::initDrawButton() {
 
 void GameLayer::placeDrawButton() {
     if (handArea_ == nullptr) return;
-    const engine::Vec2 stock = convertToNodeSpace(handArea_->getClosedAreaPosition());
-    const engine::Size card = CardSprite::getCardSize();
-    const engine::Vec2 at{stock.x + kDrawButtonRight * card.width, stock.y - kDrawButtonBelow * card.height};
+    const TableLayout layout = TableLayout::current();
+    const engine::Vec2 stock = layout.stockSpot();
+    const engine::Vec2 at = layout.drawButton();
     if (drawButton_ != nullptr) drawButton_->setPosition(at);
     if (drawLabel_ != nullptr) drawLabel_->setPosition(at);
     if (solver_ != nullptr) solver_->placeNotice(stock.y);

@@ -198,8 +198,8 @@ void GameLayer::removeTip() {
     if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
 }
 
-void GameLayer::updateAutoTipTime() {
-    if (autoTip_.update() && isReadyAndIdle()) newTip(false);
+void GameLayer::updateAutoTipTime(float dt) {
+    if (autoTip_.update(dt) && isReadyAndIdle()) newTip(false);
 }
 
 void GameLayer::autoMove() {

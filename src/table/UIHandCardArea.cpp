@@ -8,16 +8,10 @@
 #include "screen/ScreenDirectionManager.h"
 #include "screen/ScreenMetrics.h"
 #include "screen/SoundCtrl.h"
+#include "table/TableLayout.h"
 
 namespace {
 
-// Stock and waste lie one slot (w + 2) either side of the centre in portrait, below the middle.
-constexpr float kSlotGap = 2;
-constexpr float kPortraitDrop = 60;
-// In landscape they sit to the right of the pyramid, 1.5 and 3.5 card widths past 0.6 W.
-constexpr float kLandscapeStart = 0.6f;
-constexpr float kLandscapeStockAt = 1.5f;
-constexpr float kLandscapeWasteAt = 3.5f;
 // The footprint: 2.6 card widths and 4 units wide.
 constexpr float kAreaWidthInCards = 2.6f;
 constexpr float kAreaExtraWidth = 4;
@@ -46,33 +40,20 @@ void UIHandCardArea::initQueues() {
     waste_ = waste.get();
     addChild(stock);
     addChild(waste);
-    const engine::Size window = CLDWinSize();
-    const float startY = window.height / 2 - kPortraitDrop - card.height / 2;
-    stock_->setPositionY(startY);
-    waste_->setPositionY(startY);
-    if (ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape) {
-        setLandscapeStatus();
-    } else {
-        setPortraitStatus();
-    }
+    placePiles(TableMetrics::current().landscape);
 }
 
-void UIHandCardArea::setPortraitStatus() {
-    if (stock_ == nullptr) return;
-    const engine::Size window = CLDWinSize();
-    const engine::Size card = CardSprite::getCardSize();
-    const float y = window.height / 2 - kPortraitDrop - card.height;
-    stock_->setPosition(window.width / 2 - (card.width + kSlotGap), y);
-    waste_->setPosition(window.width / 2 + (card.width + kSlotGap), y);
-}
+void UIHandCardArea::setPortraitStatus() { placePiles(false); }
 
-void UIHandCardArea::setLandscapeStatus() {
+void UIHandCardArea::setLandscapeStatus() { placePiles(true); }
+
+void UIHandCardArea::placePiles(bool landscape) {
     if (stock_ == nullptr) return;
-    const engine::Size window = CLDWinSize();
-    const float w = CardSprite::getCardSize().width;
-    const float x = kLandscapeStart * window.width;
-    stock_->setPosition(x + kLandscapeStockAt * w, window.height / 2);
-    waste_->setPosition(x + kLandscapeWasteAt * w, window.height / 2);
+    TableMetrics metrics = TableMetrics::current();
+    metrics.landscape = landscape;
+    const TableLayout layout(metrics);
+    stock_->setPosition(layout.stockSpot());
+    waste_->setPosition(layout.wasteSpot());
 }
 
 // --- positions and touch

@@ -37,6 +37,8 @@ public:
     void initQueues();
     void setPortraitStatus();
     void setLandscapeStatus();
+    // Stock and waste where the table layout puts them.
+    void placePiles(bool landscape);
 
     // World positions: the stock's origin (its next card); the waste's origin (all waste cards
     // lie there).

@@ -5,21 +5,7 @@
 #include "game/ScoreRules.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/ScreenMetrics.h"
-
-namespace {
-
-// Rows hang from the top of the window, below the head labels.
-constexpr float kTopMargin = 60;
-// Each row lies this many card heights below the one above.
-constexpr float kRowDrop = 0.4f;
-// How far below the top margin row 0 sits, in card heights. A pyramid re-placed after a turn
-// of the device sits where the first one of the launch did: turning there and back moves nothing.
-constexpr float kPortraitRise = 1.5f;
-constexpr float kLandscapeRise = 0.7f;
-// In landscape the pyramid sits around the first third of the window.
-constexpr float kLandscapeShift = 0.2f;
-
-}  // namespace
+#include "table/TableLayout.h"
 
 engine::RefPtr<UIPlaceCardArea> UIPlaceCardArea::create(const PlaceCardArea& area) {
     auto view = engine::makeRef<UIPlaceCardArea>();
@@ -41,28 +27,18 @@ void UIPlaceCardArea::initQueues() {
         rows_[r] = row.get();
         if (row) addChild(row);
     }
-    placeRows(CLDWinSize().width / 2, kPortraitRise);
+    placeRows(TableMetrics::current().landscape);
     for (UIPlaceCardQueue* row : rows_) {
         if (row != nullptr) row->tryToScale();
     }
-    if (ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape) {
-        engine::Log::debug("UIPlaceCardArea::initQueues,isLandscape");
-        setLandscapeStatus();
-    }
 }
 
-void UIPlaceCardArea::placeRows(float left, float rise) {
-    const engine::Size window = CLDWinSize();
-    const engine::Size card = CardSprite::getCardSize();
-    // Each row starts half a slot left of the row above: every card lies centred under the gap
-    // between the two cards above it.
-    const float halfSlot = card.width / 2 + UIPlaceCardQueue::kSlotGap / 2;
+void UIPlaceCardArea::placeRows(bool landscape) {
+    TableMetrics metrics = TableMetrics::current();
+    metrics.landscape = landscape;
+    const TableLayout layout(metrics);
     for (int r = 0; r < kRowCount; ++r) {
-        if (rows_[r] == nullptr) continue;
-        const float x = left - halfSlot * static_cast<float>(r);
-        const float y =
-            window.height - kTopMargin - rise * card.height - kRowDrop * card.height * static_cast<float>(r);
-        rows_[r]->setPosition(x, y);
+        if (rows_[r] != nullptr) rows_[r]->setPosition(layout.pyramid(r, 0).position);
     }
     updateSideMargin();
 }
@@ -72,12 +48,9 @@ void UIPlaceCardArea::updateSideMargin() {
     sideMargin_ = (CLDWinSize().width - CardSprite::kTableMargin - CardSprite::kCardsAcross * w) / 2;
 }
 
-void UIPlaceCardArea::setPortraitStatus() { placeRows(CLDWinSize().width / 2, kPortraitRise); }
+void UIPlaceCardArea::setPortraitStatus() { placeRows(false); }
 
-void UIPlaceCardArea::setLandscapeStatus() {
-    const float w = CardSprite::getCardSize().width;
-    placeRows(CLDWinSize().width / 3 - kLandscapeShift * w, kLandscapeRise);
-}
+void UIPlaceCardArea::setLandscapeStatus() { placeRows(true); }
 
 // --- touch questions
 

@@ -100,8 +100,8 @@ public:
 
 private:
     static bool validRow(int row) { return row >= 0 && row < kRowCount; }
-    // Places row r at y = H - 60 - rise × h - 0.4 h × r and x from `left`.
-    void placeRows(float left, float rise);
+    // Places every row where the table layout puts its first card.
+    void placeRows(bool landscape);
     void updateSideMargin();
     // Whether the card at areaId of `row` is free: the bottom row always is.
     [[nodiscard]] bool isFree(int row, int areaId) const;

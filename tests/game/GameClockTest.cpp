@@ -10,24 +10,45 @@ protected:
     static int storedTime() {
         return engine::SettingsStore::share()->getInt(SettingsKeys::kTimeOfLastGame, -1);
     }
-    static int run(GameClock& clock, int frames) {
+    // Frames of 1/fps s each; how many of them completed a second.
+    static int run(GameClock& clock, int frames, int fps = 60) {
         int seconds = 0;
-        for (int i = 0; i < frames; ++i) seconds += clock.update() ? 1 : 0;
+        for (int i = 0; i < frames; ++i) seconds += clock.update(1.0f / static_cast<float>(fps)) ? 1 : 0;
         return seconds;
     }
 };
 
-TEST_F(GameClockTest, StartedClockAddsASecondOnEverySixtiethFrameAndStoresIt) {
+// The clock keeps time, not frames: a second is one second of frames at any rate.
+TEST_F(GameClockTest, AStartedClockAddsASecondPerSecondOfFramesAtAnyRateAndStoresIt) {
+    for (const int fps : {30, 60, 120}) {
+        GameClock clock;
+        clock.reset();
+        clock.start();
+        EXPECT_EQ(run(clock, fps - 1, fps), 0) << fps;
+        EXPECT_EQ(clock.time(), 0) << fps;
+        EXPECT_TRUE(clock.update(1.0f / static_cast<float>(fps))) << fps << " fps: the last frame of the second";
+        EXPECT_EQ(clock.time(), 1) << fps;
+        EXPECT_EQ(storedTime(), 1) << fps;
+        EXPECT_EQ(run(clock, 120 * fps, fps), 120) << fps << " fps over two minutes";
+        EXPECT_EQ(storedTime(), 121) << fps;
+    }
+}
+
+// Frames of uneven length (a stutter, a dropped frame) still add up to the time that passed.
+TEST_F(GameClockTest, UnevenFramesAddUpToTheTimeThatPassed) {
     GameClock clock;
     clock.start();
-    EXPECT_EQ(run(clock, 59), 0);
-    EXPECT_EQ(clock.time(), 0);
-    EXPECT_TRUE(clock.update());
+    const float frames[] = {0.016f, 0.05f, 0.2f, 0.001f, 0.733f};  // 1.0 s in all
+    int completed = 0;
+    for (const float dt : frames) completed += clock.update(dt) ? 1 : 0;
+    EXPECT_EQ(completed, 1);
     EXPECT_EQ(clock.time(), 1);
-    EXPECT_EQ(clock.frame(), 0);
-    EXPECT_EQ(storedTime(), 1);
-    EXPECT_EQ(run(clock, 120), 2);
-    EXPECT_EQ(storedTime(), 3);
+    EXPECT_TRUE(clock.update(2.5f)) << "a frame of 2.5 s";
+    EXPECT_EQ(clock.time(), 3);
+    EXPECT_NEAR(clock.partOfSecond(), 0.5, 1e-4);
+    EXPECT_FALSE(clock.update(0)) << "a frame that took no time";
+    EXPECT_FALSE(clock.update(-1)) << "nor a clock that went back";
+    EXPECT_EQ(clock.time(), 3);
 }
 
 TEST_F(GameClockTest, ClockStandsStillUntilTheGameStartsAndAfterItStops) {
@@ -40,7 +61,7 @@ TEST_F(GameClockTest, ClockStandsStillUntilTheGameStartsAndAfterItStops) {
     EXPECT_EQ(clock.time(), 1);
 }
 
-TEST_F(GameClockTest, FrameCountCarriesOverIntoTheNextGame) {
+TEST_F(GameClockTest, ThePartOfASecondCarriesOverIntoTheNextGame) {
     GameClock clock;
     clock.start();
     run(clock, 30);

@@ -261,7 +261,8 @@ protected:
 };
 
 TEST_F(PlayBoardOnTableTest, AnEmptyTableGlowsAndThePlayButtonOpensTheBoardWithReplayGrey) {
-    store().setInt(SettingsKeys::kTotalPlayNum, 4);
+    // Nothing played yet: the table starts empty (a start after games were played deals one).
+    store().setInt(SettingsKeys::kTotalPlayNum, 0);
     GameLayer* table = buildTable();
     ASSERT_NE(table, nullptr);
     auto* menu = dynamic_cast<BottomMenuNode*>(table->getBottomMenu());

@@ -109,17 +109,6 @@ TEST_F(GameLayerFlowTest, ASecondLaunchResumesTheSavedGameWithItsNumbers) {
     EXPECT_EQ(layer.getTime(), 95);
 }
 
-TEST_F(GameLayerFlowTest, AnEmptySavedGameShowsAnEmptyTableWithoutTheDrawButton) {
-    saveGame(PlaceCardArea(), HandCardArea());
-    GameLayer& layer = startTable();
-    step(1);
-    EXPECT_TRUE(pyramid().isEmpty());
-    EXPECT_FALSE(handArea().isVisible());
-    EXPECT_FALSE(layer.getDrawButton()->isVisible());
-    EXPECT_FALSE(layer.getDrawLabel()->isVisible());
-    EXPECT_EQ(savedText(), "{\n" + HandCardArea().bakAllCards() + PlaceCardArea().bakAllCards() + "\n}");
-}
-
 TEST_F(GameLayerFlowTest, StartingAGameWhileOneIsUnfinishedEndsTheWinningStreak) {
     saveGame(middleGamePyramid(), middleGameHand(), 10, 3, 7);
     store().setInt(keys::kWinStreakNum, 4);
@@ -235,11 +224,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameLayerNewGameUnderWayTest,
                                            UnderWay::CardDragged, UnderWay::StockTurning),
                          underWayName);
 
+// The won game was saved empty: the next start deals over it and the streak goes on.
 TEST_F(GameLayerFlowTest, StartingAGameAfterAWinKeepsTheStreak) {
     saveGame(PlaceCardArea(), HandCardArea());
     store().setInt(keys::kWinStreakNum, 4);
-    startTable();
-    post("msgWinDealGame");
+    GameLayer& layer = startTable();
+    step(kDealFrames);
+    EXPECT_EQ(layer.getGame().place().cardCount(), 28);
     EXPECT_EQ(store().getInt(keys::kWinStreakNum, -1), 4);
 }
 
@@ -413,7 +404,7 @@ TEST_F(GameLayerFlowTest, LeavingAGameInProgressSchedulesTheUnfinishedGameRemind
         int frames;           // until it is handled
     } cases[] = {
         {"background", true, "msgGameEnterBackGround", 0},
-        {"background, empty table", false, "msgGameEnterBackGround", 0},
+        {"background, nothing played yet", false, "msgGameEnterBackGround", 0},
         {"exit", true, "msgExitGame", 0},
         {"back button", true, "msgClickAndroidReturnButton", 7},
     };
@@ -423,6 +414,7 @@ TEST_F(GameLayerFlowTest, LeavingAGameInProgressSchedulesTheUnfinishedGameRemind
             saveGame(middleGamePyramid(), middleGameHand());
         } else {
             saveGame(PlaceCardArea(), HandCardArea());
+            store().setInt(keys::kTotalPlayNum, 0);  // nothing played yet: the table stays empty
         }
         restartTable();
         step(1);

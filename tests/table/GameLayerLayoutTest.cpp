@@ -76,19 +76,27 @@ TEST_F(GameLayerLayoutTest, TheHeadLabelsShareTheSmallestFittedScaleOnOneLine) {
     EXPECT_EQ(labels[2]->getAnchorPoint(), (engine::Vec2{1, 0.5f}));
 }
 
-TEST_F(GameLayerLayoutTest, TheClockAdvancesOneSecondEverySixtyFramesOnceTheGameHasStarted) {
-    saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs), hand(3, Clubs)}, {}), 0, 0, 58);
-    GameLayer& layer = startTable();
-    step(1);
-    tapDraw();
-    step(59);
-    EXPECT_EQ(layer.getTime(), 58);
-    step(1);
-    EXPECT_EQ(layer.getTime(), 59);
-    step(60);
-    EXPECT_EQ(layer.getTime(), 60);
-    EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, 0), 60);
-    EXPECT_EQ(layer.getTimeLabel()->getString(), "Time  01:00");
+// The play clock counts seconds of elapsed time: on a 30, 60 or 120 Hz display alike a second
+// of frames is a second on the clock.
+TEST_F(GameLayerLayoutTest, TheClockAdvancesOneSecondPerSecondAtAnyFrameRateOnceTheGameHasStarted) {
+    for (const int fps : {30, 60, 120}) {
+        SCOPED_TRACE(std::to_string(fps) + " frames a second");
+        saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs), hand(3, Clubs)}, {}), 0, 0, 58);
+        GameLayer& layer = restartTable();
+        engine::Director::share()->setAnimationInterval(1.0f / static_cast<float>(fps));
+        step(1);
+        tapDraw();
+        step(fps - 1);
+        EXPECT_EQ(layer.getTime(), 58);
+        step(1);
+        EXPECT_EQ(layer.getTime(), 59);
+        step(fps);
+        EXPECT_EQ(layer.getTime(), 60);
+        EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, 0), 60);
+        EXPECT_EQ(layer.getTimeLabel()->getString(), "Time  01:00");
+        step(fps * 30);
+        EXPECT_EQ(layer.getTime(), 90) << "half a minute later";
+    }
 }
 
 TEST_F(GameLayerLayoutTest, TheDrawButtonSitsRightOfAndBelowTheStock) {
@@ -312,6 +320,7 @@ TEST_F(GameLayerLayoutTest, TheTableBuildsItsBottomMenuAndTogglesItFromTheFelt) 
     });
     store().setBool(keys::kIsLeftHand, true);
     saveGame(PlaceCardArea(), HandCardArea());
+    store().setInt(keys::kTotalPlayNum, 0);  // nothing played yet: the table starts empty
     GameLayer& layer = startTable();
     auto* menu = dynamic_cast<RecordingMenu*>(layer.getBottomMenu());
     ASSERT_NE(menu, nullptr);

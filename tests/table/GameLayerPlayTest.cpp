@@ -261,20 +261,29 @@ TEST_F(GameLayerPlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumber
 
 // --- hints
 
-TEST_F(GameLayerPlayTest, AnIdleTableLightsAHintEvery1200Frames) {
-    GameLayer& layer = startPlayTable();
-    step(1000);
-    tap(engine::Vec2{20, 20});  // a touch on the table starts the count again
-    step(1199);
-    EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
-    step(1);
-    EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "5♦ with 8♣, the first pair from the bottom";
-    EXPECT_EQ(layer.getIdleFrames(), 0);
-    EXPECT_TRUE(playerEvents().empty()) << "an automatic hint reports nothing";
-    step(600);  // five blinks of two seconds
-    EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
-    step(600);
-    EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "the next one 1200 frames after the first";
+// The idle hint waits 20 s of elapsed time, not a count of frames: 600 frames at 30 Hz, 1,200
+// at 60 Hz, 2,400 at 120 Hz.
+TEST_F(GameLayerPlayTest, AnIdleTableLightsAHintEveryTwentySecondsAtAnyFrameRate) {
+    for (const int fps : {30, 60, 120}) {
+        SCOPED_TRACE(std::to_string(fps) + " frames a second");
+        saveGame(playPyramid(), playHand());
+        GameLayer& layer = restartTable();
+        engine::Director::share()->setAnimationInterval(1.0f / static_cast<float>(fps));
+        step(1);
+        const int wait = 20 * fps;
+        step(wait / 2);
+        tap(engine::Vec2{20, 20});  // a touch on the table starts the count again
+        step(wait - 1);
+        EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
+        step(1);
+        EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "5♦ with 8♣, the first pair from the bottom";
+        EXPECT_EQ(layer.getIdleSeconds(), 0);
+        EXPECT_TRUE(playerEvents().empty()) << "an automatic hint reports nothing";
+        step(wait / 2);  // five blinks of two seconds
+        EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
+        step(wait / 2);
+        EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "the next one 20 s after the first";
+    }
 }
 
 // An automatic hint lights a card; the player then plays that card's partner, so the lit card
