@@ -1,5 +1,6 @@
 // Cost of the table's "still winnable" sign. Before the Google Benchmark cases it prints, for
-// draw one and draw three, the time the checker takes to decide one position after a move,
+// every rule set (draw one and draw three, each without limit and with 2, 1 or no recycles),
+// the share of positions decided within the checker's budget, the time the checker takes to decide one position after a move,
 // over every position of many games (median, 99th percentile, maximum), how many it left
 // undecided within its budget, and the cost of finding the last winnable position once a game
 // can no longer be won. The games are played two ways: at random, which loses most games
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/DealCode.h"
@@ -25,7 +27,8 @@ namespace {
 constexpr int kDefaultGames = 400;
 constexpr int kMaxSteps = 150;
 
-PyramidGame randomGame(uint64_t seed, bool drawThree) {
+PyramidGame randomGame(uint64_t seed, const GameRules& rules) {
+    const bool drawThree = rules.drawThree();
     GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
     random.shuffle(deck);
@@ -33,7 +36,7 @@ PyramidGame randomGame(uint64_t seed, bool drawThree) {
     PlaceCardArea place;
     HandCardArea hand;
     deal.toAreas(place, hand);
-    return PyramidGame(place, hand, PyramidGame::Options{drawThree, false});
+    return PyramidGame(place, hand, PyramidGame::Options{rules, false});
 }
 
 double millisSince(std::chrono::steady_clock::time_point start) {
@@ -57,18 +60,19 @@ void reportSign(int games, bool careful) {
     std::printf("The sign, every position of %d %s games per mode (budget %lld states)\n", games,
                 careful ? "carefully played" : "random-play",
                 static_cast<long long>(WinnabilityChecker::kStatesPerQuestion));
-    for (const bool drawThree : {false, true}) {
-        const int draw = drawThree ? 3 : 1;
+    for (int code = 0; code < GameRules::kCount; ++code) {
+        const GameRules rules = *GameRules::fromCode(code);
+        const SolverRules asked = rules.solverRules();
         WinnabilityChecker checker(WinnabilityChecker::Mode::Inline);
         std::vector<double> perMove, lastWinnable;
         int winnable = 0, lost = 0, unknown = 0, deadEnds = 0, foundBack = 0;
         for (int seed = 1; seed <= games; ++seed) {
-            PyramidGame game = randomGame(static_cast<uint64_t>(seed), drawThree);
+            PyramidGame game = randomGame(static_cast<uint64_t>(seed), rules);
             GameRandom random(static_cast<uint64_t>(seed) * 31);
             SolverVerdict previous = SolverVerdict::Unknown;
             for (int step = 0; step < kMaxSteps && !game.isWin(); ++step) {
                 const auto start = std::chrono::steady_clock::now();
-                checker.ask(SolverPosition::fromAreas(game.place(), game.hand()), draw);
+                checker.ask(game.position(), asked);
                 const WinnabilityAnswer answer = checker.collect().front();
                 perMove.push_back(millisSince(start));
                 (answer.verdict == SolverVerdict::Winnable     ? winnable
@@ -78,7 +82,7 @@ void reportSign(int games, bool careful) {
                 if (previous == SolverVerdict::Winnable && answer.verdict == SolverVerdict::Unwinnable) {
                     ++deadEnds;
                     const auto back = std::chrono::steady_clock::now();
-                    checker.askLastWinnable(UndoTrail::positionsBack(game), draw);
+                    checker.askLastWinnable(UndoTrail::positionsBack(game), asked);
                     foundBack += checker.collect().front().verdict == SolverVerdict::Winnable ? 1 : 0;
                     lastWinnable.push_back(millisSince(back));
                 }
@@ -90,9 +94,12 @@ void reportSign(int games, bool careful) {
                 }
             }
         }
-        std::printf(" draw %d\n", draw);
+        const std::string limit = rules.unlimited() ? "unlimited" : std::to_string(rules.recycleLimit());
+        std::printf(" draw %d, recycles %s\n", rules.drawCount(), limit.c_str());
         printSpread("one position after a move", perMove);
-        std::printf("  winnable %d, not winnable %d, unknown (shows nothing) %d\n", winnable, lost, unknown);
+        const int asks = std::max(1, winnable + lost + unknown);
+        std::printf("  winnable %d, not winnable %d, unknown (shows nothing) %d: decided %.3f %%\n", winnable,
+                    lost, unknown, 100.0 * (winnable + lost) / asks);
         printSpread("last winnable position, at a loss", lastWinnable);
         std::printf("  games just lost %d, of which a winnable position was found back %d\n", deadEnds,
                     foundBack);
@@ -100,10 +107,10 @@ void reportSign(int games, bool careful) {
 }
 
 void BM_SignAfterAMove(benchmark::State& state) {
-    const bool drawThree = state.range(0) == 3;
+    const GameRules rules(state.range(0) == 3);
     std::vector<SolverPosition> positions;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        PyramidGame game = randomGame(seed, drawThree);
+        PyramidGame game = randomGame(seed, rules);
         GameRandom random(seed);
         for (int step = 0; step < 40 && !game.isWin() && RandomPlay::playOne(game, random); ++step)
             positions.push_back(SolverPosition::fromAreas(game.place(), game.hand()));
@@ -111,7 +118,7 @@ void BM_SignAfterAMove(benchmark::State& state) {
     WinnabilityChecker checker(WinnabilityChecker::Mode::Inline);
     size_t next = 0;
     for (auto _ : state) {
-        checker.ask(positions[next++ % positions.size()], static_cast<int>(state.range(0)));
+        checker.ask(positions[next++ % positions.size()], rules.solverRules());
         benchmark::DoNotOptimize(checker.collect());
     }
 }

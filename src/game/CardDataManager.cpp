@@ -59,6 +59,7 @@ int winningRate() {
 
 void CardDataManager::init() {
     deck_ = fullDeck();
+    rules_ = initGameType_ == INIT_CHALLENGE ? GameRules() : GameRules::chosen();
     if (initGameType_ == INIT_REPLAY) {
         PlaceCardArea place;
         HandCardArea hand;
@@ -79,6 +80,7 @@ void CardDataManager::init() {
 
 void CardDataManager::initDeal(const DealDeck& deal) {
     initGameType_ = INIT_NEW_GAME;
+    rules_ = GameRules(deal.drawThree);
     deck_.clear();
     clear();
     deal.toAreas(placeArea_, handArea_);
@@ -112,8 +114,7 @@ void CardDataManager::initEachArea() {
             dealNewStock();
             break;
         case INIT_WIN_DEAL:
-            dealWinDealPyramid();
-            dealWinnableStock();
+            dealWinDeal();
             break;
         case INIT_CHALLENGE:
             dealPyramidFromString(ChallengeDeal::dealOfDate(ChallengeDeal::playedDate()), false);
@@ -149,7 +150,11 @@ void CardDataManager::dealFirstGames() {
     } while (std::find(usedFirstGames_.begin(), usedFirstGames_.end(), k) != usedFirstGames_.end());
     usedFirstGames_.push_back(k);
     dealPyramidFromString(DealTable::entry(k), true);
-    dealWinnableStock();
+    if (dealWinnableStock()) return;
+    deck_ = fullDeck();
+    placeArea_.clear();
+    handArea_.clear();
+    dealWinDeal();
 }
 
 void CardDataManager::dealNewGamePyramid() {
@@ -167,6 +172,18 @@ void CardDataManager::dealWinDealPyramid() {
     (void)winningRate();
     (void)GameRandom::shared().below(kPercent);
     dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
+}
+
+void CardDataManager::dealWinDeal() {
+    dealWinDealPyramid();
+    // The table's pyramids are proven for recycles without limit; under a tight limit some
+    // have no winnable stock among the first few, and another pyramid is tried.
+    for (int pyramids = 1; !dealWinnableStock() && pyramids < kMaxWinDealPyramids; ++pyramids) {
+        deck_ = fullDeck();
+        placeArea_.clear();
+        handArea_.clear();
+        dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
+    }
 }
 
 void CardDataManager::dealPyramidFromString(const std::string& deal, bool openLastOfRow) {
@@ -207,16 +224,15 @@ void CardDataManager::dealNewStock() {
     handArea_.init(stock, CardQueue());
 }
 
-void CardDataManager::dealWinnableStock() {
+bool CardDataManager::dealWinnableStock() {
     const std::vector<Card> cards = deck_;
-    const bool drawThree = store()->getBool(keys::kIsDraw3, false);
-    PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited}, kStockCheckLimits);
+    PyramidSolver solver(rules_.solverRules(), kStockCheckLimits);
     for (int dealt = 1;; ++dealt) {
         dealNewStock();
-        if (solver.solve(placeArea_, handArea_).verdict == SolverVerdict::Winnable) return;
+        if (solver.solve(placeArea_, handArea_).verdict == SolverVerdict::Winnable) return true;
         if (dealt >= kMaxStockDeals) {
             engine::Log::debug("[deal] no winnable stock in %d deals; keeping the last one", dealt);
-            return;
+            return false;
         }
         deck_ = cards;
     }

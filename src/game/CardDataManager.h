@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/CollectCardArea.h"
+#include "game/GameRules.h"
 #include "game/HandCardArea.h"
 #include "game/InitGameType.h"
 #include "game/PlaceCardArea.h"
@@ -24,6 +25,8 @@ public:
     static constexpr int kFirstGamesLimit = 2;   // new games 0, 1 and 2 are first-games deals
     // Stocks dealt at most for one winning deal before the last one is kept.
     static constexpr int kMaxStockDeals = 20;
+    // Table pyramids tried at most for one winning deal under a recycle limit.
+    static constexpr int kMaxWinDealPyramids = 10;
     // The solver's budget for one stock; a stock it cannot decide within this is dealt again.
     static constexpr int64_t kStockCheckStates = 400'000;
 
@@ -36,11 +39,15 @@ public:
     [[nodiscard]] virtual PlaceCardArea getPlaceCardArea() const { return placeArea_; }
     [[nodiscard]] virtual HandCardArea getHandCardArea() const { return handArea_; }
 
-    // Sets up one game of the current type.
+    // Sets up one game of the current type, under the rules the player has chosen; a daily
+    // challenge under the default rules, so that every player plays it alike.
     void init();
-    // Sets up the deal of a deal code as a fresh game (counted as played, kept for a replay);
-    // the draw mode is the caller's to store.
+    // Sets up the deal of a deal code as a fresh game (counted as played, kept for a replay),
+    // under the code's draw mode without a recycle limit; the draw mode is the caller's to store.
     void initDeal(const DealDeck& deal);
+    // The rules the last fresh deal was made for (a winning deal is winnable under them); the
+    // game table plays the game by them. Meaningless after a resume, whose rules were saved.
+    [[nodiscard]] const GameRules& rules() const { return rules_; }
     // Empties the collect area, the hand and the pyramid (the used first-games deals stay).
     void clear();
 
@@ -59,9 +66,13 @@ private:
     void dealPyramidFromString(const std::string& deal, bool openLastOfRow);
     void dealRandomPyramid();
     void dealNewStock();
-    // Deals the stock again from the same cards until the solver can win the game in the
-    // chosen draw mode, at most kMaxStockDeals stocks in all; the pyramid stays.
-    void dealWinnableStock();
+    // Deals the stock again from the same cards until the solver can win the game under the
+    // rules of the deal, at most kMaxStockDeals stocks in all; the pyramid stays.
+    // false when none of them could be won.
+    bool dealWinnableStock();
+    // A table pyramid and a stock winnable under the rules: another pyramid when the stocks of
+    // one cannot be won, at most kMaxWinDealPyramids.
+    void dealWinDeal();
     // The pyramid rows of the last fresh deal, up to the first missing or empty row, and its
     // stock and waste; init has checked that they are possible.
     void restoreReplay();
@@ -78,6 +89,7 @@ private:
     void removeFromDeck(const Card& card);
 
     InitGameType initGameType_ = INIT_COMMON;
+    GameRules rules_;
     CollectCardArea collectArea_;
     PlaceCardArea placeArea_;
     HandCardArea handArea_;

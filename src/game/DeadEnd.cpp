@@ -21,7 +21,8 @@ bool canRemoveAny(const std::vector<Card>& exposed, const CardQueue& stock, cons
 
 }  // namespace
 
-bool DeadEnd::noMovesLeft(const PlaceCardArea& place, const HandCardArea& hand, bool drawThree) {
+bool DeadEnd::noMovesLeft(const PlaceCardArea& place, const HandCardArea& hand, const GameRules& rules,
+                          int recyclesUsed) {
     if (place.isEmpty()) return false;
     std::vector<Card> exposed;
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
@@ -35,7 +36,10 @@ bool DeadEnd::noMovesLeft(const PlaceCardArea& place, const HandCardArea& hand, 
     const int turns = 2 * (stock.size() + waste.size() + 1);
     for (int i = 0; i <= turns; ++i) {
         if (canRemoveAny(exposed, stock, waste)) return false;
-        if (StockRules::turn(stock, waste, drawThree).kind == StockTurn::Nothing) return true;
+        if (stock.isEmpty() && !rules.mayRecycle(recyclesUsed)) return true;
+        const StockTurn turn = StockRules::turn(stock, waste, rules.drawThree());
+        if (turn.kind == StockTurn::Nothing) return true;
+        if (turn.kind == StockTurn::Recycled) ++recyclesUsed;
         if (stock.cards == startStock && waste.cards == startWaste) return true;
     }
     return true;

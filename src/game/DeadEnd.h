@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameRules.h"
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
 
@@ -7,9 +8,11 @@
 namespace DeadEnd {
 
 // True when the pyramid still holds cards and no pair and no King can be taken, now or after
-// any number of turns: turning the stock through all its cards and the waste back into it
-// brings none. (The recycled stock comes again in the same order, so one full round shows
-// every card that will ever lie on top of the stock or the waste.)
-bool noMovesLeft(const PlaceCardArea& place, const HandCardArea& hand, bool drawThree);
+// any number of turns the rules allow: turning the stock through all its cards and the waste
+// back into it (while a recycle is left) brings none. (The recycled stock comes again in the
+// same order, so one full round shows every card that will ever lie on top of the stock or the
+// waste.) With no recycle left this can happen with cards still in the stock.
+bool noMovesLeft(const PlaceCardArea& place, const HandCardArea& hand, const GameRules& rules,
+                 int recyclesUsed);
 
 }  // namespace DeadEnd

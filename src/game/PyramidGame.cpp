@@ -7,6 +7,7 @@
 #include "game/CardArea.h"
 #include "game/CardDataManager.h"
 #include "game/CollectCardArea.h"
+#include "game/DeadEnd.h"
 #include "game/IOManager.h"
 #include "game/MoveRules.h"
 #include "game/SettingsKeys.h"
@@ -34,15 +35,29 @@ void PyramidGame::begin(const PlaceCardArea& place, const HandCardArea& hand, bo
     hand_ = hand;
     removed_.clear();
     stack().clear();
+    recycles_ = 0;
     if (resumed && options_.persist) {
         score_.loadFromStore();
         clock_.loadFromStore();
+        loadRulesFromStore();
     } else {
         score_.reset();
         clock_.reset();
     }
     clock_.stop();
     save();
+}
+
+SolverPosition PyramidGame::position() const {
+    SolverPosition position = SolverPosition::fromAreas(place_, hand_);
+    position.recyclesUsed = recycles_;
+    return position;
+}
+
+PyramidGame PyramidGame::sandbox() const {
+    PyramidGame copy(place_, hand_, Options{options_.rules, false, false});
+    copy.recycles_ = recycles_;
+    return copy;
 }
 
 Card PyramidGame::exposedCardAt(const CardSpot& spot) const {
@@ -132,9 +147,15 @@ GameChange PyramidGame::removal(GameChange::Kind kind, const CardSpot& moved, co
 
 GameChange PyramidGame::turnStock() {
     if (!hand_.canFlip() && !hand_.canShuffle()) return {};
+    if (!hand_.canFlip() && !options_.rules.mayRecycle(recycles_)) {
+        GameChange refused;
+        refused.refused = true;
+        return refused;
+    }
     score_.countMove();
     clock_.start();
-    const StockTurn turn = StockRules::turn(hand_.closedQueue(), hand_.openQueue(), options_.drawThree);
+    const StockTurn turn =
+        StockRules::turn(hand_.closedQueue(), hand_.openQueue(), options_.rules.drawThree());
     const int count = static_cast<int>(turn.moved.size());
     GameChange change;
     change.cards = turn.moved;
@@ -143,6 +164,7 @@ GameChange PyramidGame::turnStock() {
         stack().pushBack(UndoInfo::forTurn(count, turn.moved.front()));
     } else {
         change.kind = GameChange::Recycle;
+        ++recycles_;
         stack().pushBack(UndoInfo::forRecycle(count, turn.moved.back()));
     }
     save();
@@ -171,6 +193,7 @@ void PyramidGame::undoOneRecord(const UndoInfo& info, GameChange& change) {
     score_.changeScoreByUndoInfo(info);
     change.points -= info.score;
     UndoRestore restore = UndoRules::restore(info, place_, hand_);
+    if (info.isRecycle() && recycles_ > 0) --recycles_;
     if (info.reopen == 1)
         for (const Card& card : restore.cards) forgetRemoved(card);
     change.undone.push_back(info);
@@ -195,7 +218,18 @@ TipInfo PyramidGame::hint() const {
     HandCardArea hand = hand_;
     PlaceCardArea place = place_;
     TipManager tips = TipManager::create(&collect, &hand, &place);
-    return tips.newTip();
+    const TipInfo tip = tips.newTip();
+    // The plain hint offers a recycle whenever the stock is empty; the rules may allow none.
+    if (tip.resArea == TipInfo::kTurnStock && stockSpent()) return TipInfo();
+    return tip;
+}
+
+bool PyramidGame::stockSpent() const {
+    return hand_.canShuffle() && !options_.rules.mayRecycle(recycles_);
+}
+
+bool PyramidGame::noMovesLeft() const {
+    return DeadEnd::noMovesLeft(place_, hand_, options_.rules, recycles_);
 }
 
 void PyramidGame::finishWin() {
@@ -220,6 +254,19 @@ void PyramidGame::save() const {
     store->setInt(SettingsKeys::kScoreOfLastGame, score_.score());
     store->setInt(SettingsKeys::kMovesOfLastGame, score_.moves());
     store->setInt(SettingsKeys::kTimeOfLastGame, clock_.time());
+    store->setInt(SettingsKeys::kRulesOfLastGame, options_.rules.code());
+    store->setInt(SettingsKeys::kRecyclesOfLastGame, recycles_);
+}
+
+void PyramidGame::loadRulesFromStore() {
+    const auto* store = engine::SettingsStore::share();
+    // A game saved before rules could be chosen was played by the chosen draw mode, unlimited.
+    const std::optional<GameRules> saved = GameRules::fromCode(
+        store->getInt(SettingsKeys::kRulesOfLastGame, SettingsKeys::kDefaultRulesOfLastGame));
+    options_.rules = saved ? *saved : GameRules(GameRules::chosen().drawThree());
+    const int used = store->getInt(SettingsKeys::kRecyclesOfLastGame, 0);
+    const int most = options_.rules.unlimited() ? SettingsKeys::kCounterLimit : options_.rules.recycleLimit();
+    recycles_ = std::clamp(used, 0, most);
 }
 
 // Takes the card at a spot out of its pile; the stock's new top turns face up so that it can

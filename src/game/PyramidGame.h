@@ -4,6 +4,7 @@
 
 #include "game/CardSpot.h"
 #include "game/GameClock.h"
+#include "game/GameRules.h"
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
 #include "game/ScoreRules.h"
@@ -29,21 +30,25 @@ struct GameChange {
     std::vector<UndoRestore> restored;
     int points = 0;  // what the action added to the score (negative for an undo)
     bool won = false;
+    // A turn refused by the rules: the stock is empty and no recycle of the waste is left (the
+    // table plays the error sound). Nothing changed; kind is None.
+    bool refused = false;
 
     explicit operator bool() const { return kind != None; }
 };
 
 // The running game: pyramid, stock, waste, the cards removed, score, moves, clock, undo stack
-// and draw mode, played by the table's rules. Every player action is one call that decides,
+// and the rules in force (draw mode, recycle limit) with the recycles used, played by the
+// table's rules. Every player action is one call that decides,
 // applies and answers with what changed; the table only animates the answer. A game made to
 // persist saves itself (position, score, moves and time together) after every action, so a
-// restart resumes a position with the numbers that belong to it. The same class, without
+// restart resumes a position with the numbers and the rules that belong to it. The same class, without
 // persistence and with an undo stack of its own, serves tests, the solver's replay and the
 // benchmarks.
 class PyramidGame {
 public:
     struct Options {
-        bool drawThree = false;   // turn three cards at a time
+        GameRules rules;          // draw mode and recycle limit
         bool persist = false;     // save the running game after every action
         bool sharedUndo = false;  // keep the undo stack in UndoManager::share() (the table's)
     };
@@ -53,7 +58,8 @@ public:
     PyramidGame(const PlaceCardArea& place, const HandCardArea& hand) : PyramidGame(place, hand, Options{}) {}
 
     // Sets up a position: a fresh deal, replay or daily deal starts at score, moves and time 0
-    // with an empty undo stack; a resumed game takes the stored numbers. Then it is saved.
+    // with an empty undo stack and no recycle used, under the rules set (setRules); a resumed
+    // game takes the stored numbers and rules. Then it is saved.
     void begin(const PlaceCardArea& place, const HandCardArea& hand, bool resumed);
 
     // --- player actions
@@ -61,7 +67,8 @@ public:
     GameChange play(const CardSpot& moved, const CardSpot& partner);
     GameChange removePair(const CardSpot& moved, const CardSpot& partner);
     GameChange removeKing(const CardSpot& king);
-    // Turns the stock, or recycles the waste when the stock is empty; None when both are empty.
+    // Turns the stock, or recycles the waste when the stock is empty; None when both are empty,
+    // and None marked refused when a recycle is due but the rules allow no more.
     GameChange turnStock();
     // Takes back the newest move (a whole pair at once); None when there is nothing to undo.
     GameChange undo();
@@ -85,7 +92,10 @@ public:
     // index (rows close up as cards leave and undo appends); index -1 when it has gone.
     [[nodiscard]] CardSpot pyramidSpot(int row, int areaId) const;
     // The position as the solver takes it.
-    [[nodiscard]] SolverPosition position() const { return SolverPosition::fromAreas(place_, hand_); }
+    [[nodiscard]] SolverPosition position() const;
+    // A game of the same position, rules and recycles used that neither persists nor shares
+    // the table's undo stack: for trying a move without touching the game.
+    [[nodiscard]] PyramidGame sandbox() const;
 
     [[nodiscard]] bool isWin() const { return place_.isEmpty(); }
     [[nodiscard]] const PlaceCardArea& place() const { return place_; }
@@ -99,11 +109,20 @@ public:
     [[nodiscard]] const GameClock& clock() const { return clock_; }
     // The records, oldest first (UndoManager::records walks them).
     [[nodiscard]] const UndoManager& undoStack() const { return stack(); }
-    [[nodiscard]] bool drawThree() const { return options_.drawThree; }
-    void setDrawThree(bool drawThree) { options_.drawThree = drawThree; }
+    [[nodiscard]] const GameRules& rules() const { return options_.rules; }
+    [[nodiscard]] bool drawThree() const { return options_.rules.drawThree(); }
+    // The rules of the game being set up; a game under way keeps its own.
+    void setRules(const GameRules& rules) { options_.rules = rules; }
+    [[nodiscard]] int recyclesUsed() const { return recycles_; }
+    // Recycles still allowed (GameRules::kUnlimited without a limit).
+    [[nodiscard]] int recyclesLeft() const { return options_.rules.recyclesLeft(recycles_); }
+    // Whether the pyramid still holds cards and none can ever leave it again.
+    [[nodiscard]] bool noMovesLeft() const;
+    // Whether the stock is spent for good: empty, a waste left and no recycle allowed.
+    [[nodiscard]] bool stockSpent() const;
 
-    // Writes the running game ("commonBak.json") and its score, moves and time, when the game
-    // persists; nothing otherwise.
+    // Writes the running game ("commonBak.json") and its score, moves, time, rules and recycles
+    // used, when the game persists; nothing otherwise.
     void save() const;
     // The saved-game text of the position.
     [[nodiscard]] std::string saveText() const;
@@ -116,6 +135,7 @@ private:
     void undoOneRecord(const UndoInfo& info, GameChange& change);
     [[nodiscard]] UndoManager& stack() const;
     void forgetRemoved(const Card& card);
+    void loadRulesFromStore();
 
     Options options_;
     PlaceCardArea place_;
@@ -123,5 +143,6 @@ private:
     std::vector<Card> removed_;
     ScoreRules score_{false};
     GameClock clock_;
+    int recycles_ = 0;
     mutable UndoManager undo_;
 };

@@ -85,6 +85,9 @@ void SolverLayout::load(const SolverPosition& position, int drawCount, int recyc
     for (int i = 0; i < handSize_; ++i) handOfRank_[static_cast<size_t>(rankOfHand(i))] |= bit(i);
     initial_.hand = lowMask(handSize_);
     initial_.boundary = static_cast<uint8_t>(position.waste.size());
+    // Under a limit the recycles made already count; without one they change nothing.
+    if (recycleLimit_ >= 0)
+        initial_.recycles = static_cast<uint8_t>(std::clamp(position.recyclesUsed, 0, recycleLimit_));
 
     const int ids = kSlots + handSize_;
     for (int a = 0; a < ids; ++a) {

@@ -21,7 +21,8 @@ std::vector<RandomPlay::Step> RandomPlay::legalSteps(const PyramidGame& game) {
             if (card.pairsWith(game.exposedCardAt(free[j])))
                 steps.push_back(Step{Step::Pair, free[i], free[j]});
     }
-    if (game.hand().canFlip() || game.hand().canShuffle()) steps.push_back(Step{Step::Turn, {}, {}});
+    if (game.hand().canFlip() || (game.hand().canShuffle() && !game.stockSpent()))
+        steps.push_back(Step{Step::Turn, {}, {}});
     return steps;
 }
 

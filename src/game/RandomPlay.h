@@ -19,7 +19,7 @@ struct Step {
 };
 
 // Every removal open to the player now (pairs once each, Kings), then turning the stock when
-// there is anything to turn or recycle.
+// there is anything to turn, or to recycle while the rules allow it.
 std::vector<Step> legalSteps(const PyramidGame& game);
 // Chooses one step: a random removal half of the time when there is one, otherwise a turn (or
 // a removal when nothing can be turned). Nothing when no step is left.

@@ -27,6 +27,10 @@ inline constexpr const char* kCumulativeScoreOfWin = "strgCumulativeScoreOfWin";
 inline constexpr const char* kScoreOfLastGame = "strScoreOfLastGame";  // int 0
 inline constexpr const char* kTimeOfLastGame = "strTimeOfLastGame";    // int 0
 inline constexpr const char* kMovesOfLastGame = "strMovesOfLastGame";  // int 0
+// The rules the running game is played by (GameRules::code(); -1 = saved before rules could be
+// chosen: the chosen rules) and the recycles it has used.
+inline constexpr const char* kRulesOfLastGame = "strRulesOfLastGame";        // int -1
+inline constexpr const char* kRecyclesOfLastGame = "strRecyclesOfLastGame";  // int 0
 
 // Dealing and the table.
 inline constexpr const char* kNewGameNum = "strgNewGameNum";                          // int 0
@@ -55,6 +59,7 @@ inline constexpr const char* kPlayNumOfDayFormat = "Play_Num_Of_%d_%d_%d";  // i
 
 // Player choices.
 inline constexpr const char* kIsDraw3 = "st_is_draw_3";                                   // bool false
+inline constexpr const char* kRecycleLimit = "st_recycle_limit";                          // int -1 = none
 inline constexpr const char* kIsAutoHint = "st_is_auto_hint";                             // bool true
 inline constexpr const char* kIsLeftHand = "st_is_left_hand";                             // bool false
 inline constexpr const char* kIsWinnableSign = "st_is_winnable_sign";                     // bool true
@@ -91,6 +96,8 @@ inline constexpr bool kDefaultIsWinnableSign = true;
 inline constexpr bool kDefaultIsSolverHint = true;
 inline constexpr bool kDefaultIsSoundOn = true;
 inline constexpr int kDefaultSelectLanguage = 1;
+inline constexpr int kDefaultRecycleLimit = -1;  // recycles without limit
+inline constexpr int kDefaultRulesOfLastGame = -1;
 inline constexpr int kDefaultThemeId = 1;  // game_bg_id, card_back_id, card_face_id
 
 // A key with "%d" conversions filled in, as snprintf forms it.

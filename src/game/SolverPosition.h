@@ -21,6 +21,8 @@ struct SolverPosition {
     std::array<std::vector<Card>, kRowCount> rows;
     std::vector<Card> stock;  // bottom to top: the last card is the top of the stock
     std::vector<Card> waste;  // bottom to top: the last card is the playable waste card
+    // Recycles of the waste made already: under a recycle limit the rest are left.
+    int recyclesUsed = 0;
 
     // The model's areas as they stand.
     static SolverPosition fromAreas(const PlaceCardArea& pyramid, const HandCardArea& hand);

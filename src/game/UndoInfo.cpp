@@ -2,6 +2,8 @@
 
 #include "game/CardArea.h"
 
+bool UndoInfo::isRecycle() const { return resArea == HAND_OPEN && destArea == HAND_CLOSED; }
+
 UndoInfo UndoInfo::forTurn(int count, const Card& firstTurned) {
     UndoInfo info;
     info.resArea = HAND_CLOSED;

@@ -25,6 +25,9 @@ struct UndoInfo {
 
     static constexpr int kChainedPair = 2;
 
+    // Whether the record is a recycle of the waste (waste to stock).
+    [[nodiscard]] bool isRecycle() const;
+
     // A turn of the stock that laid count cards on the waste, first the one turned first.
     static UndoInfo forTurn(int count, const Card& firstTurned);
     // A recycle that turned count waste cards back into the stock.

@@ -20,12 +20,12 @@ WinnabilityChecker::~WinnabilityChecker() {
     worker_.join();
 }
 
-uint64_t WinnabilityChecker::ask(const SolverPosition& position, int drawCount) {
-    return put(Question{WinnabilityAnswer::Position, 0, drawCount, {position}});
+uint64_t WinnabilityChecker::ask(const SolverPosition& position, const SolverRules& rules) {
+    return put(Question{WinnabilityAnswer::Position, 0, rules, {position}});
 }
 
-uint64_t WinnabilityChecker::askLastWinnable(std::vector<SolverPosition> positions, int drawCount) {
-    return put(Question{WinnabilityAnswer::LastWinnable, 0, drawCount, std::move(positions)});
+uint64_t WinnabilityChecker::askLastWinnable(std::vector<SolverPosition> positions, const SolverRules& rules) {
+    return put(Question{WinnabilityAnswer::LastWinnable, 0, rules, std::move(positions)});
 }
 
 uint64_t WinnabilityChecker::put(Question question) {
@@ -84,7 +84,7 @@ WinnabilityAnswer WinnabilityChecker::answerPosition(const Question& question) {
     result.kind = WinnabilityAnswer::Position;
     result.ticket = question.ticket;
     if (question.positions.empty()) return result;
-    result.verdict = decide(question.positions.front(), question.drawCount, &result.firstMove);
+    result.verdict = decide(question.positions.front(), question.rules, &result.firstMove);
     return result;
 }
 
@@ -97,7 +97,7 @@ WinnabilityAnswer WinnabilityChecker::answerLastWinnable(const Question& questio
     result.ticket = question.ticket;
     const int count = static_cast<int>(question.positions.size());
     if (count == 0) return result;
-    const SolverVerdict oldest = decide(question.positions.back(), question.drawCount, nullptr);
+    const SolverVerdict oldest = decide(question.positions.back(), question.rules, nullptr);
     if (oldest != SolverVerdict::Winnable) {
         result.verdict = oldest == SolverVerdict::Unwinnable ? oldest : SolverVerdict::Unknown;
         return result;
@@ -107,7 +107,7 @@ WinnabilityAnswer WinnabilityChecker::answerLastWinnable(const Question& questio
     while (won - lost > 1) {
         const int middle = lost + (won - lost) / 2;
         const SolverVerdict verdict =
-            decide(question.positions[static_cast<size_t>(middle)], question.drawCount, nullptr);
+            decide(question.positions[static_cast<size_t>(middle)], question.rules, nullptr);
         if (verdict == SolverVerdict::Winnable) {
             won = middle;
         } else if (verdict == SolverVerdict::Unwinnable) {
@@ -121,11 +121,11 @@ WinnabilityAnswer WinnabilityChecker::answerLastWinnable(const Question& questio
     return result;
 }
 
-SolverVerdict WinnabilityChecker::decide(const SolverPosition& position, int drawCount,
+SolverVerdict WinnabilityChecker::decide(const SolverPosition& position, const SolverRules& rules,
                                          std::optional<SolverMove>* firstMove) {
-    if (!solver_ || solver_->rules().drawCount != drawCount) {
-        solver_ = std::make_unique<PyramidSolver>(SolverRules{drawCount, SolverRules::kUnlimited},
-                                                  SolverLimits{statesPerQuestion_, 0, kTableBits});
+    if (!solver_ || solver_->rules().drawCount != rules.drawCount ||
+        solver_->rules().recycleLimit != rules.recycleLimit) {
+        solver_ = std::make_unique<PyramidSolver>(rules, SolverLimits{statesPerQuestion_, 0, kTableBits});
     }
     SolverResult result = solver_->solve(position);
     if (result.verdict == SolverVerdict::Invalid) return SolverVerdict::Unknown;

@@ -28,8 +28,9 @@ struct WinnabilityAnswer {
     int undoSteps = -1;
 };
 
-// Decides positions of the running game with the exact solver, in the game's own rules (one or
-// three cards a turn, recycles without limit), on a thread of its own: asking never waits for
+// Decides positions of the running game with the exact solver, in the rules in force (one or
+// three cards a turn, a recycle limit or none; a position carries the recycles it has used), on
+// a thread of its own: asking never waits for
 // the solver, and the answers are collected later, for example once a frame. Each question
 // gets a work budget; a position not decided within it is answered Unknown, which the table
 // shows as nothing, so what it does show is never wrong. A question not yet started is dropped
@@ -53,12 +54,11 @@ public:
     WinnabilityChecker(const WinnabilityChecker&) = delete;
     WinnabilityChecker& operator=(const WinnabilityChecker&) = delete;
 
-    // Asks whether a position can be won turning drawCount (1 or 3) cards at a time; the
-    // answer's ticket.
-    uint64_t ask(const SolverPosition& position, int drawCount);
+    // Asks whether a position can be won under the rules; the answer's ticket.
+    uint64_t ask(const SolverPosition& position, const SolverRules& rules);
     // Asks which is the newest of a game's positions that can still be won: positions[k] is
     // the position k undo steps back (positions[0] the position now, the last one the deal).
-    uint64_t askLastWinnable(std::vector<SolverPosition> positions, int drawCount);
+    uint64_t askLastWinnable(std::vector<SolverPosition> positions, const SolverRules& rules);
     // The answers finished since the last call, in the order they were finished.
     std::vector<WinnabilityAnswer> collect();
     // Waits until every question asked so far is answered or dropped (tests, tools).
@@ -68,7 +68,7 @@ private:
     struct Question {
         WinnabilityAnswer::Kind kind = WinnabilityAnswer::Position;
         uint64_t ticket = 0;
-        int drawCount = 1;
+        SolverRules rules;
         std::vector<SolverPosition> positions;
     };
 
@@ -77,7 +77,8 @@ private:
     WinnabilityAnswer answer(const Question& question);
     WinnabilityAnswer answerPosition(const Question& question);
     WinnabilityAnswer answerLastWinnable(const Question& question);
-    SolverVerdict decide(const SolverPosition& position, int drawCount, std::optional<SolverMove>* firstMove);
+    SolverVerdict decide(const SolverPosition& position, const SolverRules& rules,
+                         std::optional<SolverMove>* firstMove);
 
     const Mode mode_;
     const int64_t statesPerQuestion_;

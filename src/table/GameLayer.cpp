@@ -22,6 +22,7 @@
 #include "screen/ScreenDirectionManager.h"
 #include "screen/ScreenMetrics.h"
 #include "screen/SkinManager.h"
+#include "screen/SoundCtrl.h"
 #include "table/CardSprite.h"
 #include "table/SaveNotice.h"
 #include "table/TableSolver.h"
@@ -40,6 +41,8 @@ constexpr float kNewThemeBoardDelay = 0.2f;
 constexpr float kBackButtonDelay = 0.1f;
 // The interstitial is tried this long after a game has been dealt.
 constexpr float kGameAdsDelay = 0.3f;
+// A turn the rules refuse (no recycle left) sounds like a refused move.
+constexpr const char* kRefusedSound = "sound/card_error-wav.mp3";
 
 engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 
@@ -68,7 +71,7 @@ engine::RefPtr<GameLayer> GameLayer::create() {
 }
 
 GameLayer::GameLayer()
-    : game_(PlaceCardArea(), HandCardArea(), PyramidGame::Options{false, true, true}),
+    : game_(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, true}),
       winRecorder_(WinRecorder::deviceToday, UndoManager::share()) {
     addObservers();
 }
@@ -201,6 +204,7 @@ void GameLayer::startGame(InitGameType type) {
     resetGame();
     cardManager_.setInitGameType(type);
     cardManager_.init();
+    game_.setRules(cardManager_.rules());
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
     dealAndShow();
     LevelReport::reportLevelStarted(type, challengeDayIndex());
@@ -216,6 +220,7 @@ void GameLayer::startDealOfCode(const DealDeck& deal) {
     kind_ = INIT_NEW_GAME;
     store()->setBool(keys::kIsDraw3, deal.drawThree);
     cardManager_.initDeal(deal);
+    game_.setRules(cardManager_.rules());
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
     dealAndShow();
     LevelReport::reportLevelStarted(INIT_NEW_GAME, challengeDayIndex());
@@ -242,6 +247,7 @@ void GameLayer::msgReplayCallBack(intptr_t) {
     kind_ = INIT_REPLAY;
     cardManager_.setInitGameType(INIT_REPLAY);
     cardManager_.init();
+    game_.setRules(cardManager_.rules());
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
     dealAndShow();
     AdsCtrl::tryToPreGameAds();
@@ -291,9 +297,10 @@ void GameLayer::flipCard() {
     // A won game turns nothing, even while its last cards still fly off.
     GameChange change;
     if (handArea_ != nullptr && !game_.isWin()) {
-        game_.setDrawThree(store()->getBool(keys::kIsDraw3, false));
         change = game_.turnStock();
     }
+    // The stock is empty and the rules allow no more recycles.
+    if (change.refused) SoundCtrl::playSound(kRefusedSound);
     if (!change) {
         inputOn_ = true;
         return;

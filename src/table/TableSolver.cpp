@@ -54,7 +54,7 @@ bool samePosition(const SolverPosition& a, const SolverPosition& b) {
         for (size_t i = 0; i < a.rows[r].size(); ++i)
             if (!(a.rows[r][i] == b.rows[r][i]) || a.rows[r][i].area_id != b.rows[r][i].area_id) return false;
     }
-    return a.stock == b.stock && a.waste == b.waste;
+    return a.stock == b.stock && a.waste == b.waste && a.recyclesUsed == b.recyclesUsed;
 }
 
 engine::RefPtr<STLabelBMFont> makeLabel(const std::string& text, bool shadow) {
@@ -94,18 +94,17 @@ bool TableSolver::init() {
 void TableSolver::readOptions() {
     signOn_ = store()->getBool(keys::kIsWinnableSign, keys::kDefaultIsWinnableSign);
     solverHintOn_ = store()->getBool(keys::kIsSolverHint, keys::kDefaultIsSolverHint);
-    const bool drawThree = store()->getBool(keys::kIsDraw3, false);
-    // Another draw mode is another question about the same cards.
-    if (drawThree != drawThree_) {
-        drawThree_ = drawThree;
-        asked_.reset();
-        lastKnown_ = SolverVerdict::Unknown;
-    }
     if (!signOn_ && notice_ == Notice::NoWinningLine) hideNotice();
     showSign(answered_ ? answer_.verdict : SolverVerdict::Unknown);
 }
 
 void TableSolver::follow(const PyramidGame& game, bool tableReady) {
+    // Other rules are another question about the same cards.
+    if (!(game.rules() == rules_)) {
+        rules_ = game.rules();
+        asked_.reset();
+        lastKnown_ = SolverVerdict::Unknown;
+    }
     takeAnswers(game);
     if (!asked_ || !samePosition(*asked_, game.position())) positionChanged(game);
     if (undosDue_ > 0 && tableReady) {
@@ -129,8 +128,8 @@ void TableSolver::positionChanged(const PyramidGame& game) {
         lastKnown_ = SolverVerdict::Unknown;
         return;
     }
-    askedTicket_ = checker_.ask(*asked_, drawCount());
-    if (undosDue_ == 0 && DeadEnd::noMovesLeft(game.place(), game.hand(), drawThree_))
+    askedTicket_ = checker_.ask(*asked_, rules_.solverRules());
+    if (undosDue_ == 0 && game.noMovesLeft())
         showNotice(Notice::NoMovesLeft);
 }
 
@@ -151,7 +150,7 @@ void TableSolver::takeAnswers(const PyramidGame& game) {
             // A move has lost the game: ask how far back it could still be won.
             if (answer.verdict == SolverVerdict::Unwinnable && lastKnown_ == SolverVerdict::Winnable &&
                 signOn_ && !lostSaid_ && undosDue_ == 0) {
-                lastWinnableTicket_ = checker_.askLastWinnable(UndoTrail::positionsBack(game), drawCount());
+                lastWinnableTicket_ = checker_.askLastWinnable(UndoTrail::positionsBack(game), rules_.solverRules());
                 lastWinnableFor_ = askedTicket_;
             }
             if (answer.verdict != SolverVerdict::Unknown) lastKnown_ = answer.verdict;
@@ -167,8 +166,8 @@ void TableSolver::takeAnswers(const PyramidGame& game) {
 void TableSolver::askAboutPlainHint(const PyramidGame& game) {
     const TipInfo plain = game.hint();
     if (!solverHintOn_ || TipManager::isInvalidTipInfo(plain)) return;
-    PyramidGame after(game.place(), game.hand(), PyramidGame::Options{drawThree_, false, false});
-    if (after.apply(plain)) plainTicket_ = checker_.ask(after.position(), drawCount());
+    PyramidGame after = game.sandbox();
+    if (after.apply(plain)) plainTicket_ = checker_.ask(after.position(), rules_.solverRules());
 }
 
 TipInfo TableSolver::hintFor(const PyramidGame& game) const {

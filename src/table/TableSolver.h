@@ -22,8 +22,8 @@ class STLabelBMFont;
 // winning line, which the hint shows when the player wants winning hints.
 //
 // The sign and the lost notice follow "st_is_winnable_sign", the hints "st_is_solver_hint"
-// (both on by default); the options board posts kOptionsChanged when either, or the draw mode,
-// changes.
+// (both on by default); the options board posts kOptionsChanged when either changes. The
+// questions follow the running game's rules.
 class TableSolver : public engine::Node {
 public:
     enum class Notice { None, NoWinningLine, NoMovesLeft };
@@ -82,12 +82,11 @@ private:
     void showNotice(Notice notice);
     void hideNotice();
     void addNoticeButton(const char* key, float x, float y, float width, const std::function<void()>& action);
-    [[nodiscard]] int drawCount() const { return drawThree_ ? 3 : 1; }
 
     WinnabilityChecker checker_;
     bool signOn_ = true;
     bool solverHintOn_ = true;
-    bool drawThree_ = false;
+    GameRules rules_;  // the running game's
 
     std::optional<SolverPosition> asked_;  // the position of the last question
     uint64_t askedTicket_ = 0;

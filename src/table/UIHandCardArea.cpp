@@ -119,7 +119,7 @@ PyramidGame& UIHandCardArea::game() {
     if (!ownGame_) {
         syncData();
         ownGame_ =
-            std::make_unique<PyramidGame>(PlaceCardArea(), area_, PyramidGame::Options{false, false, true});
+            std::make_unique<PyramidGame>(PlaceCardArea(), area_, PyramidGame::Options{GameRules(), false, true});
     }
     return *ownGame_;
 }
@@ -127,7 +127,7 @@ PyramidGame& UIHandCardArea::game() {
 void UIHandCardArea::flipCard() {
     if (stock_ == nullptr) return;
     PyramidGame& played = game();
-    played.setDrawThree(engine::SettingsStore::share()->getBool(SettingsKeys::kIsDraw3, false));
+    played.setRules(GameRules::chosen());
     showTurn(played.turnStock());
 }
 

@@ -80,8 +80,9 @@ void expectFreshDeal(const CardDataManager& m) {
     EXPECT_EQ(distinct.size(), 52u);
 }
 
-bool solverWins(const CardDataManager& m, bool drawThree) {
-    PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
+// Under the rules the deal was made for.
+bool solverWins(const CardDataManager& m) {
+    PyramidSolver solver(m.rules().solverRules());
     return solver.solve(m.getPlaceCardArea(), m.getHandCardArea()).verdict == SolverVerdict::Winnable;
 }
 
@@ -240,7 +241,8 @@ TEST_F(CardDataManagerTest, WinningDealsAreGivenAStockThatCanBeWonInTheChosenDra
             deal(game % 3 == 2 ? INIT_CHALLENGE : INIT_WIN_DEAL);
             const std::string pyramid = dealStringOf(manager_.getPlaceCardArea());
             if (pyramid == unproven[0] || pyramid == unproven[1]) continue;
-            EXPECT_TRUE(solverWins(manager_, drawThree));
+            EXPECT_EQ(manager_.rules(), game % 3 == 2 ? GameRules() : GameRules(drawThree));
+            EXPECT_TRUE(solverWins(manager_));
             ++checked;
         }
     }
@@ -273,46 +275,42 @@ CardQueue stockDrawnAfter(const PlaceCardArea& pyramid) {
     return CardQueue(drawFrom(deck, 24));
 }
 
-SolverVerdict checkedVerdict(const PlaceCardArea& pyramid, const CardQueue& stock) {
-    PyramidSolver solver(SolverRules{3, SolverRules::kUnlimited},
-                         SolverLimits{CardDataManager::kStockCheckStates, 0, 18});
+SolverVerdict checkedVerdict(const PlaceCardArea& pyramid, const CardQueue& stock, const GameRules& rules) {
+    PyramidSolver solver(rules.solverRules(), SolverLimits{CardDataManager::kStockCheckStates, 0, 18});
     HandCardArea hand;
     hand.init(stock, CardQueue());
     return solver.solve(pyramid, hand).verdict;
 }
 
-TEST_F(CardDataManagerTest, AChallengeStockThatCannotBeWonIsDealtAgainFromTheSameCards) {
-    // Challenge dates whose deals are lost in draw three with a few of their stocks (table
-    // entries 152, 347 and 487, found by trying many stocks); most stocks win them.
-    const MyDate hardDates[] = {{2017, 5, 18}, {2017, 11, 27}, {2018, 4, 12}};
-    store()->setBool(keys::kIsDraw3, true);
+// Three cards a turn and one recycle: many stocks of a table pyramid lose, most win. (A daily
+// challenge is dealt under the default rules, where the stock's order decides nothing.)
+TEST_F(CardDataManagerTest, AWinningDealsStockThatCannotBeWonIsDealtAgainFromTheSameCards) {
+    const GameRules rules(true, 1);
+    rules.choose();
+    store()->setInt(keys::kNewGameNum, 5);
     int kept = 0;
     int redealt = 0;
-    for (const MyDate& date : hardDates) {
-        for (unsigned seed = 1; seed <= 100 && (kept < 2 || redealt < 2); ++seed) {
-            SCOPED_TRACE(testing::Message()
-                         << date.year << "-" << date.month << "-" << date.day << ", seed " << seed);
-            store()->setInt(keys::kLastChallengeYear, date.year);
-            store()->setInt(keys::kLastChallengeMonth, date.month);
-            store()->setInt(keys::kLastChallengeDay, date.day);
-            GameRandom::seedShared(seed);
-            deal(INIT_CHALLENGE);
-            const PlaceCardArea pyramid = manager_.getPlaceCardArea();
+    for (unsigned seed = 1; seed <= 40 && (kept < 2 || redealt < 2); ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        GameRandom::seedShared(seed);
+        deal(INIT_WIN_DEAL);
+        const PlaceCardArea pyramid = manager_.getPlaceCardArea();
 
-            // The first stock stands when it can be won; otherwise the next ones are drawn
-            // with the same generator until one can.
-            GameRandom::seedShared(seed);
-            CardQueue expected = stockDrawnAfter(pyramid);
-            int stocks = 1;
-            while (checkedVerdict(pyramid, expected) != SolverVerdict::Winnable &&
-                   stocks < CardDataManager::kMaxStockDeals) {
-                expected = stockDrawnAfter(pyramid);
-                ++stocks;
-            }
-            ASSERT_EQ(manager_.getHandCardArea().getClosedQueue().cards, expected.cards);
-            EXPECT_EQ(checkedVerdict(pyramid, expected), SolverVerdict::Winnable);
-            (stocks == 1 ? kept : redealt) += 1;
+        // The first stock stands when it can be won; otherwise the next ones are drawn with the
+        // same generator until one can (after the draws of the winning rate and the table entry).
+        GameRandom::seedShared(seed);
+        (void)GameRandom::shared().below(100);
+        (void)GameRandom::shared().below(DealTable::kGameDeals);
+        CardQueue expected = stockDrawnAfter(pyramid);
+        int stocks = 1;
+        while (checkedVerdict(pyramid, expected, rules) != SolverVerdict::Winnable &&
+               stocks < CardDataManager::kMaxStockDeals) {
+            expected = stockDrawnAfter(pyramid);
+            ++stocks;
         }
+        if (checkedVerdict(pyramid, expected, rules) != SolverVerdict::Winnable) continue;  // another pyramid
+        ASSERT_EQ(manager_.getHandCardArea().getClosedQueue().cards, expected.cards);
+        (stocks == 1 ? kept : redealt) += 1;
     }
     EXPECT_GE(kept, 2);
     EXPECT_GE(redealt, 2);

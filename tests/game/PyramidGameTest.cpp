@@ -24,7 +24,7 @@ std::string waste(const PyramidGame& d) { return text(d.hand().getOpenQueue()); 
 }  // namespace
 
 TEST(PyramidGameTest, TurningThreeFromAStockOfTwoMovesBothAndTheNextTurnRecycles) {
-    PyramidGame driver(pyramid({}), hand("2S 3S", "9D"), {.drawThree = true});
+    PyramidGame driver(pyramid({}), hand("2S 3S", "9D"), {.rules = GameRules(true)});
     ASSERT_TRUE(driver.turnStock());
     EXPECT_EQ(stock(driver), "");
     EXPECT_EQ(waste(driver), "9D 3S 2S");
@@ -131,7 +131,7 @@ TEST(PyramidGameTest, APersistentGameSavesItsPositionWithItsNumbersAfterEveryAct
     auto* files = engine::FileSystem::share();
     const std::string writable = files->writablePath();
     files->setWritablePath(dir.path());
-    PyramidGame game(pyramid({"", "", "", "", "", "", "5S 9C"}), hand("4D", "8H"), {.persist = true});
+    PyramidGame game(pyramid({"", "", "", "", "", "", "5S 9C"}), hand("4D", "8H"), {.rules = GameRules(), .persist = true});
     ASSERT_TRUE(game.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
     auto* store = engine::SettingsStore::share();
     EXPECT_EQ(store->getInt(SettingsKeys::kScoreOfLastGame, 0), 10);

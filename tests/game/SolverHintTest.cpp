@@ -45,39 +45,50 @@ TEST(SolverHintTest, EveryStepOfTheSolverBecomesAHintTheGameCanPlay) {
     for (const auto& c : cases) EXPECT_EQ(SolverHint::tipOf(c.move, place), c.tip) << c.name;
 }
 
-TEST(DeadEndTest, AGameStopsOnlyWhenNoTurnOfTheStockEverBringsAMove) {
+TEST(DeadEndTest, AGameStopsOnlyWhenNoTurnTheRulesAllowEverBringsAMove) {
+    const GameRules drawOne(false), drawThree(true), noRecycle(false, 0), oneRecycle(false, 1);
     const struct {
         const char* name;
         PlaceCardArea place;
         HandCardArea hand;
-        bool drawThree;
+        GameRules rules;
+        int recyclesUsed;
         bool stopped;
     } cases[] = {
         {"a pair in the pyramid", handbuilt::pyramid({"", "", "", "", "", "", "9H 4C"}),
-         handbuilt::hand("", ""), false, false},
+         handbuilt::hand("", ""), drawOne, 0, false},
         {"a King alone", handbuilt::pyramid({"", "", "", "", "", "", "KH 4C"}), handbuilt::hand("", ""),
-         false, false},
+         drawOne, 0, false},
         {"nothing pairs and nothing to turn", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
-         handbuilt::hand("", ""), false, true},
+         handbuilt::hand("", ""), drawOne, 0, true},
         {"the waste top pairs with the stock top", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
-         handbuilt::hand("2S 6D", "AS 7C"), false, false},
+         handbuilt::hand("2S 6D", "AS 7C"), drawOne, 0, false},
         {"the partner lies deep in the stock", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
-         handbuilt::hand("4D 2S 2D 2C", "3S"), false, false},
+         handbuilt::hand("4D 2S 2D 2C", "3S"), drawOne, 0, false},
         {"the partner lies deep in the waste", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
-         handbuilt::hand("2C", "8D 2S 2D"), false, false},
+         handbuilt::hand("2C", "8D 2S 2D"), drawOne, 0, false},
         {"a covered card's partner does not count", handbuilt::pyramid({"", "", "", "", "", "8S", "9H 6C"}),
-         handbuilt::hand("5H 2S", "3S"), false, true},
+         handbuilt::hand("5H 2S", "3S"), drawOne, 0, true},
         // Three at a time from "2S 4D 2D" (top last: 2D, 4D, 2S turned together) the Four
         // never lies on top; one at a time it does.
         {"draw three never shows the middle card", handbuilt::pyramid({"", "", "", "", "", "", "9H 6C"}),
-         handbuilt::hand("2S 4D 2D", ""), true, true},
+         handbuilt::hand("2S 4D 2D", ""), drawThree, 0, true},
         {"draw one shows every card", handbuilt::pyramid({"", "", "", "", "", "", "9H 6C"}),
-         handbuilt::hand("2S 4D 2D", ""), false, false},
+         handbuilt::hand("2S 4D 2D", ""), drawOne, 0, false},
         {"a won game is not stopped", handbuilt::pyramid({"", "", "", "", "", "", ""}),
-         handbuilt::hand("2S", ""), false, false},
+         handbuilt::hand("2S", ""), drawOne, 0, false},
+        // Under a limit the partner buried in the waste comes back only by a recycle.
+        {"the partner in the waste, no recycle allowed", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("2C", "8D 2S 2D"), noRecycle, 0, true},
+        {"the partner in the waste, a recycle left", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("2C", "8D 2S 2D"), oneRecycle, 0, false},
+        {"the partner in the waste, the recycle used", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("2C", "8D 2S 2D"), oneRecycle, 1, true},
+        {"the partner still in the stock, no recycle", handbuilt::pyramid({"", "", "", "", "", "", "9H 5C"}),
+         handbuilt::hand("8D 2C", "2S 2D"), noRecycle, 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DeadEnd::noMovesLeft(c.place, c.hand, c.drawThree), c.stopped) << c.name;
+        EXPECT_EQ(DeadEnd::noMovesLeft(c.place, c.hand, c.rules, c.recyclesUsed), c.stopped) << c.name;
 }
 
 }  // namespace

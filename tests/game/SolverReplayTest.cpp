@@ -74,7 +74,7 @@ SolverVerdict solveAndReplay(const Deal& deal, bool drawThree, const std::string
     PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
     const SolverResult result = solver.solve(deal.place, deal.hand);
     if (result.verdict != SolverVerdict::Winnable) return result.verdict;
-    PyramidGame driver(deal.place, deal.hand, PyramidGame::Options{drawThree, false});
+    PyramidGame driver(deal.place, deal.hand, PyramidGame::Options{GameRules(drawThree), false});
     for (size_t i = 0; i < result.moves.size(); ++i) {
         const std::string why = play(driver, result.moves[i]);
         EXPECT_EQ(why, "") << name << ", step " << i << " (" << moveText(result.moves[i]) << ")";
@@ -121,7 +121,7 @@ TEST(SolverReplayTest, AGameHalfPlayedOnTheDriverIsFinishedFromWhereItStands) {
             PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
             const SolverResult first = solver.solve(start.place, start.hand);
             if (first.verdict != SolverVerdict::Winnable) continue;
-            PyramidGame driver(start.place, start.hand, PyramidGame::Options{drawThree, false});
+            PyramidGame driver(start.place, start.hand, PyramidGame::Options{GameRules(drawThree), false});
             for (size_t i = 0; i < first.moves.size() / 2; ++i) ASSERT_EQ(play(driver, first.moves[i]), "");
             Deal middle{driver.place(), driver.hand()};
             EXPECT_EQ(solveAndReplay(middle, drawThree, "seed " + std::to_string(seed) + " from the middle"),

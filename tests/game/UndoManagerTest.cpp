@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(UndoTest, UndoOfAThreeCardTurnReturnsThemToTheStockInTheirOldOrder) {
-    PyramidGame driver(pyramid({}), hand("2S 3S 4S 5S 6S", "9D"), {.drawThree = true});
+    PyramidGame driver(pyramid({}), hand("2S 3S 4S 5S 6S", "9D"), {.rules = GameRules(true)});
     ASSERT_TRUE(driver.turnStock());
     ASSERT_EQ(waste(driver), "9D 6S 5S 4S");
     ASSERT_TRUE(driver.undo());
@@ -99,7 +99,7 @@ TEST_F(UndoTest, UndoOfAOneCardTurnReturnsOneCard) {
 TEST_F(UndoTest, UndoOfATwoCardTurnTakesBackThatTurnOnly) {
     // Draw three with five cards: the second turn moves two, and its record must not be
     // mistaken for a pair that takes the record below it along.
-    PyramidGame driver(pyramid({}), hand("2S 3S 4S 5S 6S", ""), {.drawThree = true});
+    PyramidGame driver(pyramid({}), hand("2S 3S 4S 5S 6S", ""), {.rules = GameRules(true)});
     ASSERT_TRUE(driver.turnStock());
     ASSERT_TRUE(driver.turnStock());
     ASSERT_EQ(stock(driver), "");

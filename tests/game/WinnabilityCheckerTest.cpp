@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "game/DealCode.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-PyramidGame randomGame(uint64_t seed, bool drawThree) {
+PyramidGame randomGame(uint64_t seed, const GameRules& rules) {
+    const bool drawThree = rules.drawThree();
     GameRandom random(seed);
     std::vector<Card> deck = StockTrials::fullDeck();
     random.shuffle(deck);
@@ -19,12 +21,10 @@ PyramidGame randomGame(uint64_t seed, bool drawThree) {
     PlaceCardArea place;
     HandCardArea hand;
     deal.toAreas(place, hand);
-    return PyramidGame(place, hand, PyramidGame::Options{drawThree, false});
+    return PyramidGame(place, hand, PyramidGame::Options{rules, false});
 }
 
-SolverPosition positionOf(const PyramidGame& game) {
-    return SolverPosition::fromAreas(game.place(), game.hand());
-}
+SolverPosition positionOf(const PyramidGame& game) { return game.position(); }
 
 // The same cards in the same places.
 bool samePosition(const SolverPosition& a, const SolverPosition& b) {
@@ -33,14 +33,26 @@ bool samePosition(const SolverPosition& a, const SolverPosition& b) {
         for (size_t i = 0; i < a.rows[r].size(); ++i)
             if (!(a.rows[r][i] == b.rows[r][i]) || a.rows[r][i].area_id != b.rows[r][i].area_id) return false;
     }
-    return a.stock == b.stock && a.waste == b.waste;
+    return a.stock == b.stock && a.waste == b.waste && a.recyclesUsed == b.recyclesUsed;
 }
 
-int drawCountOf(bool drawThree) { return drawThree ? 3 : 1; }
+// Every rule set a player can choose.
+std::vector<GameRules> everyRuleSet() {
+    std::vector<GameRules> all;
+    for (int code = 0; code < GameRules::kCount; ++code) all.push_back(*GameRules::fromCode(code));
+    return all;
+}
+
+std::string nameOf(const GameRules& rules) {
+    return "draw " + std::to_string(rules.drawCount()) + ", recycles " +
+           (rules.unlimited() ? std::string("unlimited") : std::to_string(rules.recycleLimit()));
+}
+
+const GameRules kDrawOne(false), kDrawThree(true);
 
 // The one answer an inline question leaves.
-WinnabilityAnswer answerNow(WinnabilityChecker& checker, const SolverPosition& position, int drawCount) {
-    const uint64_t ticket = checker.ask(position, drawCount);
+WinnabilityAnswer answerNow(WinnabilityChecker& checker, const SolverPosition& position, const GameRules& rules) {
+    const uint64_t ticket = checker.ask(position, rules.solverRules());
     const std::vector<WinnabilityAnswer> answers = checker.collect();
     EXPECT_EQ(answers.size(), 1u);
     if (answers.empty()) return {};
@@ -48,27 +60,29 @@ WinnabilityAnswer answerNow(WinnabilityChecker& checker, const SolverPosition& p
     return answers.front();
 }
 
-// A referee with the solver's full default budget, apart from the checker's own solver.
-SolverVerdict refereeVerdict(const SolverPosition& position, int drawCount) {
-    static PyramidSolver drawOne(SolverRules{1, SolverRules::kUnlimited});
-    static PyramidSolver drawThree(SolverRules{3, SolverRules::kUnlimited});
-    return (drawCount == 3 ? drawThree : drawOne).solve(position).verdict;
+// A referee with ten times the checker's budget, apart from the checker's own solver.
+SolverVerdict refereeVerdict(const SolverPosition& position, const GameRules& rules) {
+    static std::map<int, std::unique_ptr<PyramidSolver>> solvers;
+    auto& solver = solvers[rules.code()];
+    if (!solver)
+        solver = std::make_unique<PyramidSolver>(
+            rules.solverRules(), SolverLimits{10 * WinnabilityChecker::kStatesPerQuestion, 0, 18});
+    return solver->solve(position).verdict;
 }
 
-TEST(WinnabilityCheckerTest, AgreesWithTheSolverOnEveryPositionOfRandomPlay) {
-    for (const bool drawThree : {false, true}) {
-        SCOPED_TRACE(drawThree ? "draw three" : "draw one");
-        const int draw = drawCountOf(drawThree);
+TEST(WinnabilityCheckerTest, AgreesWithTheSolverOnEveryPositionOfRandomPlayUnderEveryRuleSet) {
+    for (const GameRules& rules : everyRuleSet()) {
+        SCOPED_TRACE(nameOf(rules));
         WinnabilityChecker checker(WinnabilityChecker::Mode::Inline);
-        int decided = 0, undecided = 0, lost = 0, justLost = 0;
+        int decided = 0, undecided = 0, lost = 0, justLost = 0, afterRecycle = 0;
         for (uint64_t seed = 1; seed <= 8; ++seed) {
-            PyramidGame game = randomGame(seed, drawThree);
+            PyramidGame game = randomGame(seed, rules);
             GameRandom random(seed * 7919);
             SolverVerdict before = SolverVerdict::Unknown;
             for (int step = 0; step < 120; ++step) {
                 const SolverPosition position = positionOf(game);
-                const WinnabilityAnswer answer = answerNow(checker, position, draw);
-                const SolverVerdict truth = refereeVerdict(position, draw);
+                const WinnabilityAnswer answer = answerNow(checker, position, rules);
+                const SolverVerdict truth = refereeVerdict(position, rules);
                 ASSERT_NE(truth, SolverVerdict::Unknown);
                 if (answer.verdict == SolverVerdict::Unknown) {
                     ++undecided;
@@ -79,40 +93,46 @@ TEST(WinnabilityCheckerTest, AgreesWithTheSolverOnEveryPositionOfRandomPlay) {
                 EXPECT_EQ(answer.firstMove.has_value(),
                           answer.verdict == SolverVerdict::Winnable && !game.isWin());
                 lost += truth == SolverVerdict::Unwinnable ? 1 : 0;
+                afterRecycle += game.recyclesUsed() > 0 ? 1 : 0;
                 justLost += before == SolverVerdict::Winnable && truth == SolverVerdict::Unwinnable ? 1 : 0;
                 before = truth;
                 if (game.isWin() || !RandomPlay::playOne(game, random)) break;
             }
         }
-        // The sample must hold both verdicts and the move that lost a game, and the budget
-        // must decide nearly every position of a game under way.
-        EXPECT_GT(justLost, 2);
+        // The sample must hold both verdicts and the move that lost a game (without recycles
+        // most deals are lost from the start), and the budget must decide nearly every
+        // position of a game under way.
+        EXPECT_GE(justLost, rules.recycleLimit() == 0 ? 1 : 3);
         EXPECT_GT(lost, 50);
         EXPECT_GT(decided, 20 * undecided);
+        // and positions after a recycle, where the recycles left matter.
+        if (rules.recycleLimit() != 0) {
+            EXPECT_GT(afterRecycle, 10);
+        }
     }
 }
 
 TEST(WinnabilityCheckerTest, APositionBeyondTheBudgetIsAnsweredUnknown) {
     WinnabilityChecker tiny(WinnabilityChecker::Mode::Inline, 1);
-    const WinnabilityAnswer answer = answerNow(tiny, positionOf(randomGame(3, false)), 1);
+    const WinnabilityAnswer answer = answerNow(tiny, positionOf(randomGame(3, kDrawOne)), kDrawOne);
     EXPECT_EQ(answer.verdict, SolverVerdict::Unknown);
     EXPECT_FALSE(answer.firstMove.has_value());
 }
 
 TEST(WinnabilityCheckerTest, TheWorkerAnswersTheNewestQuestionAndTagsEveryAnswer) {
     // The positions of one game, each with its verdict from an inline checker.
-    PyramidGame game = randomGame(5, true);
+    PyramidGame game = randomGame(5, kDrawThree);
     GameRandom random(99);
     std::vector<SolverPosition> positions;
     for (int i = 0; i < 40 && RandomPlay::playOne(game, random); ++i) positions.push_back(positionOf(game));
     WinnabilityChecker inlineChecker(WinnabilityChecker::Mode::Inline);
     std::vector<SolverVerdict> verdicts;
-    for (const SolverPosition& p : positions) verdicts.push_back(answerNow(inlineChecker, p, 3).verdict);
+    for (const SolverPosition& p : positions) verdicts.push_back(answerNow(inlineChecker, p, kDrawThree).verdict);
 
     WinnabilityChecker worker;
     // One at a time: each answer comes back with its own ticket.
     for (size_t i = 0; i < 5; ++i) {
-        const uint64_t ticket = worker.ask(positions[i], 3);
+        const uint64_t ticket = worker.ask(positions[i], kDrawThree.solverRules());
         worker.waitUntilIdle();
         const std::vector<WinnabilityAnswer> answers = worker.collect();
         ASSERT_EQ(answers.size(), 1u);
@@ -123,7 +143,7 @@ TEST(WinnabilityCheckerTest, TheWorkerAnswersTheNewestQuestionAndTagsEveryAnswer
     // the newest is always answered, and every answer names the position it belongs to.
     std::map<uint64_t, size_t> asked;
     uint64_t newest = 0;
-    for (size_t i = 0; i < positions.size(); ++i) asked[newest = worker.ask(positions[i], 3)] = i;
+    for (size_t i = 0; i < positions.size(); ++i) asked[newest = worker.ask(positions[i], kDrawThree.solverRules())] = i;
     worker.waitUntilIdle();
     const std::vector<WinnabilityAnswer> answers = worker.collect();
     ASSERT_FALSE(answers.empty());
@@ -138,35 +158,36 @@ TEST(WinnabilityCheckerTest, TheWorkerAnswersTheNewestQuestionAndTagsEveryAnswer
     }
     EXPECT_TRUE(worker.collect().empty());
     // Questions still waiting when the table goes away are dropped; the checker closes at once.
-    for (const SolverPosition& p : positions) worker.ask(p, 3);
+    for (const SolverPosition& p : positions) worker.ask(p, kDrawThree.solverRules());
 }
 
 // Plays random moves until the game, winnable at the deal, can no longer be won; false when
 // the game ran out of moves or was won first.
-bool playUntilLost(PyramidGame& game, GameRandom& random, int draw) {
-    if (refereeVerdict(positionOf(game), draw) != SolverVerdict::Winnable) return false;
+bool playUntilLost(PyramidGame& game, GameRandom& random, const GameRules& rules) {
+    if (refereeVerdict(positionOf(game), rules) != SolverVerdict::Winnable) return false;
     for (int step = 0; step < 200; ++step) {
         if (!RandomPlay::playOne(game, random) || game.isWin()) return false;
-        if (refereeVerdict(positionOf(game), draw) == SolverVerdict::Unwinnable) return true;
+        if (refereeVerdict(positionOf(game), rules) == SolverVerdict::Unwinnable) return true;
     }
     return false;
 }
 
 TEST(WinnabilityCheckerTest, TheLastWinnablePositionIsFoundAndNoMoreIsUndone) {
     int checked = 0;
-    for (const bool drawThree : {false, true}) {
-        const int draw = drawCountOf(drawThree);
+    // Without a limit and with one: under a limit the way back may undo a recycle.
+    for (const GameRules& rules : {kDrawOne, kDrawThree, GameRules::classic(), GameRules(true, 1)}) {
         WinnabilityChecker checker(WinnabilityChecker::Mode::Inline);
-        for (uint64_t seed = 1; seed <= 30 && checked < 8 * (drawThree ? 2 : 1); ++seed) {
-            PyramidGame game = randomGame(seed, drawThree);
+        int found = 0;
+        for (uint64_t seed = 1; seed <= 40 && found < 4; ++seed) {
+            PyramidGame game = randomGame(seed, rules);
             GameRandom random(seed + 1000);
-            if (!playUntilLost(game, random, draw)) continue;
+            if (!playUntilLost(game, random, rules)) continue;
             // A few more careless moves, so that the way back is longer than one step.
             for (int i = 0; i < 5; ++i) RandomPlay::playOne(game, random);
-            SCOPED_TRACE("seed " + std::to_string(seed) + (drawThree ? ", draw three" : ", draw one"));
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", " + nameOf(rules));
 
             const std::vector<SolverPosition> trail = UndoTrail::positionsBack(game);
-            const uint64_t ticket = checker.askLastWinnable(trail, draw);
+            const uint64_t ticket = checker.askLastWinnable(trail, rules.solverRules());
             const std::vector<WinnabilityAnswer> answers = checker.collect();
             ASSERT_EQ(answers.size(), 1u);
             EXPECT_EQ(answers[0].ticket, ticket);
@@ -175,30 +196,31 @@ TEST(WinnabilityCheckerTest, TheLastWinnablePositionIsFoundAndNoMoreIsUndone) {
             const int steps = answers[0].undoSteps;
             ASSERT_GE(steps, 1);
             ASSERT_LT(steps, static_cast<int>(trail.size()));
-            EXPECT_EQ(refereeVerdict(trail[static_cast<size_t>(steps)], draw), SolverVerdict::Winnable);
-            EXPECT_EQ(refereeVerdict(trail[static_cast<size_t>(steps - 1)], draw), SolverVerdict::Unwinnable)
+            EXPECT_EQ(refereeVerdict(trail[static_cast<size_t>(steps)], rules), SolverVerdict::Winnable);
+            EXPECT_EQ(refereeVerdict(trail[static_cast<size_t>(steps - 1)], rules), SolverVerdict::Unwinnable)
                 << "one step less would have been enough";
             // Undoing on the game itself passes through the positions of the trail, one press each.
             for (int i = 1; i <= steps; ++i) {
                 ASSERT_TRUE(static_cast<bool>(game.undo()));
                 EXPECT_TRUE(samePosition(positionOf(game), trail[static_cast<size_t>(i)])) << "press " << i;
             }
-            EXPECT_EQ(refereeVerdict(positionOf(game), draw), SolverVerdict::Winnable);
-            ++checked;
+            EXPECT_EQ(refereeVerdict(positionOf(game), rules), SolverVerdict::Winnable);
+            ++found;
         }
+        checked += found;
     }
-    EXPECT_GE(checked, 10);
+    EXPECT_GE(checked, 12);
 }
 
 TEST(WinnabilityCheckerTest, AGameLostFromTheDealHasNoWinnablePositionToGoBackTo) {
     WinnabilityChecker checker(WinnabilityChecker::Mode::Inline);
     int checked = 0;
     for (uint64_t seed = 1; seed <= 40 && checked < 3; ++seed) {
-        PyramidGame game = randomGame(seed, true);
-        if (refereeVerdict(positionOf(game), 3) != SolverVerdict::Unwinnable) continue;
+        PyramidGame game = randomGame(seed, kDrawThree);
+        if (refereeVerdict(positionOf(game), kDrawThree) != SolverVerdict::Unwinnable) continue;
         GameRandom random(seed);
         for (int i = 0; i < 10; ++i) RandomPlay::playOne(game, random);
-        checker.askLastWinnable(UndoTrail::positionsBack(game), 3);
+        checker.askLastWinnable(UndoTrail::positionsBack(game), kDrawThree.solverRules());
         const std::vector<WinnabilityAnswer> answers = checker.collect();
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].verdict, SolverVerdict::Unwinnable);
@@ -208,20 +230,19 @@ TEST(WinnabilityCheckerTest, AGameLostFromTheDealHasNoWinnablePositionToGoBackTo
     EXPECT_EQ(checked, 3);
 }
 
-TEST(WinnabilityCheckerTest, FollowingTheHintOfTheWinningLineWinsTheGame) {
-    int won = 0;
-    for (const bool drawThree : {false, true}) {
-        const int draw = drawCountOf(drawThree);
+TEST(WinnabilityCheckerTest, FollowingTheHintOfTheWinningLineWinsTheGameUnderEveryRuleSet) {
+    for (const GameRules& rules : everyRuleSet()) {
+        int won = 0;
         WinnabilityChecker checker(WinnabilityChecker::Mode::Inline);
-        for (uint64_t seed = 1; seed <= 12; ++seed) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + (drawThree ? ", draw three" : ", draw one"));
-            PyramidGame game = randomGame(seed, drawThree);
+        for (uint64_t seed = 1; seed <= 120 && won < 3; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", " + nameOf(rules));
+            PyramidGame game = randomGame(seed, rules);
             // Half the games start from a position reached by a few random moves.
             GameRandom random(seed);
             for (int i = 0; i < static_cast<int>(seed % 2) * 6; ++i) RandomPlay::playOne(game, random);
-            if (answerNow(checker, positionOf(game), draw).verdict != SolverVerdict::Winnable) continue;
+            if (answerNow(checker, positionOf(game), rules).verdict != SolverVerdict::Winnable) continue;
             for (int step = 0; step < 300 && !game.isWin(); ++step) {
-                const WinnabilityAnswer answer = answerNow(checker, positionOf(game), draw);
+                const WinnabilityAnswer answer = answerNow(checker, positionOf(game), rules);
                 ASSERT_EQ(answer.verdict, SolverVerdict::Winnable) << "step " << step;
                 ASSERT_TRUE(answer.firstMove.has_value());
                 const TipInfo tip = SolverHint::tipOf(*answer.firstMove, game.place());
@@ -231,8 +252,8 @@ TEST(WinnabilityCheckerTest, FollowingTheHintOfTheWinningLineWinsTheGame) {
             EXPECT_TRUE(game.isWin());
             ++won;
         }
+        EXPECT_EQ(won, 3) << nameOf(rules);
     }
-    EXPECT_GE(won, 10);
 }
 
 }  // namespace

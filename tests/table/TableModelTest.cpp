@@ -99,7 +99,7 @@ TEST_P(TableAgainstModelTest, ASolutionPlayedByTouchKeepsTheTableTheModelAndTheF
     startTable();  // the first launch deals a winning deal
     step(kDealFrames);
     ASSERT_EQ(model().place().cardCount(), 28);
-    PyramidGame shadow(model().place(), model().hand(), PyramidGame::Options{drawThree, false, false});
+    PyramidGame shadow(model().place(), model().hand(), PyramidGame::Options{GameRules(drawThree), false, false});
     compare(shadow, "dealt");
 
     PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
