@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -29,16 +30,50 @@ TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST(FileSystem, AWriteThatCannotStartReportsFailureAndKeepsTheOldFile) {
+// The names in a folder, for checking that no temporary is left behind.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileSystem, AWriteThatCannotLandReportsFailureKeepsWhatIsThereAndLeavesNoTemporary) {
     TempDir dir;
     const std::string path = dir.file("commonBak.json");
-    writeWholeFile(path, "old game");
-    // A folder where the temporary file would go makes the write fail before it starts.
-    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+    // A folder in the file's place: the temporary is written, the rename over it fails.
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    writeWholeFile(path + "/inside", "kept");
     LogCapture log;
     EXPECT_FALSE(FileSystem::writeFileAtomically(path, "new game"));
-    EXPECT_EQ(readWholeFile(path), "old game");
+    EXPECT_EQ(readWholeFile(path + "/inside"), "kept");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"commonBak.json"});
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(FileSystem, TwoProgramsWritingOneFileAtOnceNeverShareATemporary) {
+    TempDir dir;
+    const std::string path = dir.file("commonBak.json");
+    constexpr int kWrites = 150;
+    pid_t children[2] = {};
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            const std::string content(5000, c == 0 ? 'a' : 'b');
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i) failed += FileSystem::writeFileAtomically(path, content) ? 0 : 1;
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed or was cut short";
+    }
+    const std::string last = readWholeFile(path);
+    EXPECT_TRUE(last == std::string(5000, 'a') || last == std::string(5000, 'b'));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"commonBak.json"});
 }
 
 TEST(FileSystem, AWriteCutOffHalfwayKeepsTheOldFileWhole) {
@@ -62,7 +97,7 @@ TEST(FileSystem, AWriteCutOffHalfwayKeepsTheOldFileWhole) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-off write was reported as done";
     EXPECT_EQ(readWholeFile(path), old);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"commonBak.json"});
 }
 
 TEST(FileSystem, SearchPathsAreTriedInOrderUnderTheResourceRoot) {

@@ -8,9 +8,11 @@
 #include "engine/platform/SaveAlarm.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "platform/FailingVfs.h"
 #include "platform/TempDir.h"
 
 using engine::SettingsStore;
+using testing_support::FailingVfs;
 using testing_support::LogCapture;
 using testing_support::readWholeFile;
 using testing_support::TempDir;
@@ -295,6 +297,148 @@ TEST(SettingsStore, ReplacingTheSharedStoreHandsBackTheOldOne) {
     auto back = SettingsStore::replaceShared(std::move(old));
     EXPECT_EQ(back.get(), raw);
     EXPECT_EQ(back->getInt("k", 0), 1);
+}
+
+// Each of these leaves a readable store that cannot be used for a while. None of them may cost
+// a statistic: nothing is moved aside, the run goes on in memory (or keeps its writes until they
+// land), the player is told, and once the cause is gone every value is there.
+TEST(SqliteSettingsStore, AStoreThatCannotBeWrittenNowIsNeverKeptAsideAndLosesNoStatistic) {
+    FailingVfs::install();
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> fail;
+        bool writesLandLater;  // the store opened and keeps this run's sets until they can land
+    };
+    const auto plantLink = [](const char* journal) {
+        return [journal](const std::string& path) {
+            std::filesystem::create_symlink(path + ".elsewhere", path + journal);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"full disk at start",
+         [](const std::string&) {
+             FailingVfs::openFailure = SQLITE_CANTOPEN;
+             FailingVfs::writeFailure = SQLITE_FULL;
+         },
+         false},
+        {"read-only folder",
+         [](const std::string&) {
+             FailingVfs::openFailure = SQLITE_CANTOPEN;
+             FailingVfs::writeFailure = SQLITE_READONLY;
+         },
+         false},
+        {"disk full during play", [](const std::string&) { FailingVfs::writeFailure = SQLITE_FULL; }, true},
+        {"write errors during play", [](const std::string&) { FailingVfs::writeFailure = SQLITE_IOERR_WRITE; },
+         true},
+        {"planted -wal link", plantLink("-wal"), false},
+        {"planted -shm link", plantLink("-shm"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("settings.db");
+        storeValues(path, {{"strgTotalWinNum", 12}, {"strgWinStreakNum", 4}});
+        engine::SaveAlarm::reset();
+        c.fail(path);
+        {
+            LogCapture log;
+            auto store = SettingsStore::openFile(path, FailingVfs::kName);
+            ASSERT_NE(store, nullptr);
+            store->setInt("strgTotalPlayNum", 30);
+            EXPECT_EQ(store->getInt("strgTotalPlayNum", 0), 30);
+            EXPECT_TRUE(engine::SaveAlarm::takeNotice());
+            store->setInt("strgTotalPlayNum", 31);
+            EXPECT_FALSE(engine::SaveAlarm::takeNotice()) << "the player is told once";
+            FailingVfs::heal();
+            std::filesystem::remove(path + "-wal.elsewhere");
+            if (c.writesLandLater) {
+                auto* sqlite = dynamic_cast<engine::SqliteSettingsStore*>(store.get());
+                ASSERT_NE(sqlite, nullptr);
+                EXPECT_TRUE(sqlite->flush(5000));
+            }
+        }
+        EXPECT_TRUE(asideFiles(dir.path(), "settings.db").empty());
+        for (const char* journal : {"-wal", "-shm"})
+            if (std::filesystem::is_symlink(path + journal)) std::filesystem::remove(path + journal);
+        auto again = SettingsStore::openFile(path);
+        EXPECT_EQ(again->getInt("strgTotalWinNum", 0), 12);
+        EXPECT_EQ(again->getInt("strgWinStreakNum", 0), 4);
+        EXPECT_EQ(again->getInt("strgTotalPlayNum", 0), c.writesLandLater ? 31 : 0);
+    }
+    engine::SaveAlarm::reset();
+}
+
+TEST(SqliteSettingsStore, ATransactionsSetsReachTheFileTogetherAtItsOutermostCommit) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    auto store = engine::SqliteSettingsStore::open(path);
+    ASSERT_NE(store, nullptr);
+    const auto stored = [&path](const char* key) {
+        return queryOnOwnConnection(path, ("SELECT value FROM settings WHERE key = '" + std::string(key) + "'" +
+                                           " UNION ALL SELECT value FROM records WHERE key = '" + key + "'")
+                                              .c_str());
+    };
+    {
+        SettingsStore::Transaction action(store.get());
+        store->setInt("strgTotalWinNum", 5);
+        {
+            SettingsStore::Transaction inner(store.get());
+            store->setText("commonBak.json", "{\"score\":10}");
+        }
+        store->setInt("strgWinStreakNum", 2);
+        // Read back at once, on the file only when the action is whole.
+        EXPECT_EQ(store->getInt("strgTotalWinNum", 0), 5);
+        EXPECT_EQ(store->getText("commonBak.json").value_or(""), "{\"score\":10}");
+        EXPECT_EQ(stored("strgTotalWinNum"), "");
+        EXPECT_EQ(stored("commonBak.json"), "");
+    }
+    EXPECT_EQ(stored("strgTotalWinNum"), "5");
+    EXPECT_EQ(stored("commonBak.json"), "{\"score\":10}");
+    EXPECT_EQ(stored("strgWinStreakNum"), "2");
+    store.reset();
+    auto again = SettingsStore::openFile(path);
+    EXPECT_EQ(again->getText("commonBak.json").value_or(""), "{\"score\":10}");
+    EXPECT_FALSE(again->getText("replayBak.json").has_value());
+}
+
+TEST(SqliteSettingsStore, WhatADamagedStoreStillHoldsIsReadBackIntoTheFreshOne) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        auto store = SettingsStore::openFile(path);
+        store->setInt("strgTotalWinNum", 12);
+        store->setInt("strgBestScore", 640);
+        store->setText("commonBak.json", "{}");
+    }
+    // A table written after ours, its pages then overwritten: the file fails SQLite's check
+    // while our rows stay readable.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA journal_mode=DELETE; CREATE TABLE filler (x BLOB);"
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)"
+                               " INSERT INTO filler SELECT randomblob(3000) FROM n;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::string bytes = readWholeFile(path);
+    ASSERT_GT(bytes.size(), 60000u);
+    for (size_t i = bytes.size() - 40000; i < bytes.size(); i += 3) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    writeWholeFile(path, bytes);
+    {
+        LogCapture log;
+        auto store = SettingsStore::openFile(path);
+        EXPECT_EQ(store->getInt("strgTotalWinNum", 0), 12);
+        EXPECT_EQ(store->getInt("strgBestScore", 0), 640);
+        EXPECT_EQ(store->getText("commonBak.json").value_or(""), "{}");
+    }
+    const std::vector<std::string> kept = asideFiles(dir.path(), "settings.db");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(readWholeFile(kept[0]) == bytes) << "the file kept aside was changed";
+    auto again = SettingsStore::openFile(path);
+    EXPECT_EQ(again->getInt("strgTotalWinNum", 0), 12);
 }
 
 }  // namespace

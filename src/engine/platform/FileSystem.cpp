@@ -150,11 +150,12 @@ bool FileSystem::createDirectories(const std::string& path) {
 }
 
 bool FileSystem::writeFileAtomically(const std::string& path, const std::string& content) {
-    const std::string temp = path + ".tmp";
-    // A temporary left by a killed run, or a link planted in its place, is removed rather than
-    // opened: the new file is always one of our own making.
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A name of its own for every write (mkostemp makes the file exclusively, never through a
+    // link): two writers never share a temporary, and the new file is always of our making.
+    std::string name = path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    const std::string temp = name;
+    if (fd >= 0) ::fchmod(fd, 0644);
     if (fd < 0) {
         Log::warning("[files] cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;

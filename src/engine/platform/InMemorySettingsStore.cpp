@@ -17,3 +17,15 @@ void InMemorySettingsStore::setBool(const std::string& key, bool value) { values
 void InMemorySettingsStore::setInt(const std::string& key, int value) { values_[key] = value; }
 
 }  // namespace engine
+
+namespace engine {
+
+std::optional<std::string> InMemorySettingsStore::getText(const std::string& key) const {
+    const auto it = texts_.find(key);
+    if (it == texts_.end()) return std::nullopt;
+    return it->second;
+}
+
+void InMemorySettingsStore::setText(const std::string& key, const std::string& value) { texts_[key] = value; }
+
+}  // namespace engine
