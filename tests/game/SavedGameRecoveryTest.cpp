@@ -179,8 +179,7 @@ TEST_F(SavedGameRecovery, WithoutAGoodSaveARefusedOneResumesAnEmptyTableAndIsKep
 
 TEST_F(SavedGameRecovery, ASaveThatCannotBeWrittenRaisesTheAlarmAndKeepsTheOldFile) {
     ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
-    // A folder where the temporary file goes makes every write fail, as a full disk would.
-    ASSERT_TRUE(std::filesystem::create_directory(dir_.file(std::string(kCommon) + ".tmp")));
+    testing_support::DiskFull full;
     testing_support::LogCapture log;
     EXPECT_FALSE(IOManager::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
     EXPECT_TRUE(engine::SaveAlarm::takeNotice());

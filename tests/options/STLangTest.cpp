@@ -41,6 +41,11 @@ public:
         ++writes;
         inner_->setInt(key, v);
     }
+    std::optional<std::string> getText(const std::string& key) const override { return inner_->getText(key); }
+    void setText(const std::string& key, const std::string& v) override {
+        ++writes;
+        inner_->setText(key, v);
+    }
     int writes = 0;
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +49,28 @@ inline void writeWholeFile(const std::string& path, const std::string& content) 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
+
+// While it lives no file of this process may grow past a few bytes: every write of a save
+// fails the way it does on a full disk (the signal that would end the process is ignored).
+class DiskFull {
+public:
+    DiskFull() {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny{16, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~DiskFull() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
 
 // Collects the log lines written while it lives; stderr stays quiet meanwhile.
 class LogCapture {

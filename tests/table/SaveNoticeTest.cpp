@@ -41,9 +41,10 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceInThePlayersLanguageAndPlayGoesOn
     startTable();
     step(120);
     ASSERT_EQ(notice(), nullptr);
-    // A folder where the save's temporary file goes: every save fails, as on a full disk.
-    ASSERT_TRUE(std::filesystem::create_directory(dataDir_.path() + CardDataManager::kCommonFile + ".tmp"));
-    tapDraw();
+    {
+        testing_support::DiskFull full;
+        tapDraw();
+    }
     step(60);
     auto* line = dynamic_cast<STLabelBMFont*>(notice());
     ASSERT_NE(line, nullptr);
@@ -52,7 +53,10 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceInThePlayersLanguageAndPlayGoesOn
     EXPECT_EQ(handArea().getOpenAreaSize(), 3);           // the turn was played
     step(framesFor(SaveNotice::kShowSeconds + SaveNotice::kFadeSeconds));
     EXPECT_EQ(notice(), nullptr);
-    tapDraw();
+    {
+        testing_support::DiskFull full;
+        tapDraw();
+    }
     step(60);
     EXPECT_EQ(notice(), nullptr) << "the player is told once per run";
     EXPECT_EQ(handArea().getOpenAreaSize(), 4);
