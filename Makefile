@@ -34,9 +34,15 @@ install: release
 package: release
 	cd build/release && cpack -G DEB
 
-test: asan clang
+test: asan clang portable
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 	cd build/clang && ctest --output-on-failure -j $(JOBS)
+
+# The rules and their tests built with clang and libc++, for 64-bit ARM (run under qemu-user)
+# and with em++ (run under node): a seed, a save or a solver answer that differs fails there.
+.PHONY: portable
+portable: deps
+	bash scripts/portable-rules.sh $(JOBS)
 
 bench: release
 	@set -e; for b in build/release/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
