@@ -67,7 +67,8 @@ for p in "${packages[@]}"; do
     work=$(mktemp -d "$src_dir/.fetch-XXXXXX")
     (cd "$work" && apt-get "${apt_opts[@]}" -qq source --download-only "$p=$version" >&2)
     rm -rf "$dest"
-    dpkg-source -x "$work"/*.dsc "$dest" >&2
+    # apt has checked the files against the archive's signed index; dpkg-source unpacks them.
+    dpkg-source -x "$work"/*.dsc "$dest" >"$work/unpack.log" 2>&1 || { cat "$work/unpack.log" >&2; exit 1; }
     touch "$dest/.unpacked"
     rm -rf "$work"
   fi
