@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "bridge/ScreenCtrl.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
-#include "screen/ScreenMetrics.h"
 
 namespace {
 
@@ -17,15 +15,20 @@ namespace {
 constexpr const char* kTitle = "Exit Game";
 constexpr const char* kYes = "YES";
 constexpr const char* kCancel = "CANCEL";
-constexpr float kPortraitWidthShare = 0.88f;
-constexpr float kLandscapeWidthShare = 0.9f;
+constexpr const char* kQuestion = "Leave the game? It is saved.";
 // Captions fill this share of their plate.
 constexpr float kTitleWidthShare = 0.8f;
 constexpr float kTitleHeightShare = 0.6f;
 constexpr float kCaptionWidthShare = 0.8f;
 constexpr float kCaptionHeightShare = 0.5f;
-// The buttons' middles sit this many button widths in from the frame's sides.
-constexpr float kButtonInset = 0.7f;
+// The title plate's top and the buttons' feet keep this far in from the panel's edge.
+constexpr float kPanelMargin = 28;
+// The buttons' middles sit a quarter of the panel's width either side of its middle.
+constexpr float kButtonSpread = 0.25f;
+// The question: body text, wrapped within the panel, between the plate and the buttons.
+constexpr float kQuestionScale = 0.55f;
+constexpr float kQuestionWidthShare = 0.85f;
+constexpr engine::Color3B kQuestionColor{90, 70, 80};
 constexpr int kMenuZ = 10;
 
 // The player's language's text of a key, the English words where a language lacks it.
@@ -55,43 +58,57 @@ bool ExitGameBoard::init() {
 }
 
 void ExitGameBoard::initBg() {
-    const engine::Size win = CLDWinSize();
-    auto frame = engine::NineSliceSprite::create();
-    frame->setContentSize(
-        ScreenCtrl::isPortrait()
-            ? engine::Size{win.width * kPortraitWidthShare, win.height - tableCardSize().height}
-            : engine::Size{win.width * kLandscapeWidthShare, win.height});
-    background_ = frame.get();
-    addChild(frame, 0);
+    auto panel = engine::NineSliceSprite::create(kPanelFile, kPanelSize);
+    if (!panel) panel = engine::NineSliceSprite::create();  // keeps the layout without its picture
+    panel->setContentSize(kPanelSize);
+    background_ = panel.get();
+    addChild(panel, 0);
 }
 
 void ExitGameBoard::initHead(OptionBoardType) {
-    const engine::Size bg = background_->getContentSize();
-    auto plate = engine::NineSliceSprite::create(kPlateFile, kTitleSize);
-    const engine::Vec2 where{-kTitleBarInset, bg.height * 0.5f - kTitleSize.height * 0.5f};
-    if (plate) {
+    const engine::Vec2 where{0, kPanelSize.height * 0.5f - kPanelMargin - kTitleSize.height * 0.5f};
+    if (auto plate = engine::NineSliceSprite::create(kPlateFile, kTitleSize)) {
         plate->setPosition(where);
         titleBar_ = plate.get();
         addChild(plate, 0);
     }
-    auto label =
-        fittedLabel(kTitle, {kTitleSize.width * kTitleWidthShare, kTitleSize.height * kTitleHeightShare});
+    if (auto label = fittedLabel(
+            kTitle, {kTitleSize.width * kTitleWidthShare, kTitleSize.height * kTitleHeightShare})) {
+        label->setPosition(where);
+        titleLabel_ = label.get();
+        addChild(label, 0);
+    }
+    addQuestion();
+}
+
+void ExitGameBoard::addQuestion() {
+    std::string text = STLang::shared()->getValue(kQuestionKey);
+    if (text.empty()) text = kQuestion;
+    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false,
+                                                 engine::TextHAlignment::Center);
     if (!label) return;
-    label->setPosition(where);
-    titleLabel_ = label.get();
-    addChild(label, 0);
+    label->setMaxLineWidth(kPanelSize.width * kQuestionWidthShare / kQuestionScale);
+    label->setScale(kQuestionScale);
+    label->setColor(kQuestionColor);
+    // Midway between the plate's foot and the buttons' top.
+    const float plateFoot = kPanelSize.height * 0.5f - kPanelMargin - kTitleSize.height;
+    const float buttonsTop = kPanelMargin + buttonSize_.height - kPanelSize.height * 0.5f;
+    label->setPosition(0, (plateFoot + buttonsTop) * 0.5f);
+    addChild(label, 0, kQuestionLabelTag);
 }
 
 void ExitGameBoard::initDoneMenu() {
-    const engine::Size bg = background_->getContentSize();
-    addButton({bg.width * 0.5f - kButtonSize.width * kButtonInset, kButtonSize.height - bg.height * 0.5f},
-              kCancel, kCancelMenuTag, kCancelLabelTag, &ExitGameBoard::menuDoneCallBack);
+    addButton({kPanelSize.width * kButtonSpread, buttonsY()}, kCancel, kCancelMenuTag, kCancelLabelTag,
+              &ExitGameBoard::menuDoneCallBack);
 }
 
 void ExitGameBoard::initOtherMenu() {
-    const engine::Size bg = background_->getContentSize();
-    addButton({kButtonSize.width * kButtonInset - bg.width * 0.5f, kButtonSize.height - bg.height * 0.5f},
-              kYes, kYesMenuTag, kYesLabelTag, &ExitGameBoard::menuYesCallBack);
+    addButton({-kPanelSize.width * kButtonSpread, buttonsY()}, kYes, kYesMenuTag, kYesLabelTag,
+              &ExitGameBoard::menuYesCallBack);
+}
+
+float ExitGameBoard::buttonsY() const {
+    return kPanelMargin + buttonSize_.height * 0.5f - kPanelSize.height * 0.5f;
 }
 
 void ExitGameBoard::menuYesCallBack(engine::Ref*) { engine::MessageBus::share()->post("msgExitGame"); }
@@ -108,7 +125,7 @@ void ExitGameBoard::addButton(engine::Vec2 where, const char* caption, int menuT
     menu->setPosition(where);
     addChild(menu, kMenuZ, menuTag);
     auto label = fittedLabel(
-        caption, {kButtonSize.width * kCaptionWidthShare, kButtonSize.height * kCaptionHeightShare});
+        caption, {buttonSize_.width * kCaptionWidthShare, buttonSize_.height * kCaptionHeightShare});
     if (!label) return;
     label->setPosition(where);
     addChild(label, kMenuZ, labelTag);

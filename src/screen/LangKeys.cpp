@@ -32,7 +32,7 @@ constexpr std::array kAll = {
     kWinnable, kNotWinnable, kNoWinningLineLeft, kUndoToLastWinnable, kNoMovesLeft, kWinnableSign,
     kWinningHints, kDealCode,
     kCannotSave, kWindowTitle,
-    kExitGame, kYesCaps,
+    kExitGame, kYesCaps, kExitQuestion,
 };
 // clang-format on
 

@@ -131,6 +131,7 @@ inline constexpr const char* kDealCode = "deal code";
 // The exit board: its title and the answer that leaves (the other is kCancelCaps).
 inline constexpr const char* kExitGame = "Exit Game";
 inline constexpr const char* kYesCaps = "YES";
+inline constexpr const char* kExitQuestion = "exit_question";
 
 // The table's notice when the game cannot be saved.
 inline constexpr const char* kCannotSave = "cannotSave";

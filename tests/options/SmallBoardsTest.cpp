@@ -16,6 +16,8 @@
 #include "options/HowToPlayBoard.h"
 #include "options/NetworkFailBoard.h"
 #include "screen/STLabelBMFont.h"
+#include "screen/ScreenMetrics.h"
+#include "support/DrawnBounds.h"
 
 namespace {
 
@@ -159,40 +161,42 @@ TEST_F(SmallBoardsTest, TheBackButtonClosesTheNetworkFailureBoardDownward) {
 
 // --- the exit board
 
-TEST_F(SmallBoardsTest, TheExitBoardFramesItsTitleAndButtonsInBothOrientations) {
-    struct Case {
-        bool portrait;
-        engine::Size frame;
-    };
-    for (const Case& c : {Case{true, {720 * 0.88f, 1280 - CardSprite::getCardSize().height}},
-                          Case{false, {1280 * 0.9f, 720}}}) {
-        setHostPortrait(c.portrait);
+// The question is a panel in the middle of the window: its title, its question and both
+// buttons lie inside it, the buttons side by side and apart, nothing outside the window.
+TEST_F(SmallBoardsTest, TheExitBoardIsAPanelHoldingItsTitleQuestionAndButtons) {
+    using testing_support::describe;
+    using testing_support::drawnBounds;
+    using testing_support::liesInside;
+    using testing_support::overlaps;
+    for (const bool portrait : {true, false}) {
+        setHostPortrait(portrait);
         OptionBaseBoard* board = open(EXIT_GAME, false);
         ASSERT_NE(board, nullptr);
-        const engine::Size frame = board->getBackground()->getContentSize();
-        EXPECT_NEAR(frame.width, c.frame.width, 1e-3);
-        EXPECT_NEAR(frame.height, c.frame.height, 1e-3);
-        EXPECT_EQ(board->getBackground()->getTexture(), nullptr) << "an empty frame";
+        board->setPosition(CLDWinCenter());
+        ASSERT_NE(board->getBackground()->getTexture(), nullptr) << "a panel with a picture";
+        const engine::Rect panel = testing_support::worldRect(*board->getBackground());
+        const engine::Rect window{0, 0, CLDWinSize().width, CLDWinSize().height};
+        EXPECT_TRUE(liesInside(panel, window)) << describe(panel);
+        EXPECT_NEAR(panel.getMidX(), window.getMidX(), 1e-3);
+        EXPECT_NEAR(panel.getMidY(), window.getMidY(), 1e-3);
+        EXPECT_LT(panel.size.width, window.size.width * 0.9f) << "a dialog, not a screen";
+        EXPECT_LT(panel.size.height, window.size.height * 0.6f);
 
-        engine::NineSliceSprite* plate = board->getTitleBar();
-        ASSERT_NE(plate, nullptr);
-        EXPECT_EQ(plate->getContentSize(), ExitGameBoard::kTitleSize);
-        EXPECT_EQ(plate->getPosition(), (engine::Vec2{-3, frame.height * 0.5f - 30}));
-        STLabelBMFont* title = board->getTitleLabel();
-        ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->getString(), "Exit Game");
-        EXPECT_EQ(title->getPosition(), plate->getPosition());
-        const engine::Size fitted = title->getTextSize();
-        EXPECT_LE(fitted.width, 200 + 1e-3);
-        EXPECT_LE(fitted.height, 36 + 1e-3);
-        EXPECT_TRUE(std::abs(fitted.width - 200) < 1e-3 || std::abs(fitted.height - 36) < 1e-3);
-
-        const float footY = 60 - frame.height * 0.5f;
-        EXPECT_EQ(board->getChildByTag(ExitGameBoard::kYesMenuTag)->getPosition(),
-                  (engine::Vec2{105 - frame.width * 0.5f, footY}));
-        EXPECT_EQ(board->getChildByTag(ExitGameBoard::kCancelMenuTag)->getPosition(),
-                  (engine::Vec2{frame.width * 0.5f - 105, footY}));
-        EXPECT_EQ(itemOf(*board, ExitGameBoard::kYesMenuTag)->getContentSize(), ExitGameBoard::kButtonSize);
+        const engine::Node* question = board->getChildByTag(ExitGameBoard::kQuestionLabelTag);
+        ASSERT_NE(question, nullptr);
+        const engine::Rect parts[] = {drawnBounds(*board->getTitleBar()),
+                                      drawnBounds(*board->getTitleLabel()), drawnBounds(*question),
+                                      drawnBounds(*board->getChildByTag(ExitGameBoard::kYesMenuTag)),
+                                      drawnBounds(*board->getChildByTag(ExitGameBoard::kCancelMenuTag))};
+        for (const engine::Rect& part : parts) {
+            EXPECT_GT(part.size.width, 0);
+            EXPECT_TRUE(liesInside(part, panel)) << describe(part) << " outside " << describe(panel);
+        }
+        EXPECT_FALSE(overlaps(parts[2], parts[0])) << "the question under the title";
+        EXPECT_FALSE(overlaps(parts[2], parts[3]) || overlaps(parts[2], parts[4]))
+            << "the question above the buttons";
+        EXPECT_FALSE(overlaps(parts[3], parts[4])) << "YES and CANCEL apart";
+        EXPECT_LT(parts[3].getMaxX(), parts[4].getMinX()) << "YES on the left";
         board->removeFromParent();
     }
 }
@@ -215,6 +219,13 @@ TEST_F(SmallBoardsTest, TheExitBoardSpeaksThePlayersLanguage) {
         EXPECT_EQ(cancel->getString(), STLabelBMFont::convertFirstLetterToCapital(lang->getValue("CANCEL")))
             << language;
         EXPECT_FALSE(lang->getValue("Exit Game").empty()) << language;
+        auto* question = dynamic_cast<engine::Label*>(board->getChildByTag(ExitGameBoard::kQuestionLabelTag));
+        ASSERT_NE(question, nullptr);
+        const std::string asked = lang->getValue(ExitGameBoard::kQuestionKey);
+        EXPECT_EQ(question->getString(), asked) << language;
+        if (language != STLang::kEnglish) {
+            EXPECT_NE(asked, "Leave the game? It is saved.") << language;
+        }
         board->removeFromParent();
     }
     useLanguage(4);  // German

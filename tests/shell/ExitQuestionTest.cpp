@@ -17,6 +17,7 @@
 #include "screen/STLang.h"
 #include "screen/ScreenMetrics.h"
 #include "shell/AppDelegate.h"
+#include "table/TableKeyboard.h"
 
 static_assert(DesktopHost::kExitGameBoardKind == EXIT_GAME, "the desktop host opens the exit board");
 
@@ -77,6 +78,59 @@ TEST_F(ExitQuestionTest, TheBackKeyAsksInTheGamesOwnBoardAndLanguageOnTheRunning
     ASSERT_TRUE(menu && !menu->getChildren().empty());
     tap(worldCentre(*menu->getChildren().front()));
     EXPECT_TRUE(engine::Director::share()->isEnded()) << "leaving ends the game";
+}
+
+// Esc (the back key) with the question open is CANCEL: the board leaves and nothing quits.
+// Enter presses the focused button: the focus goes round the question's two buttons only, and
+// Enter on YES quits. Pictures of the question in English and Russian are written for a person
+// to look at (exit_question_english.png, exit_question_russian.png).
+TEST_F(ExitQuestionTest, EscCancelsAndEnterPressesTheFocusedButton) {
+    AppDelegate delegate;
+    ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+    auto scene = engine::Scene::create();
+    auto table = GameLayer::create();
+    ASSERT_TRUE(table);
+    scene->addChild(table);
+    engine::Director::share()->replaceScene(scene);
+    step(2);
+    engine::MessageBus::share()->post("msgNewGame");
+    step(120);
+    auto ask = [&] {
+        engine::MessageBus::share()->post("msgClickAndroidReturnButton");
+        step(framesFor(0.1f) + 2);
+        step(30);
+        return dynamic_cast<ExitGameBoard*>(OptionBoardManager::share()->getTheLastBoard());
+    };
+    for (const auto& [language, picture] : {std::pair{STLang::kEnglish, "exit_question_english.png"},
+                                            std::pair{7, "exit_question_russian.png"}}) {
+        STLang::shared()->selectLanguage(language);
+        ExitGameBoard* board = ask();
+        ASSERT_NE(board, nullptr) << language;
+        EXPECT_FALSE(savePicture(picture, 720, 1280).empty());
+        takeMessages();
+        engine::MessageBus::share()->post("msgClickAndroidReturnButton");  // Esc
+        step(framesFor(0.1f) + 2);
+        step(framesFor(ExitGameBoard::kCloseTime) + 2);
+        EXPECT_EQ(OptionBoardManager::share()->getTheLastBoard(), nullptr) << "Esc closes the question";
+        for (const auto& message : takeMessages()) EXPECT_NE(message.first, "msgExitGame");
+        EXPECT_FALSE(engine::Director::share()->isEnded());
+    }
+
+    ExitGameBoard* board = ask();
+    ASSERT_NE(board, nullptr);
+    TableKeyboard* keys = TableKeyboard::of(*table);
+    ASSERT_NE(keys, nullptr);
+    const engine::Node* yes = board->getChildByTag(ExitGameBoard::kYesMenuTag)->getChildren().front().get();
+    const engine::Node* cancel =
+        board->getChildByTag(ExitGameBoard::kCancelMenuTag)->getChildren().front().get();
+    std::vector<const engine::Node*> ring;
+    for (const auto& item : keys->items()) ring.push_back(item.node);
+    EXPECT_EQ(ring, (std::vector<const engine::Node*>{yes, cancel}));
+    keys->next(true);
+    ASSERT_NE(keys->focused(), nullptr);
+    EXPECT_EQ(keys->focused()->node, yes);
+    keys->press();  // Enter
+    EXPECT_TRUE(engine::Director::share()->isEnded()) << "Enter on YES leaves the game";
 }
 
 }  // namespace
