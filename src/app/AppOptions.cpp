@@ -1,8 +1,47 @@
 #include "app/AppOptions.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace {
+
+// A word that is another option, not a value: "--deal --offscreen", but "--deal -1" is a
+// (bad) seed.
+bool isOption(const std::string& word) {
+    return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
+}
+
+bool readSeed(const std::string& text, unsigned int& out) {
+    uint64_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return false;
+    if (value > std::numeric_limits<unsigned int>::max()) return false;
+    out = static_cast<unsigned int>(value);
+    return true;
+}
+
+// The renderers the program can be asked for: its own two words and SDL's render drivers.
+std::vector<std::string> knownRenderers() {
+    std::vector<std::string> names = {"auto", "software"};
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || info.name == nullptr) continue;
+        const std::string name = info.name;
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+    return text;
+}
 
 bool readInt(const std::string& text, int& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -41,16 +80,20 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             o.verbose = true;
         } else if (arg == "--deal") {
             o.deal = true;
-            // The seed is optional: taken only when the next word is a number.
-            if (i + 1 < argc) {
-                int seed = 0;
-                if (readInt(argv[i + 1], seed) && seed >= 0) {
-                    o.dealSeed = static_cast<unsigned int>(seed);
-                    ++i;
-                }
+            // The seed is optional; a word after it that is not another option must be one.
+            if (i + 1 < argc && !isOption(argv[i + 1])) {
+                const std::string text = argv[++i];
+                unsigned int seed = 0;
+                ok = readSeed(text, seed);
+                if (ok) o.dealSeed = seed;
+                if (!ok) error = "option '--deal' takes a seed from 0 to 4294967295, not '" + text + "'";
             }
         } else if (arg == "--deal-code") {
             ok = value(o.dealCode);
+            if (ok && o.dealCode.empty()) {
+                error = "option '--deal-code' needs a code";
+                ok = false;
+            }
         } else if (arg == "--offscreen") {
             o.offscreen = true;
         } else if (arg == "--frames") {
@@ -66,6 +109,11 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
         } else if (arg == "--renderer") {
             ok = value(o.renderer) && !o.renderer.empty();
             if (!ok && error.empty()) error = "option '--renderer' needs a renderer's name";
+            const std::vector<std::string> known = knownRenderers();
+            if (ok && std::find(known.begin(), known.end(), o.renderer) == known.end()) {
+                error = "unknown renderer '" + o.renderer + "' (known: " + joined(known) + ")";
+                ok = false;
+            }
         } else if (arg == "--width") {
             ok = number(o.width, 100);
             o.sizeGiven = true;

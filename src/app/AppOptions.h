@@ -10,7 +10,7 @@ struct AppOptions {
     bool version = false;
     bool verbose = false;                  // debug lines on stderr (also with PYRAMID_VERBOSE=1)
     bool deal = false;                     // print a freshly dealt game and stop
-    std::optional<unsigned int> dealSeed;  // the generator's seed for it (the time when absent)
+    std::optional<unsigned int> dealSeed;  // the generator's seed for it (a random one when absent)
     std::string dealCode;                  // start (or with --deal print) the deal of this code
     bool offscreen = false;                // no visible window: SDL's offscreen driver, software drawing
     int frames = -1;                       // run this many frames and stop (-1: until the window closes)

@@ -1,8 +1,8 @@
 #include "app/DealPrinter.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "engine/platform/FileSystem.h"
@@ -46,7 +46,8 @@ int DealPrinter::print(std::optional<unsigned int> seed, std::FILE* out) {
     auto previous = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
     // Past the first games, so that the deal is what a new game of a seasoned player gets.
     engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, CardDataManager::kFirstGamesLimit + 1);
-    const unsigned int used = seed ? *seed : static_cast<unsigned int>(std::time(nullptr));
+    // Without a seed, one from the system's random source: runs within one second differ.
+    const unsigned int used = seed ? *seed : std::random_device{}();
     GameRandom::seedShared(used);
 
     CardDataManager dealer;

@@ -12,7 +12,7 @@ struct DealDeck;
 // that code instead.
 class DealPrinter {
 public:
-    // Deals with the given seed, or with the time in seconds, and prints to out.
+    // Deals with the given seed, or with one from the system's random source, and prints to out.
     static int print(std::optional<unsigned int> seed, std::FILE* out);
     // Prints a deal that is already known, under a heading.
     static void print(const DealDeck& deal, const char* heading, std::FILE* out);

@@ -25,6 +25,23 @@ bool readInt(const rapidjson::Value& object, const char* key, int& out) {
 
 bool plausible(int side) { return side >= WindowMemory::kMinSide && side <= WindowMemory::kMaxSide; }
 
+// The place with its position and size in the bounds that keep every sum of them an int.
+WindowMemory::Place clamped(WindowMemory::Place p) {
+    p.x = std::clamp(p.x, -WindowMemory::kMaxOffset, WindowMemory::kMaxOffset);
+    p.y = std::clamp(p.y, -WindowMemory::kMaxOffset, WindowMemory::kMaxOffset);
+    p.width = std::clamp(p.width, WindowMemory::kMinSide, WindowMemory::kMaxSide);
+    p.height = std::clamp(p.height, WindowMemory::kMinSide, WindowMemory::kMaxSide);
+    return p;
+}
+
+WindowMemory::Area clamped(WindowMemory::Area a) {
+    a.x = std::clamp(a.x, -WindowMemory::kMaxOffset, WindowMemory::kMaxOffset);
+    a.y = std::clamp(a.y, -WindowMemory::kMaxOffset, WindowMemory::kMaxOffset);
+    a.width = std::clamp(a.width, 1, WindowMemory::kMaxOffset);
+    a.height = std::clamp(a.height, 1, WindowMemory::kMaxOffset);
+    return a;
+}
+
 // Whether a strip of the window's top edge lies on the area.
 bool topEdgeOn(const WindowMemory::Place& p, const WindowMemory::Area& a) {
     const int left = std::max(p.x, a.x);
@@ -48,7 +65,7 @@ std::optional<WindowMemory::Place> WindowMemory::load() const {
     const rapidjson::Value& root = doc;
     const auto maximized = root.FindMember("maximized");
     p.maximized = maximized != root.MemberEnd() && maximized->value.IsBool() && maximized->value.GetBool();
-    return p;
+    return clamped(p);
 }
 
 bool WindowMemory::save(const Place& place) const {
@@ -70,8 +87,11 @@ bool WindowMemory::save(const Place& place) const {
                                                    std::string(buffer.GetString(), buffer.GetSize()) + "\n");
 }
 
-WindowMemory::Place WindowMemory::fit(Place place, const std::vector<Area>& displays) {
-    if (displays.empty()) return place;
+WindowMemory::Place WindowMemory::fit(Place place, const std::vector<Area>& given) {
+    place = clamped(place);
+    if (given.empty()) return place;
+    std::vector<Area> displays;
+    for (const Area& a : given) displays.push_back(clamped(a));
     const auto home = std::find_if(displays.begin(), displays.end(),
                                    [&place](const Area& a) { return topEdgeOn(place, a); });
     const Area& area = home == displays.end() ? displays.front() : *home;

@@ -13,6 +13,9 @@ public:
     // Sizes outside these bounds are not a window we made.
     static constexpr int kMinSide = 100;
     static constexpr int kMaxSide = 16384;
+    // Positions are kept within this distance of the origin, so that a position plus a size
+    // never leaves the range of an int (a hand-edited file may hold anything).
+    static constexpr int kMaxOffset = 1 << 20;
 
     struct Place {
         int x = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -80,6 +81,31 @@ TEST_F(WindowMemoryTest, APlaceIsFittedOntoTodaysDisplays) {
             << c.remembered.x << "," << c.remembered.y << " " << c.remembered.width << "x"
             << c.remembered.height;
     }
+}
+
+// A hand-edited file with positions at the ends of an int: clamped as it is read, so that the
+// fitting's sums stay ints (the sanitizer build aborted at start on such a file), and the window
+// lands on the display.
+TEST_F(WindowMemoryTest, PositionsAtTheEndsOfAnIntAreClampedBeforeAnySum) {
+    const std::vector<Area> one = {{0, 0, 1920, 1040}};
+    for (const char* text : {"{\"x\": 2147483647, \"y\": 2147483647, \"width\": 16384, \"height\": 16384}",
+                             "{\"x\": -2147483648, \"y\": -2147483648, \"width\": 500, \"height\": 800}"}) {
+        write(text);
+        const auto loaded = memory().load();
+        ASSERT_TRUE(loaded) << text;
+        EXPECT_LE(std::abs(loaded->x), WindowMemory::kMaxOffset) << text;
+        EXPECT_LE(std::abs(loaded->y), WindowMemory::kMaxOffset) << text;
+        const Place fitted = WindowMemory::fit(*loaded, one);
+        EXPECT_GE(fitted.x, 0) << text;
+        EXPECT_GE(fitted.y, 0) << text;
+        EXPECT_LE(fitted.x + fitted.width, 1920) << text;
+        EXPECT_LE(fitted.y + fitted.height, 1040) << text;
+    }
+    // A place handed in unread, and a display reported at the end of the range, fit too.
+    const Place far =
+        WindowMemory::fit({2147483647, -2147483647, 500, 800, false}, {{2147483000, 0, 2147483647, 1040}});
+    EXPECT_GE(far.x, WindowMemory::kMaxOffset);
+    EXPECT_LE(far.x + far.width, 2 * WindowMemory::kMaxOffset);
 }
 
 TEST_F(WindowMemoryTest, TheFirstWindowIsTallInThePhonesShapeAndScalesWithTheDisplay) {

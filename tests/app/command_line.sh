@@ -33,6 +33,47 @@ for bad in "${code:1}" "${code:0:46}O" "${code:0:46}${code:45:1}" "not a code"; 
     [[ $(wc -l </tmp/pyramid-cli-err.$$) -eq 1 ]] || fail "the bad code '$bad' printed more than one line"
 done
 
+# Refused with one line and status 2: a seed that is not a number in range, an empty code, a
+# renderer that is not known (the line names the known ones).
+refused() {
+    local what=$1; shift
+    set +e
+    "$pyramid" "$@" >/tmp/pyramid-cli-out.$$ 2>/tmp/pyramid-cli-err.$$; local status=$?
+    set -e
+    [[ $status -eq 2 ]] || fail "$what exited with $status, not 2"
+    [[ $(wc -l </tmp/pyramid-cli-err.$$) -eq 1 ]] || fail "$what printed $(wc -l </tmp/pyramid-cli-err.$$) lines"
+    [[ ! -s /tmp/pyramid-cli-out.$$ ]] || fail "$what still printed a deal"
+}
+refused "--deal abc" --deal abc
+refused "--deal -1" --deal -1
+refused "--deal 4294967296" --deal 4294967296
+refused "--deal 12x" --deal 12x
+refused "--deal-code ''" --deal-code ""
+refused "--renderer nonesuch" --renderer nonesuch
+grep -q "software" /tmp/pyramid-cli-err.$$ || fail "an unknown renderer's line does not list the known ones"
+"$pyramid" --deal 4294967295 | grep -q '^Pyramid (seed 4294967295)' || fail "the largest seed is refused"
+"$pyramid" --deal 0 --verbose >/dev/null || fail "--deal 0 followed by an option failed"
+rm -f /tmp/pyramid-cli-out.$$
+
+# Seeds without a number come from the system's random source: three deals in one second differ.
+seeds=$(for _ in 1 2 3; do "$pyramid" --deal | sed -n 's/^Pyramid (seed \([0-9]*\)).*/\1/p'; done | sort -u | wc -l)
+[[ $seeds -eq 3 ]] || fail "three deals in a row took $seeds different seeds, not 3"
+
+# A screenshot that cannot be written fails the run with one line.
+data=$(mktemp -d)
+set +e
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$pyramid" --offscreen --data-dir "$data" \
+    --screenshot /dev/full >/dev/null 2>/tmp/pyramid-cli-err.$$; status=$?
+set -e
+[[ $status -ne 0 ]] || fail "a screenshot onto a full device exited 0"
+grep -q "screenshot" /tmp/pyramid-cli-err.$$ || fail "a failed screenshot was not told"
+set +e
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$pyramid" --offscreen --data-dir "$data" \
+    --screenshot "$data/no/such/folder/shot.png" >/dev/null 2>&1; status=$?
+set -e
+[[ $status -ne 0 ]] || fail "a screenshot into a missing folder exited 0"
+rm -rf "$data"
+
 set +e
 "$pyramid" --no-such-option 2>/tmp/pyramid-cli-err.$$; status=$?
 set -e

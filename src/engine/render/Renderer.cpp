@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -16,6 +20,49 @@
 namespace engine {
 
 namespace {
+
+// An SDL stream that keeps what is written to it in a string: the PNG is encoded in memory
+// and written out in one go, so that a write that fails is seen (SDL's file stream reports
+// a full disk to nobody and leaves an empty file behind).
+size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::string*>(stream->hidden.unknown.data1);
+    bytes->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 sizeOfString(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+}
+
+Sint64 seekToEnd(SDL_RWops* stream, Sint64, int) { return sizeOfString(stream); }
+
+bool encodePng(SDL_Surface* frame, std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return false;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = sizeOfString;
+    stream->seek = seekToEnd;
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = appendToString;
+    stream->close = [](SDL_RWops*) -> int { return 0; };  // freed below
+    stream->hidden.unknown.data1 = &bytes;
+    const bool ok = IMG_SavePNG_RW(frame, stream, 0) == 0;
+    SDL_FreeRW(stream);
+    return ok && !bytes.empty();
+}
+
+// Writes the bytes and flushes them; false when any of it did not reach the file. A plain file
+// left half written is removed.
+bool writeWhole(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    std::error_code ec;
+    if (!ok && std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    return ok;
+}
 
 bool isHeadlessDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -286,8 +333,13 @@ Renderer::SurfacePtr Renderer::readPixels() {
 
 bool Renderer::saveFrame(Node& root, const std::string& pngPath) {
     SurfacePtr frame = capture(root);
-    if (!frame || IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
-        Log::debug("[render] cannot save the frame to %s: %s", pngPath.c_str(), SDL_GetError());
+    std::string bytes;
+    if (!frame || !encodePng(frame.get(), bytes)) {
+        Log::debug("[render] cannot encode the frame: %s", SDL_GetError());
+        return false;
+    }
+    if (!writeWhole(pngPath, bytes)) {
+        Log::debug("[render] cannot write the frame to %s: %s", pngPath.c_str(), std::strerror(errno));
         return false;
     }
     return true;
