@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
+#include "screen/BuiltInEnglish.h"
 #include "screen/STParserXML.h"
 
 namespace {
@@ -79,7 +81,13 @@ STLang::STLang() : langList_(kLanguageNames.begin(), kLanguageNames.end()) {
 int STLang::getCurLangIdx() const { return curLangIdx_; }
 
 std::string STLang::getValue(const char* key) const {
-    return STParserXML::getStrValueByKey(getCurLangFileName().c_str(), key);
+    const std::string file = getCurLangFileName();
+    if (std::optional<std::string> text = STParserXML::findValue(file.c_str(), key)) return *text;
+    // No language file to read (a broken install): the English built into the program, and one
+    // warning per file, not one per text.
+    if (toldMissing_.insert(file).second)
+        engine::Log::warning("[lang] cannot read %s; showing the built-in English texts", file.c_str());
+    return STParserXML::getStrValueInText(BuiltInEnglish::text(), key);
 }
 
 std::string STLang::getLanguageName(const char* key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,4 +61,6 @@ protected:
 private:
     int curLangIdx_ = kEnglish;
     std::vector<std::string> langList_;
+    // Language files found unreadable, each told once.
+    mutable std::set<std::string> toldMissing_;
 };

@@ -8,17 +8,14 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
-std::string STParserXML::getStrValueByKey(const char* file, const char* key) {
-    if (file == nullptr || key == nullptr) return "";
-    // A file that cannot be read is an empty document: no text, and no log line either, since
-    // screens ask for texts often and a missing language file is already visible on screen.
-    const std::optional<std::string> data = engine::FileSystem::share()->readFile(file);
-    if (!data) return "";
+namespace {
 
+// Nothing when `data` is not XML.
+std::optional<std::string> valueIn(const std::string& data, const char* key, const char* file) {
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(data->data(), data->size()) != tinyxml2::XML_SUCCESS) {
-        engine::Log::warning("[lang] cannot parse %s: %s", file, doc.ErrorStr());
-        return "";
+    if (doc.Parse(data.data(), data.size()) != tinyxml2::XML_SUCCESS) {
+        if (file != nullptr) engine::Log::warning("[lang] cannot parse %s: %s", file, doc.ErrorStr());
+        return std::nullopt;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (root == nullptr) return "";
@@ -32,4 +29,23 @@ std::string STParserXML::getStrValueByKey(const char* file, const char* key) {
         return textAttribute != nullptr ? textAttribute->Value() : "";
     }
     return "";
+}
+
+}  // namespace
+
+std::string STParserXML::getStrValueByKey(const char* file, const char* key) {
+    return findValue(file, key).value_or("");
+}
+
+std::optional<std::string> STParserXML::findValue(const char* file, const char* key) {
+    if (file == nullptr || key == nullptr) return std::nullopt;
+    // No log line here: screens ask for texts often; the caller tells of a missing file once.
+    const std::optional<std::string> data = engine::FileSystem::share()->readFile(file);
+    if (!data) return std::nullopt;
+    return valueIn(*data, key, file);
+}
+
+std::string STParserXML::getStrValueInText(const std::string& xml, const char* key) {
+    if (key == nullptr) return "";
+    return valueIn(xml, key, nullptr).value_or("");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Reads one text out of a language file. A language file is an XML document whose root holds one
@@ -12,4 +13,9 @@ public:
     // cannot be read, is not XML, or has no such entry. The file (a resource name) is read and
     // parsed again on every call: nothing is cached, so a language change needs no invalidation.
     static std::string getStrValueByKey(const char* file, const char* key);
+    // The same, but nothing when the file cannot be read or is not XML (an entry that is absent
+    // is an empty text): the caller can tell a missing file from a missing key.
+    static std::optional<std::string> findValue(const char* file, const char* key);
+    // The text of `key` in a language file's contents; "" when absent or not XML.
+    static std::string getStrValueInText(const std::string& xml, const char* key);
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
@@ -249,10 +250,24 @@ TEST_F(STLangTextTest, TextsComeFromTheCurrentLanguageOnly) {
     EXPECT_EQ(lang.getValue(nullptr), "");
 }
 
-TEST_F(STLangTextTest, MissingLanguageFileGivesEmptyTexts) {
+// A language file that cannot be read (a broken install) is told once, and the English texts
+// built into the program stand in, so that no caption is blank; with the English file gone too.
+TEST_F(STLangTextTest, AnUnreadableLanguageFileIsToldOnceAndTheBuiltInEnglishShows) {
+    std::vector<std::string> lines;
+    auto previous = engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
     TestLang lang;
-    lang.selectLanguage(9);
-    EXPECT_EQ(lang.getValue("OK"), "");
+    lang.selectLanguage(9);  // no Japanese file here
+    EXPECT_EQ(lang.getValue("OK"), "OK");
+    EXPECT_EQ(lang.getValue("exit_question"), "Leave the game? It is saved.");
+    EXPECT_EQ(lang.getValue("no such key"), "");
+    fs::remove(root_ / "res" / "data" / "lang" / "English.xml");
+    lang.selectLanguage(STLang::kEnglish);
+    EXPECT_EQ(lang.getValue("ContactUs"), "Contact Us");
+    EXPECT_EQ(lang.getValue("score"), "score");
+    engine::Log::setSink(previous);
+    ASSERT_EQ(lines.size(), 2u) << "one line per unreadable file";
+    EXPECT_NE(lines[0].find("Japanese.xml"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("English.xml"), std::string::npos) << lines[1];
 }
 
 TEST_F(STLangTextTest, LanguageNamesComeFromTheListFile) {
