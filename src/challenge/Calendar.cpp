@@ -14,6 +14,7 @@
 #include "game/DailyChallengeManage.h"
 #include "game/STTimeManager.h"
 #include "screen/CSBHelper.h"
+#include "screen/DateText.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 
@@ -27,9 +28,6 @@ constexpr const char* kMessage = "msgSelectCalendarDay";
 constexpr float kCellWidthShare = 0.9f;
 constexpr float kCellHeightShare = 0.8f * 0.95f;
 
-constexpr std::array<const char*, 12> kMonthKeys = {"January",   "February", "March",    "April",
-                                                    "May",       "June",     "July",     "August",
-                                                    "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> kWeekKeys = {"Sun.", "Mon.", "Tues.", "Wed.", "Thur.", "Fri.", "Sat."};
 constexpr std::array<const char*, 7> kWeekPlaceholders = {"TextSun", "TextMon", "TextTue", "TextWed",
                                                           "TextThu", "TextFri", "TextSat"};
@@ -154,11 +152,7 @@ void Calendar::writeWeekHeadings() {
         label(root_, kWeekPlaceholders[i], lang->getValue(kWeekKeys[i]));
 }
 
-void Calendar::updateDateLabel() {
-    const std::string month = STLang::shared()->getValue(kMonthKeys[static_cast<size_t>(m_curMonth - 1)]);
-    label(root_, "TextDate",
-          STLabelBMFont::convertFirstLetterToCapital(month) + " " + std::to_string(selectDay_));
-}
+void Calendar::updateDateLabel() { label(root_, "TextDate", DateText::of(m_curMonth, selectDay_)); }
 
 bool Calendar::showsCurrentMonthOrLater() {
     const MyDate today = STTimeManager::share()->getCurrentDate();

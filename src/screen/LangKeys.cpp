@@ -33,6 +33,7 @@ constexpr std::array kAll = {
     kWinningHints, kDealCode,
     kCannotSave, kWindowTitle,
     kExitGame, kYesCaps, kExitQuestion,
+    kDatePattern, kDateMonths, kDateDayOne,
 };
 // clang-format on
 

@@ -132,6 +132,10 @@ inline constexpr const char* kDealCode = "deal code";
 inline constexpr const char* kExitGame = "Exit Game";
 inline constexpr const char* kYesCaps = "YES";
 inline constexpr const char* kExitQuestion = "exit_question";
+// How a date is written (screen/DateText).
+inline constexpr const char* kDatePattern = "date_pattern";
+inline constexpr const char* kDateMonths = "date_months";
+inline constexpr const char* kDateDayOne = "date_day_one";
 
 // The table's notice when the game cannot be saved.
 inline constexpr const char* kCannotSave = "cannotSave";

@@ -349,3 +349,35 @@ TEST_F(DailyChallengeBoardTest, PicturesOfTheBoardInBothOrientations) {
         board->removeFromParent();
     }
 }
+
+// The calendar's title writes the selected day as the language writes a date; pictures of the
+// board in five languages (daily-challenge-date-<language>.png) are written for a person.
+TEST_F(DailyChallengeBoardTest, TheCalendarTitleIsADateOfThePlayersLanguage) {
+    const struct {
+        int language;
+        const char* date;
+        const char* file;
+    } cases[] = {{STLang::kEnglish, "March 12", "daily-challenge-date-english.png"},
+                 {4, "12. März", "daily-challenge-date-german.png"},
+                 {7, "12 марта", "daily-challenge-date-russian.png"},
+                 {9, "3月12日", "daily-challenge-date-japanese.png"},
+                 {5, "3월 12일", "daily-challenge-date-korean.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        freshRecords();
+        useLanguage(c.language);
+        setChallengeToday("2017-03-17");
+        DailyChallengeBoard* board = openBoard();
+        ASSERT_NE(board, nullptr);
+        settle();
+        selectDay(*board, 12);
+        const Calendar* calendar = board->getCalendar();
+        ASSERT_NE(calendar, nullptr);
+        auto* title = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(
+            calendar->getRootNode(), std::string("TextDate") + CSBHelper::kLabelSuffix));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), c.date);
+        EXPECT_FALSE(savePicture(c.file, 720, 1280).empty());
+        board->removeFromParent();
+    }
+}
