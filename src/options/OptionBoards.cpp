@@ -5,6 +5,7 @@
 #include "options/LanguageSelectBoard.h"
 #include "options/NetworkFailBoard.h"
 #include "options/RootOptionBoard.h"
+#include "options/RulesBoard.h"
 #include "screen/OptionBoardManager.h"
 
 void registerOptionBoards() {
@@ -20,6 +21,7 @@ void registerOptionBoards() {
     });
     manager->setBoardFactory(EXIT_GAME,
                              [](bool) -> engine::RefPtr<OptionBaseBoard> { return ExitGameBoard::create(); });
+    manager->setBoardFactory(RULES, [](bool) -> engine::RefPtr<OptionBaseBoard> { return RulesBoard::create(); });
     manager->setBoardFactory(HOW_TO_PLAY, [](bool) -> engine::RefPtr<OptionBaseBoard> {
         auto board = engine::makeRef<HowToPlayBoard>();
         if (!board->init()) return nullptr;

@@ -11,6 +11,8 @@
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
+#include "options/RulesBoard.h"
+#include "options/RulesButton.h"
 #include "screen/CSBHelper.h"
 #include "screen/LangKeys.h"
 #include "screen/STLang.h"
@@ -80,8 +82,8 @@ constexpr TextWiring kTexts[] = {
     {"winning hints", "TextSolverHint"},
 };
 
-// The table's solver reads the switches again when this is posted (its sign and hints, and the
-// draw mode it decides in).
+// The table's solver reads its switches again when this is posted (its sign and hints; it
+// decides in the running game's own rules).
 constexpr const char* kSolverOptionsChanged = "msgUpdateSolverOptions";
 
 // The captions under the three theme previews, the preview each belongs to, and the room they
@@ -132,6 +134,11 @@ RootOptionBoard::RootOptionBoard() {
     bus->addObserver(this, "msgUpdateGameLayer", [this](intptr_t object) { msgUpdateUICallBack(object); });
     bus->addObserver(this, "msgUpdateLanguage",
                      [this](intptr_t object) { msgUpdateLanguageCallBack(object); });
+    // The rules board changes the draw mode too.
+    bus->addObserver(this, RulesBoard::kRulesChosen, [this](intptr_t) {
+        updateCheckBoxState();
+        RulesButton::refresh(root_);
+    });
 }
 
 RootOptionBoard::~RootOptionBoard() { engine::MessageBus::share()->removeAllObservers(this); }
@@ -139,6 +146,7 @@ RootOptionBoard::~RootOptionBoard() { engine::MessageBus::share()->removeAllObse
 bool RootOptionBoard::init(bool withEffect) {
     if (!OptionBaseBoard::init(ROOT_OPTION)) return false;
     initRootCSBNode();
+    RulesButton::addTo(root_);
     handleButton();
     updateCheckBoxState();
     updateTheme();
@@ -227,6 +235,7 @@ void RootOptionBoard::updateTexts() {
                                         CSBHelper::kNoValue, CSBHelper::kNoValue);
     }
     fitTitle();
+    RulesButton::refresh(root_);
     // The code of the deal on the table, for the player to pass on.
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
     if (!code.empty()) {
@@ -341,7 +350,7 @@ void RootOptionBoard::checkBoxSolverHintCallBack(engine::Ref*, engine::CheckBoxE
 
 void RootOptionBoard::checkBoxDraw3CallBack(engine::Ref*, engine::CheckBoxEventType) {
     CSBHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", toggle(SettingsKeys::kIsDraw3, false));
-    post(kSolverOptionsChanged);
+    RulesButton::refresh(root_);  // the chosen set's name changes with the draw mode
 }
 
 void RootOptionBoard::checkBoxLeftHandCallBack(engine::Ref*, engine::CheckBoxEventType) {

@@ -34,6 +34,8 @@ constexpr std::array kAll = {
     kCannotSave, kWindowTitle,
     kExitGame, kYesCaps, kExitQuestion,
     kDatePattern, kDateMonths, kDateDayOne,
+    kRules, kEasy, kClassic, kExpert, kOwnRules, kDrawOneCard, kDrawThreeCards, kRecycles,
+    kUnlimited, kNoRecycle, kFromNextGame, kRecyclesLeft, kNoMovesNoRecycle, kGameNumber, kPlayGameNumber, kNotAGameNumber,
 };
 // clang-format on
 

@@ -128,6 +128,26 @@ inline constexpr const char* kNoMovesLeft = "No moves left";
 inline constexpr const char* kWinnableSign = "winnable sign";
 inline constexpr const char* kWinningHints = "winning hints";
 inline constexpr const char* kDealCode = "deal code";
+// The rules a player chooses (the rules board, the recycles left beside the waste, the dead end
+// of a game with no recycle left) and game numbers.
+inline constexpr const char* kRules = "Rules";
+inline constexpr const char* kEasy = "Easy";
+inline constexpr const char* kClassic = "Classic";
+inline constexpr const char* kExpert = "Expert";
+inline constexpr const char* kOwnRules = "Own rules";
+inline constexpr const char* kDrawOneCard = "Draw 1 card";
+inline constexpr const char* kDrawThreeCards = "Draw 3 cards";
+inline constexpr const char* kRecycles = "Recycles";
+inline constexpr const char* kUnlimited = "Unlimited";
+inline constexpr const char* kNoRecycle = "None";
+inline constexpr const char* kFromNextGame = "Applies from the next game";
+inline constexpr const char* kRecyclesLeft = "Recycles left: %d";
+inline constexpr const char* kNoMovesNoRecycle = "No moves left: no recycle remains";
+inline constexpr const char* kGameNumber = "Game number";
+inline constexpr const char* kPlayGameNumber = "Play game number";
+inline constexpr const char* kNotAGameNumber = "Not a game number";
+// The "%d" of kRecyclesLeft is replaced by the count (never given to printf).
+inline constexpr const char* kCountMark = "%d";
 // The exit board: its title and the answer that leaves (the other is kCancelCaps).
 inline constexpr const char* kExitGame = "Exit Game";
 inline constexpr const char* kYesCaps = "YES";

@@ -26,6 +26,7 @@ constexpr const char* kTitleKeys[kOptionBoardTypeCount] = {
     "Invite Friends",       // OTHER_RATE
     "Rate it",              // OTHER_RATE_SUCCESS
     "How To Play",          // HOW_TO_PLAY
+    "Rules",                // RULES
 };
 
 }  // namespace

@@ -29,11 +29,12 @@ enum OptionBoardType : int {
     OTHER_RATE = 19,
     OTHER_RATE_SUCCESS = 20,
     HOW_TO_PLAY = 21,
+    RULES = 22,  // the rules a player chooses (draw mode, recycles of the waste)
 };
 
-inline constexpr int kOptionBoardTypeCount = 22;
+inline constexpr int kOptionBoardTypeCount = 23;
 
-// The board kind a message object names; none outside 0 … 21.
+// The board kind a message object names; none outside 0 … 22.
 [[nodiscard]] std::optional<OptionBoardType> optionBoardTypeOf(intptr_t object);
 
 // The language key of the title the base title bar shows for a kind ("options", "backdrop" …).

@@ -129,8 +129,10 @@ void TableSolver::positionChanged(const PyramidGame& game) {
         return;
     }
     askedTicket_ = checker_.ask(*asked_, rules_.solverRules());
-    if (undosDue_ == 0 && game.noMovesLeft())
-        showNotice(Notice::NoMovesLeft);
+    // With no recycle left a game can stop with cards still in the stock: the notice says why.
+    stoppedWithStock_ = !game.rules().unlimited() && game.recyclesLeft() == 0 &&
+                        (game.hand().canFlip() || game.hand().canShuffle());
+    if (undosDue_ == 0 && game.noMovesLeft()) showNotice(Notice::NoMovesLeft);
 }
 
 void TableSolver::takeAnswers(const PyramidGame& game) {
@@ -255,8 +257,8 @@ void TableSolver::showNotice(Notice notice) {
     addChild(panel);
 
     STLang* lang = STLang::shared();
-    const char* message =
-        notice == Notice::NoMovesLeft ? LangKeys::kNoMovesLeft : LangKeys::kNoWinningLineLeft;
+    const char* stopped = stoppedWithStock_ ? LangKeys::kNoMovesNoRecycle : LangKeys::kNoMovesLeft;
+    const char* message = notice == Notice::NoMovesLeft ? stopped : LangKeys::kNoWinningLineLeft;
     if (auto label = makeLabel(lang->getValue(message), false)) {
         label->setColor(kMessageColor);
         label->setTextSize({width - 2 * kButtonGap - 60, kMessageBoxHeight});

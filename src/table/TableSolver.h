@@ -102,6 +102,7 @@ private:
     int undosDue_ = 0;
 
     Notice notice_ = Notice::None;
+    bool stoppedWithStock_ = false;  // the game stopped with cards the rules will not turn again
     STLabelBMFont* sign_ = nullptr;
     engine::Node* panel_ = nullptr;
     engine::Vec2 noticeAt_{360, 440};  // until the table places it

@@ -85,7 +85,7 @@ TEST_F(OptionBoardManagerTest, KindsWithoutABoardShowNothing) {
     };
     // Outside the kinds; the other rating board is never rebuilt after a turn; the statistics
     // board is not part of the framework (no factory here).
-    for (const Case& c : {Case{22, true}, Case{-1, true}, Case{1000, false}, Case{OTHER_RATE, false},
+    for (const Case& c : {Case{kOptionBoardTypeCount, true}, Case{-1, true}, Case{1000, false}, Case{OTHER_RATE, false},
                           Case{STATISTICS, true}}) {
         EXPECT_EQ(OptionBoardManager::share()->openBoard(c.kind, c.withEffect, table_.get()), nullptr)
             << c.kind;

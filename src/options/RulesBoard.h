@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "game/GameRules.h"
+#include "screen/OptionBaseBoard.h"
+
+class STLabelBMFont;
+namespace engine {
+class Button;
+}
+
+// The rules board, opened from the options board: the named sets Easy, Classic and Expert, and
+// beside them the free choice of one or three cards a turn and of the recycles of the waste
+// (unlimited, 2, 1 or none). The choice is the player's for the next deal; the game under way
+// keeps its own rules, and the board says so while the two differ. Drawn from code on the
+// framework's background, title bar and close button; its buttons are named for tests
+// ("RuleEasy", "RuleDrawThree", "RuleRecycles1", ...).
+class RulesBoard : public OptionBaseBoard {
+public:
+    // Posted when the player has chosen other rules (the options board shows them).
+    static constexpr const char* kRulesChosen = "msgRulesChosen";
+    static constexpr const char* kNoteName = "RulesNote";
+
+    static engine::RefPtr<RulesBoard> create();
+    using OptionBaseBoard::init;
+    bool init() override;
+    // A frame of the design's size for the orientation, inside the window at any shape.
+    void initBg() override;
+
+    // The name of the set of rules ("Classic") or "Own rules", in the current language.
+    static std::string nameOf(const GameRules& rules);
+
+private:
+    struct Choice {
+        std::string name;
+        engine::Button* button = nullptr;
+        GameRules (*apply)(const GameRules& chosen);
+        bool (*shows)(const GameRules& chosen);
+    };
+
+    void buildRows();
+    // A row of buttons of equal width across the content, at height y; each is a choice.
+    void addRow(float y, const char* caption, std::vector<Choice> choices);
+    void addButton(Choice& choice, engine::Vec2 at, engine::Size size);
+    void choose(const Choice& choice);
+    // The chosen rules marked, and the note while they differ from the game under way's.
+    void refresh();
+
+    std::vector<Choice> choices_;
+    STLabelBMFont* note_ = nullptr;
+    float contentWidth_ = 0;
+};

@@ -1,0 +1,91 @@
+// The rules board: the named sets and the free choice store the player's rules for the next
+// deal, the chosen ones are marked, and a note says the game under way keeps its own. The
+// options board's button opens it and shows the chosen set.
+
+#include <string>
+
+#include "BoardFixture.h"
+#include "engine/ui/Button.h"
+#include "game/GameRules.h"
+#include "options/RootOptionBoard.h"
+#include "options/RulesBoard.h"
+#include "options/RulesButton.h"
+#include "screen/STLabelBMFont.h"
+
+namespace {
+
+bool marked(const OptionBaseBoard& board, const std::string& name) {
+    auto* button = dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(board.getRootNode(), name));
+    return button != nullptr && button->getNormalFile() == "Pic/UI_Button_Green.png";
+}
+
+}  // namespace
+
+class RulesBoardTest : public BoardTest {};
+
+TEST_F(RulesBoardTest, EachChoiceStoresTheRulesForTheNextDealAndMarksWhatIsChosen) {
+    OptionBaseBoard* board = open(RULES, false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(marked(*board, "RuleEasy"));  // a fresh installation plays the default rules
+    const struct {
+        const char* tapped;
+        GameRules chosen;
+        std::vector<const char*> marked;
+    } steps[] = {
+        {"RuleClassic", GameRules::classic(), {"RuleClassic", "RuleDrawOne", "RuleRecycles2"}},
+        {"RuleDrawThree", GameRules(true, 2), {"RuleDrawThree", "RuleRecycles2"}},  // an own set
+        {"RuleRecycles0", GameRules::expert(), {"RuleExpert", "RuleDrawThree", "RuleRecycles0"}},
+        {"RuleRecyclesUnlimited", GameRules(true), {"RuleDrawThree", "RuleRecyclesUnlimited"}},
+        {"RuleEasy", GameRules::easy(), {"RuleEasy", "RuleDrawOne", "RuleRecyclesUnlimited"}},
+    };
+    const char* all[] = {"RuleEasy",      "RuleClassic",   "RuleExpert",    "RuleDrawOne",          "RuleDrawThree",
+                         "RuleRecycles2", "RuleRecycles1", "RuleRecycles0", "RuleRecyclesUnlimited"};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.tapped);
+        takeMessages();
+        tapChild(*board, s.tapped);
+        EXPECT_EQ(GameRules::chosen(), s.chosen);
+        for (const char* name : all) {
+            const bool expected = std::find(s.marked.begin(), s.marked.end(), std::string(name)) != s.marked.end();
+            EXPECT_EQ(marked(*board, name), expected) << name;
+        }
+    }
+}
+
+TEST_F(RulesBoardTest, TheNoteShowsWhileTheGameUnderWayKeepsOtherRules) {
+    store().setInt(SettingsKeys::kRulesOfLastGame, GameRules::classic().code());
+    OptionBaseBoard* board = open(RULES, false);
+    ASSERT_NE(board, nullptr);
+    engine::Node* note = CSBHelper::seekNodeByName(board->getRootNode(), RulesBoard::kNoteName);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    tapChild(*board, "RuleClassic");
+    EXPECT_FALSE(note->isVisible());
+    tapChild(*board, "RuleRecycles1");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(savePicture("rules-board.png", 720, 1280).empty());
+    board->removeFromParent();
+    useWindow(1280, 720, false);
+    ASSERT_NE(open(RULES, false), nullptr);
+    EXPECT_FALSE(savePicture("rules-board-landscape.png", 1280, 720).empty());
+}
+
+TEST_F(RulesBoardTest, TheOptionsBoardOpensItAndNamesTheChosenSet) {
+    GameRules::expert().choose();
+    OptionBaseBoard* options = open(ROOT_OPTION, false);
+    ASSERT_NE(options, nullptr);
+    auto* setName = dynamic_cast<STLabelBMFont*>(CSBHelper::seekNodeByName(options->getRootNode(), RulesButton::kSetName));
+    ASSERT_NE(setName, nullptr);
+    EXPECT_EQ(setName->getString(), "Expert");
+    EXPECT_FALSE(savePicture("options-with-rules.png", 720, 1280).empty());
+    takeMessages();
+    tapChild(*options, RulesButton::kName);
+    const auto messages = takeMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), Message("msgShowOptionBoard", RULES));
+    // Choosing on the rules board names the new set on the options board beneath it.
+    OptionBaseBoard* rules = open(RULES, false);
+    ASSERT_NE(rules, nullptr);
+    tapChild(*rules, "RuleClassic");
+    EXPECT_EQ(setName->getString(), "Classic");
+}
