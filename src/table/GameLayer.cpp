@@ -24,6 +24,7 @@
 #include "screen/SkinManager.h"
 #include "screen/SoundCtrl.h"
 #include "table/CardSprite.h"
+#include "table/RecycleCount.h"
 #include "table/SaveNotice.h"
 #include "table/TableSolver.h"
 #include "table/TransportCardQueue.h"
@@ -136,6 +137,10 @@ bool GameLayer::init() {
     if (auto solver = TableSolver::create()) {
         solver_ = solver.get();
         addChild(solver, kSolverZ);
+    }
+    if (auto count = RecycleCount::create()) {
+        recycleCount_ = count.get();
+        addChild(count, kSolverZ - 1);  // under the solver's notice, which covers stock and waste
     }
     initGameBg();
     initEachArea();
@@ -318,6 +323,7 @@ void GameLayer::update(float dt) {
     updateAutoTipTime(dt);
     winIfCleared();
     dealWhenWinBoardLeft();
+    if (recycleCount_ != nullptr) recycleCount_->follow(game_, handArea_ != nullptr && !game_.isWin());
     if (solver_ != nullptr) {
         solver_->follow(game_, isReadyAndIdle() && !game_.isWin());
         // The sign and the notice stand above the draw button, but never above a board.

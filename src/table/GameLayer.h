@@ -33,6 +33,7 @@ class CardSprite;
 class NetTime;
 class STLabelBMFont;
 class TableSolver;
+class RecycleCount;
 struct DealDeck;
 class TransportCardQueue;
 class UIHandCardArea;
@@ -250,6 +251,7 @@ public:
     [[nodiscard]] TransportCardQueue* getPickedGroup() const { return picked_.get(); }
     // The winnable sign, the dead-end notices and the winning hints.
     [[nodiscard]] TableSolver* getSolver() const { return solver_; }
+    [[nodiscard]] RecycleCount* getRecycleCount() const { return recycleCount_; }
 
 private:
     // One way a game is set up from the messages: the level reports, the streak, the deal.
@@ -342,6 +344,7 @@ private:
     engine::NineSliceSprite* tipTarget_ = nullptr;      // manual hint target frame
     TransportCardQueue* tipGroup_ = nullptr;            // manual hint flight
     TableSolver* solver_ = nullptr;                     // child at kSolverZ
+    RecycleCount* recycleCount_ = nullptr;              // child at kSolverZ - 1
 
     // The player's part of the table state: Dealing, Idle, Holding, Dragging or Won.
     TableState phase_ = TableState::Idle;

@@ -21,6 +21,7 @@
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
 #include "table/TableLayout.h"
+#include "table/RecycleCount.h"
 #include "table/TableSolver.h"
 #include "table/TransportCardQueue.h"
 #include "table/UIHandCardArea.h"
@@ -208,6 +209,7 @@ void GameLayer::msgUpdateLanguageCallBack(intptr_t) {
     }
     if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->updateLanguage();
     if (solver_ != nullptr) solver_->relabel();
+    if (recycleCount_ != nullptr) recycleCount_->relabel();
 }
 
 // --- draw button
@@ -245,6 +247,7 @@ void GameLayer::placeDrawButton() {
     if (drawButton_ != nullptr) drawButton_->setPosition(at);
     if (drawLabel_ != nullptr) drawLabel_->setPosition(at);
     if (solver_ != nullptr) solver_->placeNotice(stock.y);
+    if (recycleCount_ != nullptr) recycleCount_->place(layout);
 }
 
 void GameLayer::showDrawButton(bool visible) {
