@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/ChallengeDeal.h"
@@ -15,6 +16,7 @@
 #include "game/NewGameManager.h"
 #include "game/OnlineConfig.h"
 #include "game/PyramidSolver.h"
+#include "game/SavedGame.h"
 #include "game/SavedGameCheck.h"
 #include "game/ServerManager.h"
 #include "game/SettingsKeys.h"
@@ -66,7 +68,12 @@ void CardDataManager::init() {
         // An impossible replay deal is never played (it would be saved as the running game):
         // it is kept aside and a new game is dealt.
         if (!readReplay(place, hand)) {
-            IOManager::share()->keepAside(kReplayFile);
+            if (const std::optional<std::string> text = store()->getText(kReplayFile)) {
+                store()->setText(std::string(kReplayFile) + ".damaged", *text);
+                store()->setText(kReplayFile, "");
+            } else {
+                IOManager::share()->keepAside(kReplayFile);
+            }
             initGameType_ = INIT_NEW_GAME;
         }
     }
@@ -137,7 +144,14 @@ void CardDataManager::initEachArea() {
 void CardDataManager::bakReplayCards() {
     const std::string content =
         "{\n" + collectArea_.bakAllCards() + handArea_.bakAllCards() + placeArea_.bakAllCards() + "\n}";
-    IOManager::share()->write(content, kReplayFile, "w");
+    store()->setText(kReplayFile, content);
+}
+
+std::string CardDataManager::replayText() {
+    if (std::optional<std::string> text = store()->getText(kReplayFile)) return *text;
+    const IOManager* io = IOManager::share();
+    if (!io->holdsDocument(kReplayFile)) return "";
+    return engine::FileSystem::share()->readFile(io->pathOf(kReplayFile)).value_or("");
 }
 
 void CardDataManager::dealFirstGames() {
@@ -239,15 +253,15 @@ bool CardDataManager::dealWinnableStock() {
 }
 
 bool CardDataManager::readReplay(PlaceCardArea& place, HandCardArea& hand) const {
-    const IOManager* io = IOManager::share();
+    const std::string text = replayText();
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        CardQueue row(io->readCardByKey(kReplayFile, placeKey(r)));
+        CardQueue row(SavedGame::cardsUnder(text, placeKey(r)));
         if (row.isEmpty()) break;
         row.openTheLastCard();
         place.initQueue(r, row);
     }
-    hand.init(CardQueue(io->readCardByKey(kReplayFile, "hand_closed")),
-              CardQueue(io->readCardByKey(kReplayFile, "hand_open")));
+    hand.init(CardQueue(SavedGame::cardsUnder(text, "hand_closed")),
+              CardQueue(SavedGame::cardsUnder(text, "hand_open")));
     const std::string why = SavedGameCheck::whyImpossible(place, hand);
     if (why.empty()) return true;
     engine::Log::warning("[saves] %s holds no possible deal (%s); dealing a new game instead", kReplayFile,
@@ -273,10 +287,29 @@ bool CardDataManager::restoreCommonFrom(const std::string& fileName) {
         handArea_.clear();
         return false;
     }
+    // Carried over into the store, numbers and all when the file has them: from here on the
+    // store's record is the game.
+    if (const std::optional<std::string> text = engine::FileSystem::share()->readFile(io->pathOf(fileName)))
+        store()->setText(kCommonFile, *text);
     return true;
 }
 
 void CardDataManager::restoreCommon() {
+    if (const std::optional<std::string> text = store()->getText(kCommonFile)) {
+        const std::optional<SavedGame> saved = SavedGame::read(*text);
+        const std::string why = saved ? SavedGameCheck::whyImpossible(saved->place, saved->hand) : "unreadable";
+        if (why.empty()) {
+            placeArea_ = saved->place;
+            handArea_ = saved->hand;
+            return;
+        }
+        // Kept aside before anything is written over it; the table stays empty.
+        engine::Log::warning("[saves] the saved game cannot be resumed (%s); it is kept as %s.damaged", why.c_str(),
+                             kCommonFile);
+        store()->setText(std::string(kCommonFile) + ".damaged", *text);
+        return;
+    }
+    // An older version's files, read once: from the first save on the record is in the store.
     IOManager* io = IOManager::share();
     const bool saved = io->exists(kCommonFile);
     if (saved && restoreCommonFrom(kCommonFile)) return;

@@ -17,6 +17,9 @@ struct DealDeck;
 
 class CardDataManager {
 public:
+    // The running game's record and the replay deal are kept in the settings store under these
+    // names; an older version kept them in files of the same names in the writable directory,
+    // read when the store has no record yet.
     static constexpr const char* kCommonFile = "commonBak.json";
     static constexpr const char* kReplayFile = "replayBak.json";
     static constexpr int kDeckSize = 52;
@@ -55,6 +58,10 @@ public:
     [[nodiscard]] const std::vector<Card>& remainingDeck() const { return deck_; }
     // The first-games table entries dealt by this manager, in order.
     [[nodiscard]] const std::vector<int>& usedFirstGames() const { return usedFirstGames_; }
+
+    // The text of the replay deal: the store's record, else an older version's file; "" when
+    // there is none.
+    [[nodiscard]] static std::string replayText();
 
 private:
     void initEachArea();

@@ -7,7 +7,7 @@
 
 #include "game/CardDataManager.h"
 #include "game/HandCardArea.h"
-#include "game/IOManager.h"
+#include "game/SavedGame.h"
 #include "game/PlaceCardArea.h"
 
 namespace {
@@ -219,14 +219,13 @@ DealCode::DecodeResult DealCode::decode(const std::string& code) {
 }
 
 std::string DealCode::ofLastDeal(bool drawThree) {
-    const IOManager* io = IOManager::share();
+    const std::string text = CardDataManager::replayText();
     PlaceCardArea place;
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-        place.initQueue(
-            r, CardQueue(io->readCardByKey(CardDataManager::kReplayFile, "place_" + std::to_string(r + 1))));
+        place.initQueue(r, CardQueue(SavedGame::cardsUnder(text, "place_" + std::to_string(r + 1))));
     HandCardArea hand;
-    hand.init(CardQueue(io->readCardByKey(CardDataManager::kReplayFile, "hand_closed")),
-              CardQueue(io->readCardByKey(CardDataManager::kReplayFile, "hand_open")));
+    hand.init(CardQueue(SavedGame::cardsUnder(text, "hand_closed")),
+              CardQueue(SavedGame::cardsUnder(text, "hand_open")));
     const std::optional<DealDeck> deal = DealDeck::fromAreas(place, hand, drawThree);
     return deal ? encode(*deal) : std::string();
 }

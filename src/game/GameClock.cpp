@@ -5,7 +5,6 @@
 #include <limits>
 #include <cstdio>
 
-#include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 
 namespace {
@@ -18,12 +17,9 @@ constexpr int kSecondsPerHour = 3600;
 
 }  // namespace
 
-void GameClock::loadFromStore() { time_ = SettingsKeys::readCounter(SettingsKeys::kTimeOfLastGame); }
-
 void GameClock::reset() {
     time_ = 0;
     started_ = false;
-    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kTimeOfLastGame, time_);
 }
 
 bool GameClock::update(float seconds) {
@@ -36,7 +32,6 @@ bool GameClock::update(float seconds) {
     const int added = whole > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                               : static_cast<int>(whole);
     time_ = SettingsKeys::counterPlus(time_, added);
-    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kTimeOfLastGame, time_);
     return true;
 }
 

@@ -5,15 +5,13 @@
 // The play clock of the running game, driven by the elapsed time of each frame, so it keeps
 // time at any frame rate and through dropped frames. It runs only while the game is started:
 // from its first turn, move or undo until it is won or reset. The part of a second counted so
-// far is shared by all games and is not reset between them. Each new second is stored at once
-// ("strTimeOfLastGame"); a clock made with persist false stores nothing.
+// far is shared by all games and is not reset between them. The clock stores nothing: the game
+// saves its time with each action and when the program pauses or leaves.
 class GameClock {
 public:
-    explicit GameClock(bool persist = true) : persist_(persist) {}
-
-    // The seconds the running game has already been played.
-    void loadFromStore();
-    // A new game: time 0 (stored), not started.
+    // A resumed game: the seconds it has already been played.
+    void restore(int seconds) { time_ = seconds; }
+    // A new game: time 0, not started.
     void reset();
 
     void start() { started_ = true; }
@@ -32,7 +30,6 @@ public:
     [[nodiscard]] static std::string convertToTimeStyle(int seconds);
 
 private:
-    bool persist_;
     bool started_ = false;
     double part_ = 0;
     int time_ = 0;   // seconds

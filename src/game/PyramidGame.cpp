@@ -5,11 +5,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
-#include "game/CardDataManager.h"
 #include "game/CollectCardArea.h"
 #include "game/DeadEnd.h"
-#include "game/IOManager.h"
 #include "game/MoveRules.h"
+#include "game/SavedGameCheck.h"
 #include "game/SettingsKeys.h"
 #include "game/StockRules.h"
 #include "game/TipManager.h"
@@ -26,7 +25,7 @@ bool isAlone(const TipInfo& tip) {
 }  // namespace
 
 PyramidGame::PyramidGame(const PlaceCardArea& place, const HandCardArea& hand, Options options)
-    : options_(options), place_(place), hand_(hand), clock_(options.persist) {}
+    : options_(std::move(options)), place_(place), hand_(hand) {}
 
 UndoManager& PyramidGame::stack() const { return options_.sharedUndo ? *UndoManager::share() : undo_; }
 
@@ -36,16 +35,59 @@ void PyramidGame::begin(const PlaceCardArea& place, const HandCardArea& hand, bo
     removed_.clear();
     stack().clear();
     recycles_ = 0;
-    if (resumed && options_.persist) {
-        score_.loadFromStore();
-        clock_.loadFromStore();
-        loadRulesFromStore();
-    } else {
-        score_.reset();
-        clock_.reset();
-    }
+    winPending_ = false;
+    score_.reset();
+    clock_.reset();
+    if (resumed) resume();
     clock_.stop();
     save();
+}
+
+engine::SettingsStore* PyramidGame::store() const {
+    return options_.persist && store_ ? store_() : nullptr;
+}
+
+void PyramidGame::resume() {
+    engine::SettingsStore* kept = store();
+    if (kept == nullptr) return;
+    const std::optional<std::string> text = kept->getText(SavedGame::kKey);
+    const std::optional<SavedGame> saved = text ? SavedGame::read(*text) : std::nullopt;
+    if (!saved || !saved->hasNumbers) {
+        // An older version kept the numbers and the rules in the store's keys.
+        const auto counter = [kept](const char* key) { return SettingsKeys::counterWithin(kept->getInt(key, 0)); };
+        score_.restore(counter(SettingsKeys::kScoreOfLastGame), counter(SettingsKeys::kMovesOfLastGame));
+        clock_.restore(counter(SettingsKeys::kTimeOfLastGame));
+        restoreRules(kept->getInt(SettingsKeys::kRulesOfLastGame, SettingsKeys::kDefaultRulesOfLastGame),
+                     kept->getInt(SettingsKeys::kRecyclesOfLastGame, 0));
+        return;
+    }
+    score_.restore(SettingsKeys::counterWithin(saved->score), SettingsKeys::counterWithin(saved->moves));
+    clock_.restore(SettingsKeys::counterWithin(saved->time));
+    restoreRules(saved->rulesCode, saved->recyclesUsed);
+    winPending_ = saved->winPending;
+    if (trailFits(saved->undo)) {
+        for (const UndoInfo& info : saved->undo) stack().pushBack(info);
+    } else {
+        engine::Log::warning("[saves] the undo trail of the saved game does not fit its position; it is dropped");
+    }
+}
+
+void PyramidGame::restoreRules(int code, int used) {
+    const std::optional<GameRules> saved = GameRules::fromCode(code);
+    // A game saved before rules could be chosen was played by the chosen draw mode, unlimited.
+    options_.rules = saved ? *saved : GameRules(GameRules::chosen().drawThree());
+    const int most = options_.rules.unlimited() ? SettingsKeys::kCounterLimit : options_.rules.recycleLimit();
+    recycles_ = std::clamp(used, 0, most);
+}
+
+bool PyramidGame::trailFits(const std::vector<UndoInfo>& trail) const {
+    PyramidGame replay = sandbox();
+    for (const UndoInfo& info : trail) replay.undo_.pushBack(info);
+    while (replay.undo_.getCount() > 0) {
+        if (!replay.undo()) return false;
+        if (!SavedGameCheck::whyImpossible(replay.place_, replay.hand_).empty()) return false;
+    }
+    return true;
 }
 
 SolverPosition PyramidGame::position() const {
@@ -111,6 +153,7 @@ GameChange PyramidGame::removePair(const CardSpot& moved, const CardSpot& partne
     clock_.start();
     stack().pushBack(UndoInfo::forMovedCard(moved.area, moved.rowOrZero(), partner.area, partner.rowOrZero(),
                                             movedCard, movedPoints, true));
+    winPending_ = isWin();
     save();
     return removal(GameChange::Pair, moved, movedCard, partner, partnerCard, partnerPoints + movedPoints);
 }
@@ -128,6 +171,7 @@ GameChange PyramidGame::removeKing(const CardSpot& king) {
     score_.countMove();
     clock_.start();
     stack().pushBack(UndoInfo::forMovedCard(king.area, row, king.area, row, card, points, false));
+    winPending_ = isWin();
     save();
     return removal(GameChange::King, king, card, king, card, points);
 }
@@ -238,6 +282,7 @@ void PyramidGame::finishWin() {
     hand_.clear();
     stack().clear();
     clock_.stop();
+    winPending_ = false;
     save();
 }
 
@@ -245,28 +290,45 @@ std::string PyramidGame::saveText() const {
     return "{\n" + hand_.bakAllCards() + place_.bakAllCards() + "\n}";
 }
 
-void PyramidGame::save() const {
-    if (!options_.persist) return;
-    // The position first: a restart between the two writes finds the new cards with the old
-    // numbers, never a score earned twice.
-    IOManager::share()->write(saveText(), CardDataManager::kCommonFile, "w");
-    auto* store = engine::SettingsStore::share();
-    store->setInt(SettingsKeys::kScoreOfLastGame, score_.score());
-    store->setInt(SettingsKeys::kMovesOfLastGame, score_.moves());
-    store->setInt(SettingsKeys::kTimeOfLastGame, clock_.time());
-    store->setInt(SettingsKeys::kRulesOfLastGame, options_.rules.code());
-    store->setInt(SettingsKeys::kRecyclesOfLastGame, recycles_);
+SavedGame PyramidGame::record() const {
+    SavedGame saved;
+    saved.place = place_;
+    saved.hand = hand_;
+    saved.hasNumbers = true;
+    saved.score = score_.score();
+    saved.moves = score_.moves();
+    saved.time = clock_.time();
+    saved.rulesCode = options_.rules.code();
+    saved.recyclesUsed = recycles_;
+    saved.winPending = winPending();
+    saved.undo = stack().records();
+    return saved;
 }
 
-void PyramidGame::loadRulesFromStore() {
-    const auto* store = engine::SettingsStore::share();
-    // A game saved before rules could be chosen was played by the chosen draw mode, unlimited.
-    const std::optional<GameRules> saved = GameRules::fromCode(
-        store->getInt(SettingsKeys::kRulesOfLastGame, SettingsKeys::kDefaultRulesOfLastGame));
-    options_.rules = saved ? *saved : GameRules(GameRules::chosen().drawThree());
-    const int used = store->getInt(SettingsKeys::kRecyclesOfLastGame, 0);
-    const int most = options_.rules.unlimited() ? SettingsKeys::kCounterLimit : options_.rules.recycleLimit();
-    recycles_ = std::clamp(used, 0, most);
+void PyramidGame::save() const {
+    engine::SettingsStore* kept = store();
+    if (kept == nullptr) return;
+    const std::string text = record().write();
+    {
+        // One transaction: the position, its numbers and its undo trail land together, with
+        // whatever else the caller's action writes around it.
+        engine::SettingsStore::Transaction action(kept);
+        kept->setText(SavedGame::kKey, text);
+        // The keys an older version reads the running game's numbers from stay current.
+        kept->setInt(SettingsKeys::kScoreOfLastGame, score_.score());
+        kept->setInt(SettingsKeys::kMovesOfLastGame, score_.moves());
+        kept->setInt(SettingsKeys::kTimeOfLastGame, clock_.time());
+        kept->setInt(SettingsKeys::kRulesOfLastGame, options_.rules.code());
+        kept->setInt(SettingsKeys::kRecyclesOfLastGame, recycles_);
+    }
+    lastSaved_ = text;
+    if (mirror_) mirror_(text);
+}
+
+void PyramidGame::saveClock() const {
+    engine::SettingsStore* kept = store();
+    if (kept == nullptr || kept->getText(SavedGame::kKey).value_or("") != lastSaved_) return;
+    save();
 }
 
 // Takes the card at a spot out of its pile; the stock's new top turns face up so that it can

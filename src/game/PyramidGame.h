@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/CardSpot.h"
@@ -7,11 +9,16 @@
 #include "game/GameRules.h"
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
+#include "game/SavedGame.h"
 #include "game/ScoreRules.h"
 #include "game/SolverPosition.h"
 #include "game/TipInfo.h"
 #include "game/UndoManager.h"
 #include "game/UndoRules.h"
+
+namespace engine {
+class SettingsStore;
+}
 
 // What one player action changed, for the table to show: the cards that moved and from where,
 // the points, and whether the game is now won. A refused action changes nothing (kind None).
@@ -39,14 +46,21 @@ struct GameChange {
 
 // The running game: pyramid, stock, waste, the cards removed, score, moves, clock, undo stack
 // and the rules in force (draw mode, recycle limit) with the recycles used, played by the
-// table's rules. Every player action is one call that decides,
-// applies and answers with what changed; the table only animates the answer. A game made to
-// persist saves itself (position, score, moves and time together) after every action, so a
-// restart resumes a position with the numbers and the rules that belong to it. The same class, without
-// persistence and with an undo stack of its own, serves tests, the solver's replay and the
-// benchmarks.
+// table's rules. Every player action is one call that decides, applies and answers with what
+// changed; the table only animates the answer. A game made to persist saves its whole record
+// (SavedGame: position, numbers, rules, recycles used, undo trail) into the store it is handed,
+// after every action and in one transaction, so a restart resumes a position with the numbers,
+// rules and undo trail that belong to it. The same class, without persistence and with an undo
+// stack of its own, serves tests, the solver's replay and the benchmarks.
 class PyramidGame {
 public:
+    // Where a persisting game keeps its record: asked at every save, so that the store may be
+    // replaced while the game lives.
+    using StoreSource = std::function<engine::SettingsStore*()>;
+    // Given the text of every record saved, once its transaction is written: a copy kept beside
+    // the store, which a start with a damaged store resumes from.
+    using Mirror = std::function<void(const std::string& record)>;
+
     struct Options {
         GameRules rules;          // draw mode and recycle limit
         bool persist = false;     // save the running game after every action
@@ -59,8 +73,14 @@ public:
 
     // Sets up a position: a fresh deal, replay or daily deal starts at score, moves and time 0
     // with an empty undo stack and no recycle used, under the rules set (setRules); a resumed
-    // game takes the stored numbers and rules. Then it is saved.
+    // game takes the numbers, rules, undo trail and pending win of its record (a record of an
+    // older version: the numbers and rules of the store's keys). Then it is saved.
     void begin(const PlaceCardArea& place, const HandCardArea& hand, bool resumed);
+    // Where a game made to persist keeps its record, and the optional copy beside it.
+    void keepIn(StoreSource store, Mirror mirror = {}) {
+        store_ = std::move(store);
+        mirror_ = std::move(mirror);
+    }
 
     // --- player actions
     // Removes the cards at two spots that pair, or a King alone when partner is moved itself.
@@ -98,6 +118,9 @@ public:
     [[nodiscard]] PyramidGame sandbox() const;
 
     [[nodiscard]] bool isWin() const { return place_.isEmpty(); }
+    // The pyramid was cleared and the win is not counted yet (finishWin counts it done); kept
+    // in the record, so a win cut short by the end of the program is counted at the next start.
+    [[nodiscard]] bool winPending() const { return winPending_ && isWin(); }
     [[nodiscard]] const PlaceCardArea& place() const { return place_; }
     [[nodiscard]] const HandCardArea& hand() const { return hand_; }
     // The cards that have left the table, in the order they left.
@@ -121,9 +144,16 @@ public:
     // Whether the stock is spent for good: empty, a waste left and no recycle allowed.
     [[nodiscard]] bool stockSpent() const;
 
-    // Writes the running game ("commonBak.json") and its score, moves, time, rules and recycles
-    // used, when the game persists; nothing otherwise.
+    // Writes the running game's record and its numbers (the keys an older version reads) in one
+    // transaction of the store, when the game persists; nothing otherwise. Called after every
+    // action, and when the program pauses or leaves (the clock has run on).
     void save() const;
+    // The record of the game as it stands.
+    [[nodiscard]] SavedGame record() const;
+    // Saves the time played when the program pauses or leaves, unless the store's record is no
+    // longer the one this game wrote last (another table has saved since): a table going away
+    // never writes its game over a newer one.
+    void saveClock() const;
     // The saved-game text of the position.
     [[nodiscard]] std::string saveText() const;
 
@@ -135,14 +165,25 @@ private:
     void undoOneRecord(const UndoInfo& info, GameChange& change);
     [[nodiscard]] UndoManager& stack() const;
     void forgetRemoved(const Card& card);
-    void loadRulesFromStore();
+    [[nodiscard]] engine::SettingsStore* store() const;
+    void resume();
+    // The rules of code (an older game's: the chosen draw mode without a limit) and the
+    // recycles used, bounded by them.
+    void restoreRules(int code, int used);
+    // Whether every record of trail can be taken back from the position, each step leaving a
+    // possible position: a trail that cannot is not of this game and is dropped.
+    [[nodiscard]] bool trailFits(const std::vector<UndoInfo>& trail) const;
 
     Options options_;
+    StoreSource store_;
+    Mirror mirror_;
+    mutable std::string lastSaved_;  // the record text this game wrote last
     PlaceCardArea place_;
     HandCardArea hand_;
     std::vector<Card> removed_;
-    ScoreRules score_{false};
+    ScoreRules score_;
     GameClock clock_;
     int recycles_ = 0;
+    bool winPending_ = false;
     mutable UndoManager undo_;
 };

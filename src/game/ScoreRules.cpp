@@ -1,31 +1,18 @@
 #include "game/ScoreRules.h"
 
-#include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
 #include "game/SettingsKeys.h"
 
-void ScoreRules::loadFromStore() {
-    score_ = SettingsKeys::readCounter(SettingsKeys::kScoreOfLastGame);
-    moves_ = SettingsKeys::readCounter(SettingsKeys::kMovesOfLastGame);
-}
-
-void ScoreRules::reset() {
-    setScore(0);
-    moves_ = 0;
-    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kMovesOfLastGame, moves_);
-}
-
 int ScoreRules::changeScoreWhenMoveSuccess(const CardMove& move, const PlaceCardArea& place) {
     const int points = pointsOf(move, place);
-    if (points != 0) setScore(SettingsKeys::counterPlus(score_, points));
+    if (points != 0) score_ = SettingsKeys::counterPlus(score_, points);
     return points;
 }
 
-void ScoreRules::changeScoreByUndoInfo(const UndoInfo& info) { setScore(score_ - info.score); }
+void ScoreRules::changeScoreByUndoInfo(const UndoInfo& info) { score_ -= info.score; }
 
 void ScoreRules::countMove() {
     moves_ = SettingsKeys::counterPlus(moves_, 1);
-    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kMovesOfLastGame, moves_);
 }
 
 int ScoreRules::pointsOf(const CardMove& move, const PlaceCardArea& place) {
@@ -50,9 +37,4 @@ bool ScoreRules::isMoveEffectly(const PlaceCardArea& place, int row1, int row2) 
     const Card a = first->queue.getTheLastCard();
     const Card b = second->queue.getTheLastCard();
     return !(a.number == b.number && a.isColorAlike(b));
-}
-
-void ScoreRules::setScore(int score) {
-    score_ = score;
-    if (persist_) engine::SettingsStore::share()->setInt(SettingsKeys::kScoreOfLastGame, score_);
 }

@@ -13,19 +13,19 @@ struct CardMove {
     int destQueIndex = 0;
 };
 
-// Score and moves of the running game, and the rule that scores a move. Each change is stored
-// at once ("strScoreOfLastGame", "strMovesOfLastGame") so that a resumed game goes on with the
-// same numbers; a scorer made with persist false (headless replays) stores nothing.
+// Score and moves of the running game, and the rule that scores a move. It stores nothing: the
+// game saves its numbers with each action, in the action's transaction.
 class ScoreRules {
 public:
     static constexpr int kPointsPerCall = 5;
 
-    explicit ScoreRules(bool persist = true) : persist_(persist) {}
-
-    // Score and moves as the running game left them.
-    void loadFromStore();
-    // A new game: both numbers 0, stored.
-    void reset();
+    // A resumed game: score and moves as it left them.
+    void restore(int score, int moves) {
+        score_ = score;
+        moves_ = moves;
+    }
+    // A new game: both numbers 0.
+    void reset() { restore(0, 0); }
 
     // Scores a completed move and returns the points added (0 or 5). A pair is scored twice,
     // once with each of its undo records, so it earns 10 or 0. Call it when the moved card
@@ -47,9 +47,6 @@ public:
     [[nodiscard]] static bool isMoveEffectly(const PlaceCardArea& place, int row1, int row2);
 
 private:
-    void setScore(int score);
-
-    bool persist_;
     int score_ = 0;
     int moves_ = 0;
 };

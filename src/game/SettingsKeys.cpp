@@ -19,8 +19,10 @@ std::string formatKey(const char* format, ...) {
                  : std::string(buffer, static_cast<size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
 }
 
+int counterWithin(int value) { return std::clamp(value, 0, kCounterLimit); }
+
 int readCounter(const std::string& key) {
-    return std::clamp(engine::SettingsStore::share()->getInt(key, 0), 0, kCounterLimit);
+    return counterWithin(engine::SettingsStore::share()->getInt(key, 0));
 }
 
 int counterPlus(int value, int by) {

@@ -11,6 +11,8 @@ namespace SettingsKeys {
 // (a damaged or edited store) reads as the nearest bound, and a count at the limit stays there.
 inline constexpr int kCounterLimit = 999'999'999;
 [[nodiscard]] int readCounter(const std::string& key);
+// A stored value kept within 0..kCounterLimit.
+[[nodiscard]] int counterWithin(int value);
 // value + by, kept within 0..kCounterLimit (no overflow whatever the values).
 [[nodiscard]] int counterPlus(int value, int by);
 

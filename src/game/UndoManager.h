@@ -4,10 +4,14 @@
 
 #include "game/UndoInfo.h"
 
-// The undo stack of the running game, newest record last. There is no limit on its size. The
-// game's stack is the process-wide share(); headless drivers keep stacks of their own.
+// The undo stack of the running game, newest record last. It is bounded, so that endless play
+// keeps memory and the saved record flat: past kMaxRecords the oldest quarter is dropped (a
+// pair's two records always together). The game's stack is the process-wide share(); headless
+// drivers keep stacks of their own.
 class UndoManager {
 public:
+    static constexpr int kMaxRecords = 600;
+
     static UndoManager* share();
 
     // Appends a record; the invalid record (cardNum 0) is ignored.

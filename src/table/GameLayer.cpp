@@ -74,10 +74,16 @@ engine::RefPtr<GameLayer> GameLayer::create() {
 GameLayer::GameLayer()
     : game_(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, true}),
       winRecorder_(WinRecorder::deviceToday, UndoManager::share()) {
+    // The record lives in the settings store, with a copy in the old file beside it.
+    game_.keepIn([] { return engine::SettingsStore::share(); },
+                 [](const std::string& record) { IOManager::share()->write(record, CardDataManager::kCommonFile, "w"); });
     addObservers();
 }
 
-GameLayer::~GameLayer() { engine::MessageBus::share()->removeAllObservers(this); }
+GameLayer::~GameLayer() {
+    engine::MessageBus::share()->removeAllObservers(this);
+    game_.saveClock();  // the clock has run on since the last action
+}
 
 void GameLayer::addObservers() {
     auto* bus = engine::MessageBus::share();
@@ -113,6 +119,9 @@ bool GameLayer::init() {
     ScreenDirectionManager::share();
     engine::Log::debug("GameLayer, beginInit");
     if (!Layer::init()) return false;
+    // The count of starts, the resumed game and a first start's deal are one action: a start
+    // cut short stores none of them, and the next start is the first again.
+    engine::SettingsStore::Transaction action(store());
     CardSprite::setCardScaleAndSize();
 
     phase_ = TableState::Idle;
@@ -131,7 +140,7 @@ bool GameLayer::init() {
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), true);
     // An empty pyramid beside a stock or waste: the app stopped while the last pair flew off,
     // before the win was recorded. It is recorded now.
-    winDue_ = game_.isWin() && isGameUnfinished();
+    winDue_ = game_.isWin() && (game_.winPending() || isGameUnfinished());
 
     engine::Log::debug("GameLayer, midinit");
     if (auto solver = TableSolver::create()) {
@@ -178,9 +187,10 @@ bool GameLayer::init() {
     // that had to be made afresh must never cost the player the game on the table. A later
     // start that finds the won game saved empty deals a new one: the player never comes back to
     // an empty table.
+    // A win still to count is counted first; the win board deals the next game.
     if (enterCount_ == 1 && cardManager_.getPlaceCardArea().isEmpty()) {
         post("msgWinDealGame");
-    } else if (!isGameUnfinished() && store()->getInt(keys::kTotalPlayNum, 0) > 0) {
+    } else if (!winDue_ && !isGameUnfinished() && store()->getInt(keys::kTotalPlayNum, 0) > 0) {
         post("msgNewGame");
     }
     return true;
@@ -203,6 +213,8 @@ void GameLayer::initEachArea() {
 
 void GameLayer::startGame(InitGameType type) {
     engine::Log::debug("xxxxGamelayerreporetend");
+    // Leaving the old game, counting the new one and storing its deal are one action.
+    engine::SettingsStore::Transaction action(store());
     kind_ = type;
     LevelReport::reportLevelLeft(type, challengeDayIndex(), placeArea_ == nullptr || placeArea_->isEmpty());
     if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
@@ -218,6 +230,7 @@ void GameLayer::startGame(InitGameType type) {
 }
 
 void GameLayer::startDealOfCode(const DealDeck& deal) {
+    engine::SettingsStore::Transaction action(store());
     LevelReport::reportLevelLeft(INIT_NEW_GAME, challengeDayIndex(),
                                  placeArea_ == nullptr || placeArea_->isEmpty());
     if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
@@ -248,6 +261,7 @@ void GameLayer::msgDailyChallengeGameCallBack(intptr_t) { startGame(INIT_CHALLEN
 void GameLayer::msgReplayCallBack(intptr_t) {
     if (store()->getInt(keys::kTotalPlayNum, 0) == 0) return;
     UMengSDKCtrl::reportEventParam("ClickReplayButton");
+    engine::SettingsStore::Transaction action(store());
     resetGame();
     kind_ = INIT_REPLAY;
     cardManager_.setInitGameType(INIT_REPLAY);
@@ -442,6 +456,7 @@ void GameLayer::onNetFailComplete(NetTime* net) {
 }
 
 void GameLayer::msgGameEnterBackGroundCallBack(intptr_t) {
+    game_.saveClock();  // the time played so far
     if (isGameUnfinished()) scheduleComeBackReminder();
 }
 
@@ -486,6 +501,7 @@ bool GameLayer::tryToRemoveOptionBoard() {
 }
 
 void GameLayer::msgExitGameCallBack(intptr_t) {
+    game_.saveClock();  // the time played so far
     if (isGameUnfinished()) scheduleComeBackReminder();
     engine::Director::share()->end();
     UMengSDKCtrl::umengEnd();

@@ -336,6 +336,9 @@ void GameLayer::win() {
         engine::MessageBus::share()->post("msgWinBoardData", reinterpret_cast<intptr_t>(&winBoardData_));
         engine::MessageBus::share()->post("msgShowOptionBoard", kWinBoardKind);
     });
+    // The win's statistics and records and the emptied table are one action: a crash leaves
+    // the won table with its win still to count, or the win counted, never a mixture.
+    engine::SettingsStore::Transaction action(engine::SettingsStore::share());
     winRecorder_.recordWin(score, moves, time);
 
     // The stock and the waste leave the table with the win; the empty game is saved.

@@ -120,7 +120,7 @@ TEST_F(CardDataManagerOnDisk, AWinningDealOnAFreshInstallIsAFirstGamesDealRecord
     for (int r = 0; r < 7; ++r)
         for (int i = 0; i <= r; ++i) EXPECT_EQ(place[r][i].isOpen, i == r) << "row " << r << " card " << i;
     expectFreshDeal(manager);
-    EXPECT_EQ(readWholeFile(dir_.file("replayBak.json")), expectedReplayFile(manager));
+    EXPECT_EQ(CardDataManager::replayText(), expectedReplayFile(manager));
 
     // Reopening the database shows what the deal counted.
     engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
@@ -152,7 +152,7 @@ TEST_P(EveryFreshDeal, UsesAll52CardsCountsItselfAndSavesTheDealForReplay) {
     EXPECT_EQ(store()->getInt(keys::kNewGameNum, 0), kind.newGamesAfter);
     EXPECT_EQ(store()->getInt(keys::kDailyChallengeNum, 0), kind.challengesAfter);
     EXPECT_EQ(store()->getBool(keys::kCurrentGameIsChallenge, !kind.challenge), kind.challenge);
-    EXPECT_EQ(readWholeFile(dir_.file("replayBak.json")), expectedReplayFile(m));
+    EXPECT_EQ(CardDataManager::replayText(), expectedReplayFile(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFreshDeal,
@@ -349,20 +349,20 @@ TEST_F(CardDataManagerTest, TheSameSeedDealsTheSameGame) {
     store()->setInt(keys::kNewGameNum, 5);
     GameRandom::seedShared(7);
     deal(INIT_NEW_GAME);
-    const std::string first = readWholeFile(dir_.file("replayBak.json"));
+    const std::string first = CardDataManager::replayText();
     GameRandom::seedShared(7);
     deal(INIT_NEW_GAME);
-    EXPECT_EQ(readWholeFile(dir_.file("replayBak.json")), first);
+    EXPECT_EQ(CardDataManager::replayText(), first);
     GameRandom::seedShared(8);
     deal(INIT_NEW_GAME);
-    EXPECT_NE(readWholeFile(dir_.file("replayBak.json")), first);
+    EXPECT_NE(CardDataManager::replayText(), first);
 }
 
 TEST_F(CardDataManagerTest, AReplayDealsTheLastFreshDealAgainAndKeepsTheChallengeFlag) {
     deal(INIT_CHALLENGE);
     const PlaceCardArea place = manager_.getPlaceCardArea();
     const CardQueue stock = manager_.getHandCardArea().getClosedQueue();
-    const std::string replayFile = readWholeFile(dir_.file("replayBak.json"));
+    const std::string replayFile = CardDataManager::replayText();
     const int played = store()->getInt(keys::kTotalPlayNum, 0);
 
     deal(INIT_REPLAY);
@@ -375,13 +375,13 @@ TEST_F(CardDataManagerTest, AReplayDealsTheLastFreshDealAgainAndKeepsTheChalleng
     EXPECT_TRUE(store()->getBool(keys::kCurrentGameIsChallenge, false));
     EXPECT_EQ(store()->getInt(keys::kTotalPlayNum, 0), played + 1);
     EXPECT_EQ(store()->getInt(keys::kDailyChallengeNum, 0), 1);
-    EXPECT_EQ(readWholeFile(dir_.file("replayBak.json")), replayFile);
+    EXPECT_EQ(CardDataManager::replayText(), replayFile);
 }
 
 TEST_F(CardDataManagerTest, TheReplayReaderStopsAtTheFirstMissingOrEmptyRow) {
     deal(INIT_NEW_GAME);
     const PlaceCardArea place = manager_.getPlaceCardArea();
-    const std::string file = readWholeFile(dir_.file("replayBak.json"));
+    const std::string file = CardDataManager::replayText();
     const size_t from = file.find("    \"place_3\"");
     const size_t to = file.find("    \"place_4\"");
     ASSERT_NE(from, std::string::npos);
@@ -396,7 +396,7 @@ TEST_F(CardDataManagerTest, TheReplayReaderStopsAtTheFirstMissingOrEmptyRow) {
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.name);
-        writeWholeFile(dir_.file("replayBak.json"), file.substr(0, from) + d.row3 + file.substr(to));
+        store()->setText(CardDataManager::kReplayFile, file.substr(0, from) + d.row3 + file.substr(to));
         deal(INIT_REPLAY);
         const PlaceCardArea replayed = manager_.getPlaceCardArea();
         EXPECT_EQ(replayed[0].cards, place[0].cards);

@@ -4,6 +4,8 @@
 
 #include "game/DealFixture.h"
 #include "game/GameClock.h"
+#include "game/PyramidGame.h"
+#include "game/SavedGame.h"
 #include "game/ScoreRules.h"
 #include "game/SettingsKeys.h"
 #include "game/WinRecorder.h"
@@ -29,13 +31,20 @@ TEST_F(CounterLimits, StoredCountersReadWithinTheirRange) {
         store()->setInt(keys::kScoreOfLastGame, c.stored);
         store()->setInt(keys::kTimeOfLastGame, c.stored);
         EXPECT_EQ(keys::readCounter(keys::kMovesOfLastGame), c.read);
-        ScoreRules score;
-        score.loadFromStore();
-        EXPECT_EQ(score.moves(), c.read);
-        EXPECT_EQ(score.score(), c.read);
-        GameClock clock;
-        clock.loadFromStore();
-        EXPECT_EQ(clock.time(), c.read);
+        // A game of an older version resumes with these numbers; so does a record's.
+        PyramidGame game(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, false});
+        game.keepIn([] { return store(); });
+        game.begin(PlaceCardArea(), HandCardArea(), true);
+        EXPECT_EQ(game.moves(), c.read);
+        EXPECT_EQ(game.score(), c.read);
+        EXPECT_EQ(game.clock().time(), c.read);
+        SavedGame record = game.record();
+        record.score = record.moves = record.time = c.stored;
+        store()->setText(SavedGame::kKey, record.write());
+        game.begin(PlaceCardArea(), HandCardArea(), true);
+        EXPECT_EQ(game.moves(), c.read);
+        EXPECT_EQ(game.clock().time(), c.read);
+        store()->setText(SavedGame::kKey, "");
     }
     EXPECT_EQ(keys::counterPlus(INT_MAX, INT_MAX), keys::kCounterLimit);
     EXPECT_EQ(keys::counterPlus(INT_MIN, -1), 0);
@@ -43,12 +52,10 @@ TEST_F(CounterLimits, StoredCountersReadWithinTheirRange) {
 }
 
 TEST_F(CounterLimits, CountsAtTheLimitStayThere) {
-    store()->setInt(keys::kMovesOfLastGame, INT_MAX);
     ScoreRules score;
-    score.loadFromStore();
+    score.restore(0, keys::kCounterLimit);
     score.countMove();
     EXPECT_EQ(score.moves(), keys::kCounterLimit);
-    EXPECT_EQ(store()->getInt(keys::kMovesOfLastGame, 0), keys::kCounterLimit);
 
     for (const char* key : {keys::kTotalPlayNum, keys::kNewGameNum, keys::kDailyChallengeNum})
         store()->setInt(key, INT_MAX);

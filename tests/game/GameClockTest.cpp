@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/SettingsStore.h"
 #include "game/GameClock.h"
-#include "game/SettingsKeys.h"
 
 class GameClockTest : public testing::Test {
 protected:
-    void SetUp() override { engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory()); }
-    static int storedTime() {
-        return engine::SettingsStore::share()->getInt(SettingsKeys::kTimeOfLastGame, -1);
-    }
     // Frames of 1/fps s each; how many of them completed a second.
     static int run(GameClock& clock, int frames, int fps = 60) {
         int seconds = 0;
@@ -19,7 +13,7 @@ protected:
 };
 
 // The clock keeps time, not frames: a second is one second of frames at any rate.
-TEST_F(GameClockTest, AStartedClockAddsASecondPerSecondOfFramesAtAnyRateAndStoresIt) {
+TEST_F(GameClockTest, AStartedClockAddsASecondPerSecondOfFramesAtAnyRate) {
     for (const int fps : {30, 60, 120}) {
         GameClock clock;
         clock.reset();
@@ -28,9 +22,8 @@ TEST_F(GameClockTest, AStartedClockAddsASecondPerSecondOfFramesAtAnyRateAndStore
         EXPECT_EQ(clock.time(), 0) << fps;
         EXPECT_TRUE(clock.update(1.0f / static_cast<float>(fps))) << fps << " fps: the last frame of the second";
         EXPECT_EQ(clock.time(), 1) << fps;
-        EXPECT_EQ(storedTime(), 1) << fps;
         EXPECT_EQ(run(clock, 120 * fps, fps), 120) << fps << " fps over two minutes";
-        EXPECT_EQ(storedTime(), 121) << fps;
+        EXPECT_EQ(clock.time(), 121) << fps;
     }
 }
 
@@ -66,16 +59,15 @@ TEST_F(GameClockTest, ThePartOfASecondCarriesOverIntoTheNextGame) {
     clock.start();
     run(clock, 30);
     clock.reset();
-    EXPECT_EQ(storedTime(), 0);
+    EXPECT_EQ(clock.time(), 0);
     EXPECT_FALSE(clock.isStarted());
     clock.start();
     EXPECT_EQ(run(clock, 30), 1);
 }
 
 TEST_F(GameClockTest, ResumedGameKeepsItsTime) {
-    engine::SettingsStore::share()->setInt(SettingsKeys::kTimeOfLastGame, 64);
     GameClock clock;
-    clock.loadFromStore();
+    clock.restore(64);
     clock.start();
     run(clock, 60);
     EXPECT_EQ(GameClock::convertToTimeStyle(clock.time()), "01:05");

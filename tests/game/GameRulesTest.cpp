@@ -161,6 +161,7 @@ TEST_F(RulesInForceTest, AResumedGameKeepsItsRulesAndRecyclesWhateverIsChosenMea
     const PlaceCardArea place = pyramid({"", "", "", "", "", "", "9H 5C"});
     const HandCardArea stock = hand("2S 3D", "");
     PyramidGame played(place, stock, PyramidGame::Options{GameRules(), true, false});
+    played.keepIn([] { return engine::SettingsStore::share(); });
     played.setRules(GameRules::classic());
     played.begin(place, stock, false);
     turnUntilStockEmpty(played);
@@ -168,6 +169,7 @@ TEST_F(RulesInForceTest, AResumedGameKeepsItsRulesAndRecyclesWhateverIsChosenMea
 
     GameRules::expert().choose();  // the player picks other rules for the next game
     PyramidGame resumed(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, false});
+    resumed.keepIn([] { return engine::SettingsStore::share(); });
     resumed.begin(played.place(), played.hand(), true);
     EXPECT_EQ(resumed.rules(), GameRules::classic());
     EXPECT_EQ(resumed.recyclesUsed(), 1);
@@ -179,6 +181,7 @@ TEST_F(RulesInForceTest, AGameSavedBeforeRulesExistedResumesInTheChosenDrawModeW
     engine::SettingsStore::share()->setBool(keys::kIsDraw3, true);
     engine::SettingsStore::share()->setInt(keys::kRecycleLimit, 0);
     PyramidGame resumed(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, false});
+    resumed.keepIn([] { return engine::SettingsStore::share(); });
     resumed.begin(pyramid({"", "", "", "", "", "", "9H 5C"}), hand("2S 3D", ""), true);
     EXPECT_EQ(resumed.rules(), GameRules(true));
 }

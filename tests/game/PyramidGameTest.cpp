@@ -9,6 +9,7 @@
 #include "game/CardDataManager.h"
 #include "game/IOManager.h"
 #include "game/PyramidGame.h"
+#include "game/SavedGame.h"
 #include "game/SettingsKeys.h"
 #include "platform/TempDir.h"
 
@@ -125,27 +126,166 @@ TEST(PyramidGameTest, StockCardBelowAPairedTopBecomesPlayable) {
     EXPECT_TRUE(driver.isWin());
 }
 
-TEST(PyramidGameTest, APersistentGameSavesItsPositionWithItsNumbersAfterEveryAction) {
-    auto previous = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-    testing_support::TempDir dir;
-    auto* files = engine::FileSystem::share();
-    const std::string writable = files->writablePath();
-    files->setWritablePath(dir.path());
-    PyramidGame game(pyramid({"", "", "", "", "", "", "5S 9C"}), hand("4D", "8H"), {.rules = GameRules(), .persist = true});
-    ASSERT_TRUE(game.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
-    auto* store = engine::SettingsStore::share();
-    EXPECT_EQ(store->getInt(SettingsKeys::kScoreOfLastGame, 0), 10);
-    EXPECT_EQ(store->getInt(SettingsKeys::kMovesOfLastGame, 0), 1);
-    // The saved cards are the position these numbers belong to.
-    EXPECT_TRUE(IOManager::share()->readCardByKey(CardDataManager::kCommonFile, "hand_open").empty());
-    const auto row = IOManager::share()->readCardByKey(CardDataManager::kCommonFile, "place_7");
-    ASSERT_EQ(row.size(), 1u);
-    EXPECT_EQ(row[0], Card(9, Clubs, true, 1));
-    ASSERT_TRUE(game.undo());
-    EXPECT_EQ(store->getInt(SettingsKeys::kScoreOfLastGame, -1), 0);
-    EXPECT_EQ(IOManager::share()->readCardByKey(CardDataManager::kCommonFile, "place_7").size(), 2u);
-    files->setWritablePath(writable);
-    engine::SettingsStore::replaceShared(std::move(previous));
+// An in-memory store that tells whether every write came inside a transaction, and counts the
+// transactions that wrote.
+class WatchedStore : public engine::SettingsStore {
+public:
+    bool getBool(const std::string& key, bool d) const override { return inner_->getBool(key, d); }
+    int getInt(const std::string& key, int d) const override { return inner_->getInt(key, d); }
+    void setBool(const std::string& key, bool v) override {
+        note();
+        inner_->setBool(key, v);
+    }
+    void setInt(const std::string& key, int v) override {
+        note();
+        inner_->setInt(key, v);
+    }
+    std::optional<std::string> getText(const std::string& key) const override { return inner_->getText(key); }
+    void setText(const std::string& key, const std::string& v) override {
+        note();
+        inner_->setText(key, v);
+    }
+
+    int loneWrites = 0;    // writes outside any transaction
+    int commits = 0;       // outermost commits that wrote something
+    bool wroteInThis = false;
+
+protected:
+    void commitTransaction() override {
+        if (wroteInThis) ++commits;
+        wroteInThis = false;
+    }
+
+private:
+    void note() {
+        if (inTransaction()) wroteInThis = true;
+        else ++loneWrites;
+    }
+    std::unique_ptr<engine::SettingsStore> inner_ = engine::SettingsStore::makeInMemory();
+};
+
+// A game that keeps its record in store.
+PyramidGame persisting(const PlaceCardArea& place, const HandCardArea& hand, engine::SettingsStore* store) {
+    PyramidGame game(place, hand, PyramidGame::Options{GameRules(), true, false});
+    game.keepIn([store] { return store; });
+    return game;
+}
+
+TEST(PyramidGameTest, EveryActionWritesItsWholeRecordInOneTransaction) {
+    WatchedStore store;
+    PyramidGame game = persisting(pyramid({"", "", "", "", "", "", "5S KD 9C"}), hand("4D JC", "8H"), &store);
+    const std::pair<const char*, std::function<GameChange(PyramidGame&)>> actions[] = {
+        {"pair", [](PyramidGame& g) { return g.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)); }},
+        {"king", [](PyramidGame& g) { return g.removeKing(CardSpot::pyramid(6, 0)); }},
+        {"turn", [](PyramidGame& g) { return g.turnStock(); }},
+        {"turn", [](PyramidGame& g) { return g.turnStock(); }},
+        {"recycle", [](PyramidGame& g) { return g.turnStock(); }},
+        {"undo", [](PyramidGame& g) { return g.undo(); }},
+    };
+    for (const auto& [name, action] : actions) {
+        SCOPED_TRACE(name);
+        const int before = store.commits;
+        ASSERT_TRUE(static_cast<bool>(action(game)));
+        EXPECT_EQ(store.commits, before + 1);
+        EXPECT_EQ(store.loneWrites, 0);
+        // The record holds the position and the numbers as they now stand.
+        const std::optional<SavedGame> saved = SavedGame::read(store.getText(SavedGame::kKey).value_or(""));
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(saved->place.bakAllCards(), game.place().bakAllCards());
+        EXPECT_EQ(saved->hand.bakAllCards(), game.hand().bakAllCards());
+        EXPECT_EQ(saved->score, game.score());
+        EXPECT_EQ(saved->moves, game.moves());
+        EXPECT_EQ(saved->undo.size(), static_cast<size_t>(game.undoStack().getCount()));
+        EXPECT_EQ(store.getInt(SettingsKeys::kScoreOfLastGame, -1), game.score());
+        EXPECT_EQ(store.getInt(SettingsKeys::kMovesOfLastGame, -1), game.moves());
+    }
+}
+
+TEST(PyramidGameTest, AResumedGameGoesOnWithItsNumbersAndCanUndoWhatWasPlayedBeforeTheRestart) {
+    WatchedStore store;
+    PyramidGame played = persisting(pyramid({"", "", "", "", "", "", "5S QS 9C"}), hand("AD JC", "8H"), &store);
+    ASSERT_TRUE(played.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
+    ASSERT_TRUE(played.turnStock());
+    ASSERT_TRUE(played.removePair(CardSpot::stockTop(), CardSpot::pyramid(6, 0)));
+    played.clock().update(1.5f);
+    played.save();  // the program leaves
+
+    const std::optional<SavedGame> saved = SavedGame::read(store.getText(SavedGame::kKey).value_or(""));
+    ASSERT_TRUE(saved.has_value());
+    PyramidGame resumed = persisting(PlaceCardArea(), HandCardArea(), &store);
+    resumed.begin(saved->place, saved->hand, true);
+    EXPECT_EQ(resumed.score(), played.score());
+    EXPECT_EQ(resumed.moves(), played.moves());
+    EXPECT_EQ(resumed.clock().time(), 1);
+    // Both games take back the same moves to the same positions.
+    while (played.undoStack().getCount() > 0) {
+        ASSERT_TRUE(played.undo());
+        ASSERT_TRUE(resumed.undo());
+        EXPECT_EQ(resumed.place().bakAllCards(), played.place().bakAllCards());
+        EXPECT_EQ(resumed.hand().bakAllCards(), played.hand().bakAllCards());
+        EXPECT_EQ(resumed.score(), played.score());
+    }
+    EXPECT_FALSE(resumed.undo());
+}
+
+TEST(PyramidGameTest, AnUndoTrailThatDoesNotFitItsPositionIsDroppedAndThePositionKept) {
+    WatchedStore store;
+    PyramidGame played = persisting(pyramid({"", "", "", "", "", "", "5S 9C 3H"}), hand("4D", "8H"), &store);
+    ASSERT_TRUE(played.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
+    std::optional<SavedGame> saved = SavedGame::read(store.getText(SavedGame::kKey).value_or(""));
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->undo.size(), 2u);
+    // The trail would bring back a card that is still on the table: no position of any game.
+    saved->undo[0].card = Card(3, Hearts, true, 2);
+    store.setText(SavedGame::kKey, saved->write());
+    PyramidGame resumed = persisting(PlaceCardArea(), HandCardArea(), &store);
+    resumed.begin(saved->place, saved->hand, true);
+    EXPECT_EQ(resumed.undoStack().getCount(), 0);
+    EXPECT_EQ(resumed.score(), 10);
+    EXPECT_EQ(resumed.place().bakAllCards(), played.place().bakAllCards());
+}
+
+TEST(PyramidGameTest, AGameOfAnOlderVersionResumesWithTheNumbersOfTheStoresKeys) {
+    WatchedStore store;
+    store.setText(SavedGame::kKey, "{\n" + hand("4D", "").bakAllCards() + pyramid({"", "", "", "", "", "", "9C"}).bakAllCards() + "\n}");
+    store.setInt(SettingsKeys::kScoreOfLastGame, 35);
+    store.setInt(SettingsKeys::kMovesOfLastGame, 12);
+    store.setInt(SettingsKeys::kTimeOfLastGame, 64);
+    PyramidGame resumed = persisting(PlaceCardArea(), HandCardArea(), &store);
+    resumed.begin(pyramid({"", "", "", "", "", "", "9C"}), hand("4D", ""), true);
+    EXPECT_EQ(resumed.score(), 35);
+    EXPECT_EQ(resumed.moves(), 12);
+    EXPECT_EQ(resumed.clock().time(), 64);
+    // A new game starts from zero.
+    resumed.begin(pyramid({"", "", "", "", "", "", "9C"}), hand("4D", ""), false);
+    EXPECT_EQ(resumed.score(), 0);
+    EXPECT_EQ(store.getInt(SettingsKeys::kMovesOfLastGame, -1), 0);
+}
+
+TEST(PyramidGameTest, ClearingThePyramidLeavesAWinToCountUntilTheWinIsFinished) {
+    WatchedStore store;
+    PyramidGame game = persisting(pyramid({"", "", "", "", "", "", "KS"}), hand("", ""), &store);
+    const auto pendingInRecord = [&store] {
+        return SavedGame::read(store.getText(SavedGame::kKey).value_or("")).value_or(SavedGame{}).winPending;
+    };
+    ASSERT_TRUE(game.removeKing(CardSpot::pyramid(6, 0)));
+    EXPECT_TRUE(game.winPending());
+    EXPECT_TRUE(pendingInRecord());
+    game.finishWin();
+    EXPECT_FALSE(game.winPending());
+    EXPECT_FALSE(pendingInRecord());
+}
+
+TEST(PyramidGameTest, ThePlayClockIsStoredWithActionsNotWithEverySecond) {
+    WatchedStore store;
+    PyramidGame game = persisting(pyramid({"", "", "", "", "", "", "5S 9C"}), hand("4D", "8H"), &store);
+    ASSERT_TRUE(game.turnStock());
+    const int commits = store.commits;
+    for (int i = 0; i < 600; ++i) game.clock().update(1.0f / 60);
+    EXPECT_EQ(game.clock().time(), 10);
+    EXPECT_EQ(store.commits, commits);
+    game.save();
+    EXPECT_EQ(store.getInt(SettingsKeys::kTimeOfLastGame, 0), 10);
 }
 
 // A King leaves alone from wherever it is exposed and earns nothing; the pyramid's apex has

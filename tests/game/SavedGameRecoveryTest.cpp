@@ -70,6 +70,10 @@ protected:
         DealFixture::TearDown();
     }
 
+    // The first start of this version over an older one's files: the store holds no record
+    // of the running game or the replay deal yet, and reads the files.
+    static void startOverOlderFiles() { engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory()); }
+
     void saveBothPositions() {
         ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
         ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
@@ -125,6 +129,7 @@ TEST_F(SavedGameRecovery, ThePreviousGoodSaveResumesWhenTheCurrentOneIsRefused) 
         d.apply(path, readWholeFile(path));
         const std::string damaged = d.plainFile ? readWholeFile(path) : std::string();
         testing_support::LogCapture log;
+        startOverOlderFiles();
         deal(INIT_COMMON);
         for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
             EXPECT_EQ(manager_.getPlaceCardArea()[r].cards, firstPlace_[r].cards);
@@ -171,6 +176,7 @@ TEST_F(SavedGameRecovery, ASaveNeverReplacesAFileThatCouldNotBeRead) {
 
 TEST_F(SavedGameRecovery, WithoutAGoodSaveARefusedOneResumesAnEmptyTableAndIsKept) {
     writeWholeFile(dir_.file(kCommon), "{\"place_1\":[" + cardText(Card(14, Spades, false, 0)) + "]}");
+    startOverOlderFiles();
     deal(INIT_COMMON);
     EXPECT_TRUE(manager_.getPlaceCardArea().isEmpty());
     EXPECT_FALSE(manager_.getHandCardArea().canFlip());
@@ -219,12 +225,13 @@ TEST_F(SavedGameRecovery, AnImpossibleReplayDealIsRefusedAndANewGameIsDealt) {
         SCOPED_TRACE(c.name);
         writeWholeFile(dir_.file(kReplay), replayTextOf(c.deal.first, c.deal.second));
         testing_support::LogCapture log;
+        startOverOlderFiles();
         deal(INIT_REPLAY);
         EXPECT_EQ(manager_.getInitGameType(), INIT_NEW_GAME);
         EXPECT_EQ(SavedGameCheck::whyImpossible(manager_.getPlaceCardArea(), manager_.getHandCardArea()), "");
         EXPECT_EQ(cardsOf(manager_.getPlaceCardArea(), manager_.getHandCardArea()).size(), 52u);
         // The new deal is the one a later replay plays; the refused file is kept.
-        EXPECT_TRUE(IOManager::share()->holdsDocument(kReplay));
+        EXPECT_FALSE(CardDataManager::replayText().empty());
         const auto kept = keptAside(dir_.path(), kReplay);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(readWholeFile(kept[0]), replayTextOf(c.deal.first, c.deal.second));
@@ -232,6 +239,7 @@ TEST_F(SavedGameRecovery, AnImpossibleReplayDealIsRefusedAndANewGameIsDealt) {
     }
     // The same file without a fault replays.
     writeWholeFile(dir_.file(kReplay), replayTextOf(rows, stock));
+    startOverOlderFiles();
     deal(INIT_REPLAY);
     EXPECT_EQ(manager_.getInitGameType(), INIT_REPLAY);
     EXPECT_EQ(manager_.getPlaceCardArea()[6].cards.size(), 7u);

@@ -121,42 +121,18 @@ TEST(ScoreRulesTest, RowsOutOfRangeOrBothEmptyAreNotAnEffectiveMove) {
     EXPECT_TRUE(ScoreRules::isMoveEffectly(place, 5, 6));
 }
 
-class StoredScoreTest : public testing::Test {
-protected:
-    void SetUp() override { engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory()); }
-    static int stored(const char* key) { return engine::SettingsStore::share()->getInt(key, -1); }
-};
-
-TEST_F(StoredScoreTest, EveryChangeIsStoredAtOnce) {
+TEST(ScoreRulesTest, AResumedScorerGoesOnWithItsNumbersAndANewGameStartsFromZero) {
     ScoreRules scoring;
+    scoring.restore(35, 12);
     scoring.countMove();
     EXPECT_EQ(scoring.changeScoreWhenMoveSuccess(CardMove{HAND_OPEN, 0, PLACE, 6}, PlaceCardArea()), 5);
-    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), 5);
-    EXPECT_EQ(stored(SettingsKeys::kMovesOfLastGame), 1);
+    EXPECT_EQ(scoring.score(), 40);
+    EXPECT_EQ(scoring.moves(), 13);
     UndoInfo record;
     record.score = 5;
     scoring.changeScoreByUndoInfo(record);
-    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), 0);
-}
-
-TEST_F(StoredScoreTest, ResumedGameGoesOnWithItsNumbersAndANewGameStartsFromZero) {
-    engine::SettingsStore::share()->setInt(SettingsKeys::kScoreOfLastGame, 35);
-    engine::SettingsStore::share()->setInt(SettingsKeys::kMovesOfLastGame, 12);
-    ScoreRules scoring;
-    scoring.loadFromStore();
-    scoring.countMove();
     EXPECT_EQ(scoring.score(), 35);
-    EXPECT_EQ(scoring.moves(), 13);
     scoring.reset();
-    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), 0);
-    EXPECT_EQ(stored(SettingsKeys::kMovesOfLastGame), 0);
-}
-
-TEST_F(StoredScoreTest, HeadlessScorerLeavesTheStoreAlone) {
-    ScoreRules scoring(false);
-    scoring.countMove();
-    scoring.changeScoreWhenMoveSuccess(CardMove{HAND_OPEN, 0, PLACE, 6}, PlaceCardArea());
-    EXPECT_EQ(scoring.score(), 5);
-    EXPECT_EQ(stored(SettingsKeys::kScoreOfLastGame), -1);
-    EXPECT_EQ(stored(SettingsKeys::kMovesOfLastGame), -1);
+    EXPECT_EQ(scoring.score(), 0);
+    EXPECT_EQ(scoring.moves(), 0);
 }

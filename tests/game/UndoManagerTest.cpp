@@ -203,3 +203,23 @@ TEST(UndoRulesTest, RecordWithNowhereToGoChangesNothing) {
     EXPECT_EQ(text(stockAndWaste.getClosedQueue()), "2C");
     EXPECT_EQ(text(stockAndWaste.getOpenQueue()), "3H");
 }
+
+TEST(UndoManagerTest, EndlessPlayKeepsTheStackBoundedAndAPairsRecordsTogether) {
+    UndoManager stack;
+    const UndoInfo turn = UndoInfo::forTurn(1, Card(4, Clubs, false, -1));
+    const UndoInfo partner = UndoInfo::forPartner(PLACE, 6, Card(5, Spades, true, 0), 5);
+    const UndoInfo moved = UndoInfo::forMovedCard(HAND_OPEN, 0, PLACE, 6, Card(8, Hearts, true, -1), 5, true);
+    for (int i = 0; i < 20 * UndoManager::kMaxRecords; ++i) {
+        if (i % 3 == 0) {
+            stack.pushBack(turn);
+        } else {
+            stack.pushBack(partner);
+            stack.pushBack(moved);
+        }
+        ASSERT_LE(stack.getCount(), UndoManager::kMaxRecords);
+        const UndoInfo& oldest = stack.records().front();
+        ASSERT_FALSE(oldest.cardNum == UndoInfo::kChainedPair && oldest.reopen == 1)
+            << "a pair's moved card was kept without its partner";
+    }
+    EXPECT_GT(stack.getCount(), UndoManager::kMaxRecords / 2);
+}

@@ -33,6 +33,7 @@
 #include "game/IOManager.h"
 #include "game/OnlineConfig.h"
 #include "game/PlaceCardArea.h"
+#include "game/SavedGame.h"
 #include "game/SettingsKeys.h"
 #include "game/UndoManager.h"
 #include "platform/TempDir.h"
@@ -148,7 +149,10 @@ protected:
     void saveGame(const PlaceCardArea& place, const HandCardArea& hand, int score = 0, int moves = 0,
                   int time = 0) {
         const std::string text = "{\n" + hand.bakAllCards() + place.bakAllCards() + "\n}";
+        // An older version's file; the store's record, when there is one, reads the same (its
+        // numbers then come from the keys, as an older version's do).
         ASSERT_TRUE(IOManager::share()->write(text, CardDataManager::kCommonFile, "w"));
+        store().setText(CardDataManager::kCommonFile, text);
         store().setInt(SettingsKeys::kScoreOfLastGame, score);
         store().setInt(SettingsKeys::kMovesOfLastGame, moves);
         store().setInt(SettingsKeys::kTimeOfLastGame, time);
@@ -264,11 +268,9 @@ protected:
 
     // The running game as saved.
     std::vector<Card> savedPile(const std::string& key) const {
-        return IOManager::share()->readCardByKey(CardDataManager::kCommonFile, key);
+        return SavedGame::cardsUnder(savedText(), key);
     }
-    std::string savedText() const {
-        return testing_support::readWholeFile(dataDir_.file(CardDataManager::kCommonFile));
-    }
+    std::string savedText() const { return store().getText(SavedGame::kKey).value_or(""); }
     int savedPyramidCount() const {
         int n = 0;
         for (int r = 1; r <= 7; ++r) n += static_cast<int>(savedPile("place_" + std::to_string(r)).size());

@@ -92,6 +92,9 @@ TEST_F(GameLayerLayoutTest, TheClockAdvancesOneSecondPerSecondAtAnyFrameRateOnce
         EXPECT_EQ(layer.getTime(), 59);
         step(fps);
         EXPECT_EQ(layer.getTime(), 60);
+        // Stored with each action and when the program pauses, not with every second.
+        EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, 0), 58);
+        post("msgGameEnterBackGround");
         EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, 0), 60);
         EXPECT_EQ(layer.getTimeLabel()->getString(), "Time  01:00");
         step(fps * 30);

@@ -242,6 +242,8 @@ TEST_F(GameLayerPlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumber
     const int moves = layer.getMoves();
     const int time = layer.getTime();
     ASSERT_GT(time, 3);
+    const int records = UndoManager::share()->getCount();
+    ASSERT_GT(records, 0);
 
     GameLayer& again = restartTable();
     step(1);
@@ -251,12 +253,23 @@ TEST_F(GameLayerPlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumber
     EXPECT_EQ(again.getTime(), time);
     EXPECT_EQ(again.getEnterCount(), 3) << "the third time the table is built";
     EXPECT_EQ(store().getInt(keys::kEnterGameNum, 0), 3);
-    EXPECT_EQ(UndoManager::share()->getCount(), 0) << "nothing to undo after a restart";
+    EXPECT_EQ(UndoManager::share()->getCount(), records) << "the undo trail is saved with the game";
     EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen);
     // And the game goes on from there.
+    const int pyramidCards = again.getGame().place().cardCount();
     tap(cardAt(6, 3));
     step(kSettle);
     EXPECT_EQ(again.getMoves(), moves + 1);
+    // Undo takes back the new move, then the turn made before the restart.
+    undo();
+    step(kSettle);
+    EXPECT_EQ(again.getGame().place().cardCount(), pyramidCards);
+    const int waste = handArea().getOpenAreaSize();
+    ASSERT_GT(waste, 0);
+    undo();
+    step(kSettle);
+    EXPECT_EQ(handArea().getOpenAreaSize(), waste - 1);
+    EXPECT_EQ(again.getGame().hand().getOpenQueue().size(), waste - 1);
 }
 
 // --- hints

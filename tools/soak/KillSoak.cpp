@@ -1,8 +1,9 @@
 // pyramid-kill-soak: plays the real program (offscreen autoplay) and kills it with SIGKILL at
 // random moments, again and again in one data folder. After every kill it checks what a
-// player would find at the next start: the saved game is a legal position of the deal being
-// played, its score and moves fit that position, nothing had to be kept aside as damaged, and
-// no statistic went down. Prints the counts; status 1 on the first broken check.
+// player would find at the next start, in the settings store: the running game's record is a
+// legal position of the replay deal beside it, its score and moves fit that position, a won
+// table's win was counted (or is still due in the record), nothing had to be kept aside as
+// damaged, and no statistic went down. Prints the counts; status 1 on the first broken check.
 //
 // Usage: pyramid-kill-soak PYRAMID [--kills N] [--seed S] [--min-ms A] [--max-ms B]
 #include <signal.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -24,7 +26,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "game/CardDataManager.h"
-#include "game/IOManager.h"
+#include "game/SavedGame.h"
 #include "game/SavedGameCheck.h"
 
 namespace {
@@ -47,13 +49,12 @@ struct Position {
     HandCardArea hand;
 };
 
-Position readPosition(const std::string& file) {
-    const IOManager* io = IOManager::share();
+Position positionOf(const std::string& text) {
     Position p;
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-        p.place.initQueue(r, CardQueue(io->readCardByKey(file, "place_" + std::to_string(r + 1))));
-    p.hand.init(CardQueue(io->readCardByKey(file, "hand_closed")),
-                CardQueue(io->readCardByKey(file, "hand_open")));
+        p.place.initQueue(r, CardQueue(SavedGame::cardsUnder(text, "place_" + std::to_string(r + 1))));
+    p.hand.init(CardQueue(SavedGame::cardsUnder(text, "hand_closed")),
+                CardQueue(SavedGame::cardsUnder(text, "hand_open")));
     return p;
 }
 
@@ -109,19 +110,34 @@ int kingsGone(const Position& saved) {
     return 4 - kings;
 }
 
-std::map<std::string, int> readSettings(const std::string& path) {
-    std::map<std::string, int> values;
+// What the next start reads: the settings and the records, as one committed state.
+struct Stored {
+    std::map<std::string, int> ints;
+    std::map<std::string, std::string> texts;
+    [[nodiscard]] int get(const char* key) const { return ints.count(key) ? ints.at(key) : 0; }
+    [[nodiscard]] std::string text(const char* key) const { return texts.count(key) ? texts.at(key) : ""; }
+};
+
+Stored readStore(const std::string& path) {
+    Stored stored;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);  // both tables from one snapshot
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr) == SQLITE_OK)
             while (sqlite3_step(stmt) == SQLITE_ROW)
-                values[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
-                    sqlite3_column_int(stmt, 1);
+                stored.ints[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = sqlite3_column_int(stmt, 1);
         sqlite3_finalize(stmt);
+        stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM records", -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                stored.texts[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);
-    return values;
+    return stored;
 }
 
 pid_t startGame(const Options& o, const std::string& data) {
@@ -177,10 +193,9 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<int> delay(o.minMs, o.maxMs);
 
     std::map<std::string, int> before;
-    Position lastDeal;
-    bool haveDeal = false;
-    int resumedGames = 0, emptyTables = 0, newDeals = 0, maxRemoved = 0, failures = 0;
     std::string lastReplay;
+    int winsBeforeThisDeal = -1;  // the wins counted while the current deal was seen unwon
+    int resumedGames = 0, wonTables = 0, winsDue = 0, newDeals = 0, maxRemoved = 0, failures = 0;
     for (int kill = 1; kill <= o.kills && failures == 0; ++kill) {
         const pid_t game = startGame(o, data);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
@@ -200,63 +215,66 @@ int main(int argc, char** argv) {
         for (const auto& entry : std::filesystem::directory_iterator(data))
             if (entry.path().filename().string().find(".damaged-") != std::string::npos)
                 fail("a damaged file had to be kept aside: " + entry.path().filename().string());
-        const std::map<std::string, int> after = readSettings(data + "/settings.db");
+        const Stored after = readStore(data + "/settings.db");
         for (const char* key : kCounters) {
             const auto was = before.find(key);
-            const auto now = after.find(key);
-            if (was != before.end() && (now == after.end() || now->second < was->second))
+            const auto now = after.ints.find(key);
+            if (was != before.end() && (now == after.ints.end() || now->second < was->second))
                 fail(std::string(key) + " went from " + std::to_string(was->second) + " to " +
-                     (now == after.end() ? std::string("nothing") : std::to_string(now->second)));
+                     (now == after.ints.end() ? std::string("nothing") : std::to_string(now->second)));
         }
-        before = after;
-        IOManager* io = IOManager::share();
-        if (!io->exists(CardDataManager::kCommonFile)) continue;  // killed before the first save
-        if (!io->holdsDocument(CardDataManager::kCommonFile)) {
-            fail("commonBak.json cannot be read");
+        before = after.ints;
+        const std::string replay = after.text(CardDataManager::kReplayFile);
+        if (replay.empty()) continue;  // killed before the first deal was stored
+        const std::string text = after.text(CardDataManager::kCommonFile);
+        const std::optional<SavedGame> saved = SavedGame::read(text);
+        if (!saved || !saved->hasNumbers) {
+            fail("the running game's record cannot be read beside a stored deal");
             continue;
         }
-        const Position saved = readPosition(CardDataManager::kCommonFile);
-        if (const std::string why = SavedGameCheck::whyImpossible(saved.place, saved.hand); !why.empty())
+        if (const std::string why = SavedGameCheck::whyImpossible(saved->place, saved->hand); !why.empty())
             fail("the saved game is impossible: " + why);
-        const std::string replay =
-            engine::FileSystem::share()->readFile(data + "/" + CardDataManager::kReplayFile).value_or("");
-        const Position deal = readPosition(CardDataManager::kReplayFile);
-        if (replay != lastReplay) ++newDeals;
-        const int removed = removedCards(saved);
-        if (removed == 52) {
-            ++emptyTables;  // a won game is saved empty
-        } else {
-            // The save can still hold the game before a fresh deal: its replay file is written first.
-            std::string why = whyNotReached(saved, deal);
-            if (!why.empty() && haveDeal) why = whyNotReached(saved, lastDeal).empty() ? "" : why;
-            if (!why.empty()) fail("the saved game is no position of the deal: " + why);
-            ++resumedGames;
-            maxRemoved = std::max(maxRemoved, removed);
-            // Score and moves of that position: 5 points at most per card gone (each card of a
-            // pair scores), in steps of 5, and a move at least for each removal (a pair, or a
-            // King alone) but the last, whose numbers may still be on their way when the
-            // position was just written.
-            const int kings = kingsGone(saved);
-            const int removals = kings + (removed - kings) / 2;
-            const int score = after.count("strScoreOfLastGame") ? after.at("strScoreOfLastGame") : 0;
-            const int moves = after.count("strMovesOfLastGame") ? after.at("strMovesOfLastGame") : 0;
-            if (score < 0 || score % 5 != 0 || score > 5 * removed)
-                fail("score " + std::to_string(score) + " does not fit " + std::to_string(removed) +
-                     " cards gone");
-            if (moves < 0 || moves + 1 < removals)
-                fail("moves " + std::to_string(moves) + " do not fit " + std::to_string(removed) +
-                     " cards gone");
-        }
         if (replay != lastReplay) {
-            lastDeal = deal;
-            haveDeal = true;
+            ++newDeals;
             lastReplay = replay;
+            winsBeforeThisDeal = -1;
         }
+        const Position position{saved->place, saved->hand};
+        const int wins = after.get("strgTotalWinNum");
+        if (saved->place.isEmpty()) {
+            // A cleared pyramid: its win is counted in the same transaction as the emptied
+            // table, or still due in the record (counted at the next start).
+            if (saved->winPending) {
+                ++winsDue;
+            } else {
+                ++wonTables;
+                if (winsBeforeThisDeal >= 0 && wins <= winsBeforeThisDeal)
+                    fail("a won table whose win was not counted (wins " + std::to_string(wins) + ")");
+            }
+            continue;
+        }
+        if (winsBeforeThisDeal < 0) winsBeforeThisDeal = wins;
+        if (const std::string why = whyNotReached(position, positionOf(replay)); !why.empty())
+            fail("the saved game is no position of the deal: " + why);
+        ++resumedGames;
+        const int removed = removedCards(position);
+        maxRemoved = std::max(maxRemoved, removed);
+        // Score and moves of that very position, written with it: 5 points at most per card
+        // gone (each card of a pair scores), in steps of 5, and a move for each removal.
+        const int kings = kingsGone(position);
+        const int removals = kings + (removed - kings) / 2;
+        if (saved->score < 0 || saved->score % 5 != 0 || saved->score > 5 * removed)
+            fail("score " + std::to_string(saved->score) + " does not fit " + std::to_string(removed) +
+                 " cards gone");
+        if (saved->moves < removals)
+            fail("moves " + std::to_string(saved->moves) + " do not fit " + std::to_string(removed) + " cards gone");
+        if (after.get("strScoreOfLastGame") != saved->score || after.get("strMovesOfLastGame") != saved->moves)
+            fail("the numbers beside the record are not the record's");
     }
     std::printf(
-        "kill soak: %d kills, %d saved games checked (%d cards gone at most), %d won tables, %d deals, "
-        "launches %d, games %d, wins %d, %d failures\n",
-        o.kills, resumedGames, maxRemoved, emptyTables, newDeals,
+        "kill soak: %d kills, %d saved games checked (%d cards gone at most), %d won tables, %d wins due, "
+        "%d deals, launches %d, games %d, wins %d, %d failures\n",
+        o.kills, resumedGames, maxRemoved, wonTables, winsDue, newDeals,
         before.count("strgEnterGameNum") ? before.at("strgEnterGameNum") : 0,
         before.count("strgTotalPlayNum") ? before.at("strgTotalPlayNum") : 0,
         before.count("strgTotalWinNum") ? before.at("strgTotalWinNum") : 0, failures);

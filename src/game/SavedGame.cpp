@@ -1,0 +1,141 @@
+#include "game/SavedGame.h"
+
+#include <rapidjson/document.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kUndoFields = 11;
+
+// A number member as an int: integral values in range only, anything else 0.
+int intOf(const rapidjson::Value& v) {
+    if (v.IsInt()) return v.GetInt();
+    if (v.IsNumber()) {
+        const double d = v.GetDouble();
+        if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() && d == std::floor(d))
+            return static_cast<int>(d);
+    }
+    return 0;
+}
+
+int intMember(const rapidjson::Value& object, const char* name) {
+    const auto it = object.FindMember(name);
+    return it == object.MemberEnd() ? 0 : intOf(it->value);
+}
+
+bool boolMember(const rapidjson::Value& object, const char* name) {
+    const auto it = object.FindMember(name);
+    if (it == object.MemberEnd()) return false;
+    const rapidjson::Value& v = it->value;
+    if (v.IsNumber()) return v.GetDouble() != 0.0;
+    if (v.IsBool()) return v.GetBool();
+    return !v.IsNull();
+}
+
+Card cardOf(const rapidjson::Value& element) {
+    if (!element.IsObject()) return Card();
+    Card card;
+    card.area_id = intMember(element, "area_id");
+    card.number = intMember(element, "number");
+    card.color = static_cast<CardColor>(intMember(element, "color"));
+    card.isOpen = boolMember(element, "isOpen");
+    return card;
+}
+
+std::vector<Card> cardsOf(const rapidjson::Value& root, const std::string& key) {
+    const auto member = root.FindMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
+    if (member == root.MemberEnd() || !member->value.IsArray()) return {};
+    std::vector<Card> cards;
+    for (const rapidjson::Value& element : member->value.GetArray()) cards.push_back(cardOf(element));
+    return cards;
+}
+
+bool parse(const std::string& text, rapidjson::Document& doc) {
+    if (text.empty() || text.size() > SavedGame::kMaxBytes) return false;
+    // The iterative parser keeps a deeply nested file from exhausting the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    return !doc.HasParseError() && doc.IsObject();
+}
+
+std::string placeKey(int row) { return "place_" + std::to_string(row + 1); }
+
+std::string undoLine(const UndoInfo& u) {
+    const int fields[kUndoFields] = {u.resArea,     u.resQueIndex, u.destArea, u.destQueIndex,
+                                     u.cardNum,     u.card.area_id, u.card.number, static_cast<int>(u.card.color),
+                                     u.card.isOpen ? 1 : 0, u.score, u.reopen};
+    std::string line = "[";
+    for (int i = 0; i < kUndoFields; ++i) line += (i ? "," : "") + std::to_string(fields[i]);
+    return line + "]";
+}
+
+// The trail, or nothing at all when one record is not of our making: a half-read trail would
+// undo into positions that never were.
+std::vector<UndoInfo> undoOf(const rapidjson::Value& root) {
+    const auto member = root.FindMember("undo");
+    if (member == root.MemberEnd() || !member->value.IsArray()) return {};
+    std::vector<UndoInfo> trail;
+    for (const rapidjson::Value& r : member->value.GetArray()) {
+        if (!r.IsArray() || r.Size() != kUndoFields) return {};
+        int f[kUndoFields];
+        for (rapidjson::SizeType i = 0; i < kUndoFields; ++i) {
+            if (!r[i].IsInt()) return {};
+            f[i] = r[i].GetInt();
+        }
+        UndoInfo u;
+        u.resArea = f[0];
+        u.resQueIndex = f[1];
+        u.destArea = f[2];
+        u.destQueIndex = f[3];
+        u.cardNum = f[4];
+        u.card = Card(f[6], static_cast<CardColor>(f[7]), f[8] != 0, f[5]);
+        u.score = f[9];
+        u.reopen = f[10];
+        if (u.cardNum <= 0) return {};
+        trail.push_back(u);
+    }
+    return trail;
+}
+
+}  // namespace
+
+std::string SavedGame::write() const {
+    std::string text = "{\n" + hand.bakAllCards() + place.bakAllCards() + "    ,\n";
+    text += "    \"score\": " + std::to_string(score) + ", \"moves\": " + std::to_string(moves) +
+            ", \"time\": " + std::to_string(time) + ",\n";
+    text += "    \"rules\": {\"code\": " + std::to_string(rulesCode) + ", \"recycles\": " + std::to_string(recyclesUsed) +
+            "},\n";
+    text += std::string("    \"win_pending\": ") + (winPending ? "1" : "0") + ",\n";
+    text += "    \"undo\": [";
+    for (size_t i = 0; i < undo.size(); ++i) text += (i ? "," : "") + undoLine(undo[i]);
+    return text + "]\n}";
+}
+
+std::optional<SavedGame> SavedGame::read(const std::string& text) {
+    rapidjson::Document doc;
+    if (!parse(text, doc)) return std::nullopt;
+    const rapidjson::Value& root = doc;
+    SavedGame game;
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) game.place.initQueue(r, CardQueue(cardsOf(root, placeKey(r))));
+    game.hand.init(CardQueue(cardsOf(root, "hand_closed")), CardQueue(cardsOf(root, "hand_open")));
+    game.hasNumbers = root.HasMember("score");
+    game.score = intMember(root, "score");
+    game.moves = intMember(root, "moves");
+    game.time = intMember(root, "time");
+    if (const auto rules = root.FindMember("rules"); rules != root.MemberEnd() && rules->value.IsObject()) {
+        const auto code = rules->value.FindMember("code");
+        game.rulesCode = code == rules->value.MemberEnd() ? -1 : intOf(code->value);
+        game.recyclesUsed = intMember(rules->value, "recycles");
+    }
+    game.winPending = boolMember(root, "win_pending");
+    game.undo = undoOf(root);
+    return game;
+}
+
+std::vector<Card> SavedGame::cardsUnder(const std::string& text, const std::string& key) {
+    rapidjson::Document doc;
+    if (!parse(text, doc)) return {};
+    const rapidjson::Value& root = doc;
+    return cardsOf(root, key);
+}
