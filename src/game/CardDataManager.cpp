@@ -297,15 +297,16 @@ bool CardDataManager::restoreCommonFrom(const std::string& fileName) {
 void CardDataManager::restoreCommon() {
     if (const std::optional<std::string> text = store()->getText(kCommonFile)) {
         const std::optional<SavedGame> saved = SavedGame::read(*text);
-        const std::string why = saved ? SavedGameCheck::whyImpossible(saved->place, saved->hand) : "unreadable";
+        const std::string why =
+            saved ? SavedGameCheck::whyImpossible(saved->place, saved->hand) : "unreadable";
         if (why.empty()) {
             placeArea_ = saved->place;
             handArea_ = saved->hand;
             return;
         }
         // Kept aside before anything is written over it; the table stays empty.
-        engine::Log::warning("[saves] the saved game cannot be resumed (%s); it is kept as %s.damaged", why.c_str(),
-                             kCommonFile);
+        engine::Log::warning("[saves] the saved game cannot be resumed (%s); it is kept as %s.damaged",
+                             why.c_str(), kCommonFile);
         store()->setText(std::string(kCommonFile) + ".damaged", *text);
         return;
     }

@@ -7,8 +7,8 @@
 
 #include "game/CardDataManager.h"
 #include "game/HandCardArea.h"
-#include "game/SavedGame.h"
 #include "game/PlaceCardArea.h"
+#include "game/SavedGame.h"
 
 namespace {
 

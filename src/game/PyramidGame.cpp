@@ -43,9 +43,7 @@ void PyramidGame::begin(const PlaceCardArea& place, const HandCardArea& hand, bo
     save();
 }
 
-engine::SettingsStore* PyramidGame::store() const {
-    return options_.persist && store_ ? store_() : nullptr;
-}
+engine::SettingsStore* PyramidGame::store() const { return options_.persist && store_ ? store_() : nullptr; }
 
 void PyramidGame::resume() {
     engine::SettingsStore* kept = store();
@@ -54,7 +52,9 @@ void PyramidGame::resume() {
     const std::optional<SavedGame> saved = text ? SavedGame::read(*text) : std::nullopt;
     if (!saved || !saved->hasNumbers) {
         // An older version kept the numbers and the rules in the store's keys.
-        const auto counter = [kept](const char* key) { return SettingsKeys::counterWithin(kept->getInt(key, 0)); };
+        const auto counter = [kept](const char* key) {
+            return SettingsKeys::counterWithin(kept->getInt(key, 0));
+        };
         score_.restore(counter(SettingsKeys::kScoreOfLastGame), counter(SettingsKeys::kMovesOfLastGame));
         clock_.restore(counter(SettingsKeys::kTimeOfLastGame));
         restoreRules(kept->getInt(SettingsKeys::kRulesOfLastGame, SettingsKeys::kDefaultRulesOfLastGame),
@@ -68,7 +68,8 @@ void PyramidGame::resume() {
     if (trailFits(saved->undo)) {
         for (const UndoInfo& info : saved->undo) stack().pushBack(info);
     } else {
-        engine::Log::warning("[saves] the undo trail of the saved game does not fit its position; it is dropped");
+        engine::Log::warning(
+            "[saves] the undo trail of the saved game does not fit its position; it is dropped");
     }
 }
 

@@ -14,7 +14,8 @@ int intOf(const rapidjson::Value& v) {
     if (v.IsInt()) return v.GetInt();
     if (v.IsNumber()) {
         const double d = v.GetDouble();
-        if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() && d == std::floor(d))
+        if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() &&
+            d == std::floor(d))
             return static_cast<int>(d);
     }
     return 0;
@@ -45,7 +46,8 @@ Card cardOf(const rapidjson::Value& element) {
 }
 
 std::vector<Card> cardsOf(const rapidjson::Value& root, const std::string& key) {
-    const auto member = root.FindMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
+    const auto member =
+        root.FindMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
     if (member == root.MemberEnd() || !member->value.IsArray()) return {};
     std::vector<Card> cards;
     for (const rapidjson::Value& element : member->value.GetArray()) cards.push_back(cardOf(element));
@@ -62,9 +64,17 @@ bool parse(const std::string& text, rapidjson::Document& doc) {
 std::string placeKey(int row) { return "place_" + std::to_string(row + 1); }
 
 std::string undoLine(const UndoInfo& u) {
-    const int fields[kUndoFields] = {u.resArea,     u.resQueIndex, u.destArea, u.destQueIndex,
-                                     u.cardNum,     u.card.area_id, u.card.number, static_cast<int>(u.card.color),
-                                     u.card.isOpen ? 1 : 0, u.score, u.reopen};
+    const int fields[kUndoFields] = {u.resArea,
+                                     u.resQueIndex,
+                                     u.destArea,
+                                     u.destQueIndex,
+                                     u.cardNum,
+                                     u.card.area_id,
+                                     u.card.number,
+                                     static_cast<int>(u.card.color),
+                                     u.card.isOpen ? 1 : 0,
+                                     u.score,
+                                     u.reopen};
     std::string line = "[";
     for (int i = 0; i < kUndoFields; ++i) line += (i ? "," : "") + std::to_string(fields[i]);
     return line + "]";
@@ -104,8 +114,8 @@ std::string SavedGame::write() const {
     std::string text = "{\n" + hand.bakAllCards() + place.bakAllCards() + "    ,\n";
     text += "    \"score\": " + std::to_string(score) + ", \"moves\": " + std::to_string(moves) +
             ", \"time\": " + std::to_string(time) + ",\n";
-    text += "    \"rules\": {\"code\": " + std::to_string(rulesCode) + ", \"recycles\": " + std::to_string(recyclesUsed) +
-            "},\n";
+    text += "    \"rules\": {\"code\": " + std::to_string(rulesCode) +
+            ", \"recycles\": " + std::to_string(recyclesUsed) + "},\n";
     text += std::string("    \"win_pending\": ") + (winPending ? "1" : "0") + ",\n";
     text += "    \"undo\": [";
     for (size_t i = 0; i < undo.size(); ++i) text += (i ? "," : "") + undoLine(undo[i]);
@@ -117,7 +127,8 @@ std::optional<SavedGame> SavedGame::read(const std::string& text) {
     if (!parse(text, doc)) return std::nullopt;
     const rapidjson::Value& root = doc;
     SavedGame game;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) game.place.initQueue(r, CardQueue(cardsOf(root, placeKey(r))));
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+        game.place.initQueue(r, CardQueue(cardsOf(root, placeKey(r))));
     game.hand.init(CardQueue(cardsOf(root, "hand_closed")), CardQueue(cardsOf(root, "hand_open")));
     game.hasNumbers = root.HasMember("score");
     game.score = intMember(root, "score");

@@ -28,8 +28,8 @@ struct SavedGame {
     // object, read with its default when absent.
     int rulesCode = -1;
     int recyclesUsed = 0;
-    bool winPending = false;        // the pyramid was cleared and the win is not counted yet
-    std::vector<UndoInfo> undo;     // oldest first
+    bool winPending = false;     // the pyramid was cleared and the win is not counted yet
+    std::vector<UndoInfo> undo;  // oldest first
 
     // The record's text.
     [[nodiscard]] std::string write() const;

@@ -11,9 +11,7 @@ int ScoreRules::changeScoreWhenMoveSuccess(const CardMove& move, const PlaceCard
 
 void ScoreRules::changeScoreByUndoInfo(const UndoInfo& info) { score_ -= info.score; }
 
-void ScoreRules::countMove() {
-    moves_ = SettingsKeys::counterPlus(moves_, 1);
-}
+void ScoreRules::countMove() { moves_ = SettingsKeys::counterPlus(moves_, 1); }
 
 int ScoreRules::pointsOf(const CardMove& move, const PlaceCardArea& place) {
     if (move.resArea == move.destArea) {

@@ -76,7 +76,9 @@ GameLayer::GameLayer()
       winRecorder_(WinRecorder::deviceToday, UndoManager::share()) {
     // The record lives in the settings store, with a copy in the old file beside it.
     game_.keepIn([] { return engine::SettingsStore::share(); },
-                 [](const std::string& record) { IOManager::share()->write(record, CardDataManager::kCommonFile, "w"); });
+                 [](const std::string& record) {
+                     IOManager::share()->write(record, CardDataManager::kCommonFile, "w");
+                 });
     addObservers();
 }
 

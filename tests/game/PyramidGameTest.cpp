@@ -146,8 +146,8 @@ public:
         inner_->setText(key, v);
     }
 
-    int loneWrites = 0;    // writes outside any transaction
-    int commits = 0;       // outermost commits that wrote something
+    int loneWrites = 0;  // writes outside any transaction
+    int commits = 0;     // outermost commits that wrote something
     bool wroteInThis = false;
 
 protected:
@@ -158,8 +158,10 @@ protected:
 
 private:
     void note() {
-        if (inTransaction()) wroteInThis = true;
-        else ++loneWrites;
+        if (inTransaction())
+            wroteInThis = true;
+        else
+            ++loneWrites;
     }
     std::unique_ptr<engine::SettingsStore> inner_ = engine::SettingsStore::makeInMemory();
 };
@@ -203,7 +205,8 @@ TEST(PyramidGameTest, EveryActionWritesItsWholeRecordInOneTransaction) {
 
 TEST(PyramidGameTest, AResumedGameGoesOnWithItsNumbersAndCanUndoWhatWasPlayedBeforeTheRestart) {
     WatchedStore store;
-    PyramidGame played = persisting(pyramid({"", "", "", "", "", "", "5S QS 9C"}), hand("AD JC", "8H"), &store);
+    PyramidGame played =
+        persisting(pyramid({"", "", "", "", "", "", "5S QS 9C"}), hand("AD JC", "8H"), &store);
     ASSERT_TRUE(played.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
     ASSERT_TRUE(played.turnStock());
     ASSERT_TRUE(played.removePair(CardSpot::stockTop(), CardSpot::pyramid(6, 0)));
@@ -247,7 +250,8 @@ TEST(PyramidGameTest, AnUndoTrailThatDoesNotFitItsPositionIsDroppedAndThePositio
 
 TEST(PyramidGameTest, AGameOfAnOlderVersionResumesWithTheNumbersOfTheStoresKeys) {
     WatchedStore store;
-    store.setText(SavedGame::kKey, "{\n" + hand("4D", "").bakAllCards() + pyramid({"", "", "", "", "", "", "9C"}).bakAllCards() + "\n}");
+    store.setText(SavedGame::kKey, "{\n" + hand("4D", "").bakAllCards() +
+                                       pyramid({"", "", "", "", "", "", "9C"}).bakAllCards() + "\n}");
     store.setInt(SettingsKeys::kScoreOfLastGame, 35);
     store.setInt(SettingsKeys::kMovesOfLastGame, 12);
     store.setInt(SettingsKeys::kTimeOfLastGame, 64);

@@ -72,7 +72,9 @@ protected:
 
     // The first start of this version over an older one's files: the store holds no record
     // of the running game or the replay deal yet, and reads the files.
-    static void startOverOlderFiles() { engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory()); }
+    static void startOverOlderFiles() {
+        engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
+    }
 
     void saveBothPositions() {
         ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));

@@ -44,8 +44,9 @@ TEST(SavedGameTest, ARecordReadsBackAsItWasWritten) {
         SCOPED_TRACE(i);
         const UndoInfo& a = back->undo[i];
         const UndoInfo& b = game.undo[i];
-        EXPECT_EQ(std::tie(a.resArea, a.resQueIndex, a.destArea, a.destQueIndex, a.cardNum, a.score, a.reopen),
-                  std::tie(b.resArea, b.resQueIndex, b.destArea, b.destQueIndex, b.cardNum, b.score, b.reopen));
+        EXPECT_EQ(
+            std::tie(a.resArea, a.resQueIndex, a.destArea, a.destQueIndex, a.cardNum, a.score, a.reopen),
+            std::tie(b.resArea, b.resQueIndex, b.destArea, b.destQueIndex, b.cardNum, b.score, b.reopen));
         EXPECT_EQ(a.card, b.card);
         EXPECT_EQ(a.card.isOpen, b.card.isOpen);
     }

@@ -63,7 +63,9 @@ private:
         sqlite3_io_methods m{};
         m.iVersion = 3;
         m.xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); };
-        m.xRead = [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return realMethods->xRead(real(f), p, n, o); };
+        m.xRead = [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+            return realMethods->xRead(real(f), p, n, o);
+        };
         m.xWrite = [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
             return failing() != SQLITE_OK ? failing() : realMethods->xWrite(real(f), p, n, o);
         };
@@ -76,18 +78,30 @@ private:
         m.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) { return realMethods->xFileSize(real(f), s); };
         m.xLock = [](sqlite3_file* f, int l) { return realMethods->xLock(real(f), l); };
         m.xUnlock = [](sqlite3_file* f, int l) { return realMethods->xUnlock(real(f), l); };
-        m.xCheckReservedLock = [](sqlite3_file* f, int* o) { return realMethods->xCheckReservedLock(real(f), o); };
-        m.xFileControl = [](sqlite3_file* f, int op, void* a) { return realMethods->xFileControl(real(f), op, a); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* o) {
+            return realMethods->xCheckReservedLock(real(f), o);
+        };
+        m.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return realMethods->xFileControl(real(f), op, a);
+        };
         m.xSectorSize = [](sqlite3_file* f) { return realMethods->xSectorSize(real(f)); };
-        m.xDeviceCharacteristics = [](sqlite3_file* f) { return realMethods->xDeviceCharacteristics(real(f)); };
+        m.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return realMethods->xDeviceCharacteristics(real(f));
+        };
         m.xShmMap = [](sqlite3_file* f, int i, int s, int e, void volatile** p) {
             return realMethods->xShmMap(real(f), i, s, e, p);
         };
-        m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return realMethods->xShmLock(real(f), o, n, fl); };
+        m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return realMethods->xShmLock(real(f), o, n, fl);
+        };
         m.xShmBarrier = [](sqlite3_file* f) { realMethods->xShmBarrier(real(f)); };
         m.xShmUnmap = [](sqlite3_file* f, int d) { return realMethods->xShmUnmap(real(f), d); };
-        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return realMethods->xFetch(real(f), o, n, p); };
-        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return realMethods->xUnfetch(real(f), o, p); };
+        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+            return realMethods->xFetch(real(f), o, n, p);
+        };
+        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return realMethods->xUnfetch(real(f), o, p);
+        };
         return m;
     }
 };

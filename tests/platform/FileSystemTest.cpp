@@ -33,7 +33,8 @@ TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNoTemporaryBehind) {
 // The names in a folder, for checking that no temporary is left behind.
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -62,7 +63,8 @@ TEST(FileSystem, TwoProgramsWritingOneFileAtOnceNeverShareATemporary) {
         if (children[c] == 0) {
             const std::string content(5000, c == 0 ? 'a' : 'b');
             int failed = 0;
-            for (int i = 0; i < kWrites; ++i) failed += FileSystem::writeFileAtomically(path, content) ? 0 : 1;
+            for (int i = 0; i < kWrites; ++i)
+                failed += FileSystem::writeFileAtomically(path, content) ? 0 : 1;
             ::_exit(failed == 0 ? 0 : 1);
         }
     }

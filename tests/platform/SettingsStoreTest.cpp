@@ -328,8 +328,8 @@ TEST(SqliteSettingsStore, AStoreThatCannotBeWrittenNowIsNeverKeptAsideAndLosesNo
          },
          false},
         {"disk full during play", [](const std::string&) { FailingVfs::writeFailure = SQLITE_FULL; }, true},
-        {"write errors during play", [](const std::string&) { FailingVfs::writeFailure = SQLITE_IOERR_WRITE; },
-         true},
+        {"write errors during play",
+         [](const std::string&) { FailingVfs::writeFailure = SQLITE_IOERR_WRITE; }, true},
         {"planted -wal link", plantLink("-wal"), false},
         {"planted -shm link", plantLink("-shm"), false},
     };
@@ -374,9 +374,10 @@ TEST(SqliteSettingsStore, ATransactionsSetsReachTheFileTogetherAtItsOutermostCom
     auto store = engine::SqliteSettingsStore::open(path);
     ASSERT_NE(store, nullptr);
     const auto stored = [&path](const char* key) {
-        return queryOnOwnConnection(path, ("SELECT value FROM settings WHERE key = '" + std::string(key) + "'" +
-                                           " UNION ALL SELECT value FROM records WHERE key = '" + key + "'")
-                                              .c_str());
+        return queryOnOwnConnection(path,
+                                    ("SELECT value FROM settings WHERE key = '" + std::string(key) + "'" +
+                                     " UNION ALL SELECT value FROM records WHERE key = '" + key + "'")
+                                        .c_str());
     };
     {
         SettingsStore::Transaction action(store.get());
@@ -425,7 +426,8 @@ TEST(SqliteSettingsStore, WhatADamagedStoreStillHoldsIsReadBackIntoTheFreshOne) 
     }
     std::string bytes = readWholeFile(path);
     ASSERT_GT(bytes.size(), 60000u);
-    for (size_t i = bytes.size() - 40000; i < bytes.size(); i += 3) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    for (size_t i = bytes.size() - 40000; i < bytes.size(); i += 3)
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
     writeWholeFile(path, bytes);
     {
         LogCapture log;

@@ -126,7 +126,8 @@ Stored readStore(const std::string& path) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr) == SQLITE_OK)
             while (sqlite3_step(stmt) == SQLITE_ROW)
-                stored.ints[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = sqlite3_column_int(stmt, 1);
+                stored.ints[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                    sqlite3_column_int(stmt, 1);
         sqlite3_finalize(stmt);
         stmt = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM records", -1, &stmt, nullptr) == SQLITE_OK)
@@ -267,8 +268,10 @@ int main(int argc, char** argv) {
             fail("score " + std::to_string(saved->score) + " does not fit " + std::to_string(removed) +
                  " cards gone");
         if (saved->moves < removals)
-            fail("moves " + std::to_string(saved->moves) + " do not fit " + std::to_string(removed) + " cards gone");
-        if (after.get("strScoreOfLastGame") != saved->score || after.get("strMovesOfLastGame") != saved->moves)
+            fail("moves " + std::to_string(saved->moves) + " do not fit " + std::to_string(removed) +
+                 " cards gone");
+        if (after.get("strScoreOfLastGame") != saved->score ||
+            after.get("strMovesOfLastGame") != saved->moves)
             fail("the numbers beside the record are not the record's");
     }
     std::printf(

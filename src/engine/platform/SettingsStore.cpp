@@ -23,8 +23,10 @@ std::string keepAside(const std::string& path) {
     const std::string aside = FileSystem::moveAside(path);
     if (aside.empty()) return aside;
     for (const char* journal : {"-wal", "-shm"}) {
-        if (FileSystem::isPlainFile(path + journal)) std::rename((path + journal).c_str(), (aside + journal).c_str());
-        else FileSystem::moveAside(path + journal);
+        if (FileSystem::isPlainFile(path + journal))
+            std::rename((path + journal).c_str(), (aside + journal).c_str());
+        else
+            FileSystem::moveAside(path + journal);
     }
     return aside;
 }

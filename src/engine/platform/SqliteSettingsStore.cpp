@@ -77,7 +77,8 @@ struct TableSql {
     const char* upsert;
 };
 const TableSql kTables[] = {
-    {"settings", "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
+    {"settings",
+     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
      kSelectIntsSql, kUpsertIntSql},
     {"records", "CREATE TABLE IF NOT EXISTS records (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
      kSelectTextsSql, kUpsertTextSql},
@@ -88,8 +89,8 @@ const TableSql kTables[] = {
 Refusal checkTablesFit(sqlite3* db) {
     for (const TableSql& table : kTables) {
         sqlite3_stmt* find = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &find,
-                               nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1,
+                               &find, nullptr) != SQLITE_OK)
             return refusalOf(sqlite3_extended_errcode(db));
         sqlite3_bind_text(find, 1, table.name, -1, SQLITE_STATIC);
         const int rc = sqlite3_step(find);
@@ -132,7 +133,8 @@ int readAll(sqlite3* db, SqliteSettingsStore::Batch& into) {
     });
     const int texts = readRows(db, kSelectTextsSql, [&into](std::string key, sqlite3_stmt* row) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        into.texts[std::move(key)] = text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 1))) : "";
+        into.texts[std::move(key)] =
+            text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 1))) : "";
     });
     return ints != SQLITE_OK ? ints : texts;
 }
@@ -168,7 +170,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     if (const int rc = sqlite3_open_v2(path.c_str(), &db, flags, sqliteVfs); rc != SQLITE_OK) {
-        Log::warning("[settings] cannot open %s: %s", path.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+        Log::warning("[settings] cannot open %s: %s", path.c_str(),
+                     db ? sqlite3_errmsg(db) : "out of memory");
         refusal = db ? refusalOf(sqlite3_extended_errcode(db)) : Refusal::Unavailable;
         sqlite3_close(db);
         return nullptr;

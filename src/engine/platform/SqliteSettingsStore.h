@@ -70,7 +70,8 @@ protected:
     void commitTransaction() override;
 
 private:
-    SqliteSettingsStore(sqlite3* db, std::map<std::string, int> values, std::map<std::string, std::string> texts)
+    SqliteSettingsStore(sqlite3* db, std::map<std::string, int> values,
+                        std::map<std::string, std::string> texts)
         : db_(db), values_(std::move(values)), texts_(std::move(texts)) {}
     // Hands the open batch on to be written (now, or by the writer thread).
     void submit();
