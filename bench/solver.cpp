@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/DealCode.h"
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverDeck.h"
 #include "game/PyramidSolverTableCheck.h"
@@ -39,10 +40,8 @@ constexpr int kDefaultDeals = 2000;
 const std::string kPeerDir = std::string(PYRAMID_SHARED_DIR) + "/peer-decks";
 
 SolverPosition randomDeal(uint64_t seed) {
-    GameRandom random(seed);
-    std::vector<Card> deck = StockTrials::fullDeck();
-    random.shuffle(deck);
-    return SolverPosition::fromDeal({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
+    const DealDeck deck = DealDeck::shuffled(seed);
+    return SolverPosition::fromDeal(deck.pyramid, deck.stock);
 }
 
 double millisSince(std::chrono::steady_clock::time_point start) {

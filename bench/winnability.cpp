@@ -28,11 +28,7 @@ constexpr int kDefaultGames = 400;
 constexpr int kMaxSteps = 150;
 
 PyramidGame randomGame(uint64_t seed, const GameRules& rules) {
-    const bool drawThree = rules.drawThree();
-    GameRandom random(seed);
-    std::vector<Card> deck = StockTrials::fullDeck();
-    random.shuffle(deck);
-    const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, drawThree};
+    const DealDeck deal = DealDeck::shuffled(seed, rules.drawThree());
     PlaceCardArea place;
     HandCardArea hand;
     deal.toAreas(place, hand);

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "game/CardDataManager.h"
+#include "game/GameRandom.h"
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
+#include "game/PyramidSolverTrials.h"
 #include "game/SavedGame.h"
 
 namespace {
@@ -132,6 +134,12 @@ void DealDeck::toAreas(PlaceCardArea& pyramid, HandCardArea& hand) const {
     CardQueue closed;
     for (auto it = stock.rbegin(); it != stock.rend(); ++it) closed.pushBack(dealt(*it, -1));
     hand.init(closed, CardQueue());
+}
+
+DealDeck DealDeck::shuffled(uint64_t seed, bool drawThree) {
+    std::vector<Card> deck = StockTrials::fullDeck();
+    GameRandom(seed).shuffle(deck);
+    return {{deck.begin(), deck.begin() + kPyramidSize}, {deck.begin() + kPyramidSize, deck.end()}, drawThree};
 }
 
 bool DealDeck::isWholeDeck() const {

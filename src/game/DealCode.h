@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct DealDeck {
                                              bool drawThree);
     // The areas as the dealer leaves them: every card face down, the stock with its top last.
     void toAreas(PlaceCardArea& pyramid, HandCardArea& hand) const;
+    // The whole deck in the order the portable generator shuffles it for `seed`: one seed names
+    // one deal on every machine (the tests, the benchmarks and the solver tool deal so).
+    static DealDeck shuffled(uint64_t seed, bool drawThree = false);
 
     // 52 different real cards, 28 in the pyramid and 24 in the stock.
     [[nodiscard]] bool isWholeDeck() const;

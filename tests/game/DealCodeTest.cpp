@@ -11,17 +11,6 @@
 
 namespace {
 
-DealDeck shuffledDeck(uint64_t seed, bool drawThree) {
-    GameRandom random(seed);
-    std::vector<Card> deck = StockTrials::fullDeck();
-    random.shuffle(deck);
-    DealDeck deal;
-    deal.pyramid.assign(deck.begin(), deck.begin() + 28);
-    deal.stock.assign(deck.begin() + 28, deck.end());
-    deal.drawThree = drawThree;
-    return deal;
-}
-
 bool usesOnlyTheAlphabet(const std::string& code) {
     return code.find_first_not_of(DealCode::kAlphabet) == std::string::npos;
 }
@@ -78,7 +67,7 @@ TEST_F(DealCodeOfDealtGames, EveryKindOfDealComesBackFromItsCode) {
 }
 
 TEST(DealCodeTest, CodesRoundTripAtTheEdgesOfTheNumberingAndDifferByDrawMode) {
-    DealDeck ordered = shuffledDeck(1, false);
+    DealDeck ordered = DealDeck::shuffled(1, false);
     std::vector<Card> deck = StockTrials::fullDeck();
     ordered.pyramid.assign(deck.begin(), deck.begin() + 28);
     ordered.stock.assign(deck.begin() + 28, deck.end());
@@ -88,7 +77,7 @@ TEST(DealCodeTest, CodesRoundTripAtTheEdgesOfTheNumberingAndDifferByDrawMode) {
     reversed.stock.assign(deck.begin() + 28, deck.end());
 
     std::vector<DealDeck> decks = {ordered, reversed};
-    for (uint64_t seed = 1; seed <= 200; ++seed) decks.push_back(shuffledDeck(seed, seed % 2 == 0));
+    for (uint64_t seed = 1; seed <= 200; ++seed) decks.push_back(DealDeck::shuffled(seed, seed % 2 == 0));
     std::set<std::string> codes;
     for (DealDeck deal : decks) {
         for (const bool drawThree : {false, true}) {
@@ -106,7 +95,7 @@ TEST(DealCodeTest, CodesRoundTripAtTheEdgesOfTheNumberingAndDifferByDrawMode) {
 }
 
 TEST(DealCodeTest, SmallLettersReadAsCapitals) {
-    const DealDeck deal = shuffledDeck(7, true);
+    const DealDeck deal = DealDeck::shuffled(7, true);
     std::string code = DealCode::encode(deal);
     std::transform(code.begin(), code.end(), code.begin(),
                    [](char c) { return static_cast<char>(std::tolower(c)); });
@@ -116,7 +105,7 @@ TEST(DealCodeTest, SmallLettersReadAsCapitals) {
 }
 
 TEST(DealCodeTest, DecksThatAreNotOneWholeDeckHaveNoCode) {
-    const DealDeck good = shuffledDeck(3, false);
+    const DealDeck good = DealDeck::shuffled(3, false);
     DealDeck twice = good;
     twice.stock[5] = twice.pyramid[0];
     DealDeck shortPyramid = good;
@@ -134,7 +123,7 @@ TEST(DealCodeTest, DecksThatAreNotOneWholeDeckHaveNoCode) {
 }
 
 TEST(DealCodeTest, ATableThatIsNoLongerFreshHasNoDeck) {
-    const DealDeck deal = shuffledDeck(11, false);
+    const DealDeck deal = DealDeck::shuffled(11, false);
     PlaceCardArea place;
     HandCardArea hand;
     deal.toAreas(place, hand);
@@ -157,7 +146,7 @@ TEST(DealCodeTest, ATableThatIsNoLongerFreshHasNoDeck) {
 }
 
 TEST(DealCodeTest, BadCodesAreRefusedWithAReason) {
-    const std::string good = DealCode::encode(shuffledDeck(5, false));
+    const std::string good = DealCode::encode(DealDeck::shuffled(5, false));
     ASSERT_TRUE(DealCode::decode(good).ok);
     const struct {
         std::string code;
@@ -193,7 +182,7 @@ TEST(DealCodeTest, BadCodesAreRefusedWithAReason) {
 TEST(DealCodeTest, OneMistypedLetterOrTwoSwappedNeighboursAreCaught) {
     const std::string alphabet = DealCode::kAlphabet;
     for (uint64_t seed : {21u, 22u, 23u}) {
-        const std::string good = DealCode::encode(shuffledDeck(seed, seed == 22));
+        const std::string good = DealCode::encode(DealDeck::shuffled(seed, seed == 22));
         for (size_t i = 0; i < good.size(); ++i) {
             for (char c : alphabet) {
                 if (c == good[i]) continue;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "game/DealCode.h"
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverDeck.h"
 #include "game/PyramidSolverReferee.h"
@@ -24,10 +25,8 @@ SolverResult solve(const SolverPosition& p, int draw = 1, int recycles = SolverR
 
 // A random full deal from a seed.
 SolverPosition randomDeal(uint64_t seed) {
-    GameRandom random(seed);
-    std::vector<Card> deck = StockTrials::fullDeck();
-    random.shuffle(deck);
-    return SolverPosition::fromDeal({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
+    const DealDeck deck = DealDeck::shuffled(seed);
+    return SolverPosition::fromDeal(deck.pyramid, deck.stock);
 }
 
 // A small position from a shuffled pool: the first cards make `rows` rows of a pyramid, the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/CardArea.h"
+#include "game/DealCode.h"
 #include "game/DealTable.h"
 #include "game/PyramidGame.h"
 #include "game/PyramidSolver.h"
@@ -32,10 +33,8 @@ Deal dealOf(const std::vector<Card>& pyramid, const std::vector<Card>& stockTopF
 }
 
 Deal randomDeal(uint64_t seed) {
-    GameRandom random(seed);
-    std::vector<Card> deck = StockTrials::fullDeck();
-    random.shuffle(deck);
-    return dealOf({deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()});
+    const DealDeck deck = DealDeck::shuffled(seed);
+    return dealOf(deck.pyramid, deck.stock);
 }
 
 CardSpot spotOf(const PyramidGame& driver, const SolverCardPlace& place) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/DealCode.h"
 #include "game/DealTable.h"
 #include "game/PyramidSolverDeck.h"
 #include "game/PyramidSolverTableCheck.h"
@@ -24,11 +25,7 @@ struct Candidate {
 };
 
 std::vector<Card> candidatePyramid(int number) {
-    GameRandom random(kTableSeed + static_cast<uint64_t>(number));
-    std::vector<Card> deck = StockTrials::fullDeck();
-    random.shuffle(deck);
-    deck.resize(28);
-    return deck;
+    return DealDeck::shuffled(kTableSeed + static_cast<uint64_t>(number)).pyramid;
 }
 
 void printTrials(const char* name, const StockTrialResult& r) {
