@@ -14,9 +14,13 @@
 #include "engine/ui/TextBMFont.h"
 #include "screen/ScreenMetrics.h"
 #include "shell/BottomMenuNode.h"
+#include "support/DrawnBounds.h"
 #include "table/GameLayer.h"
 
 namespace {
+
+using testing_support::liesInside;
+using testing_support::worldRect;
 
 struct BoardCase {
     OptionBoardType kind;
@@ -58,28 +62,6 @@ const std::vector<BoardCase>& boardCases() {
     return cases;
 }
 
-// The rectangle a node covers in the window.
-engine::Rect worldBox(const engine::Node& node) {
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 corners[] = {
-        node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-        node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
-    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-    for (const engine::Vec2& p : corners) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
-    return {{left, bottom}, {right - left, top - bottom}};
-}
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
-    return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
-}
-
 // Every visible node below `node` that draws something: lies inside the window, and a label
 // inside the panel that holds it.
 void expectInside(const engine::Node& node, const engine::Rect& window, const std::string& where) {
@@ -87,13 +69,13 @@ void expectInside(const engine::Node& node, const engine::Rect& window, const st
         if (!child->isVisible()) continue;
         const engine::Size size = child->getContentSize();
         if (size.width > 0 && size.height > 0) {
-            const engine::Rect box = worldBox(*child);
-            EXPECT_TRUE(inside(box, window))
+            const engine::Rect box = worldRect(*child);
+            EXPECT_TRUE(liesInside(box, window))
                 << where << ": " << child->getName() << " at " << box.origin.x << "," << box.origin.y
                 << " size " << box.size.width << "x" << box.size.height;
             const auto* panel = dynamic_cast<const engine::Panel*>(&node);
             if (panel && dynamic_cast<const engine::Label*>(child.get())) {
-                EXPECT_TRUE(inside(box, worldBox(*panel)))
+                EXPECT_TRUE(liesInside(box, worldRect(*panel)))
                     << where << ": " << child->getName() << " leaves " << panel->getName();
             }
         }

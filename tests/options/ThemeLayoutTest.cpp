@@ -8,8 +8,12 @@
 
 #include "ThemeBoardFixture.h"
 #include "engine/ui/Button.h"
+#include "support/DrawnBounds.h"
 
 namespace {
+
+using testing_support::liesInside;
+using testing_support::worldRect;
 
 struct LayoutCase {
     OptionBoardType kind;
@@ -38,21 +42,6 @@ std::string itemPicture(OptionBoardType kind, int n) {
     }
     return kind == BACK_DROP ? SkinManager::share()->getGameBgFileNameByGameBgId(n)
                              : SkinManager::share()->getCardBgFileNameByCardBgId(n);
-}
-
-// The rectangle a node covers in the window.
-engine::Rect worldBox(const engine::Node& node) {
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-}
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    constexpr float kSlack = 1;
-    return inner.origin.x >= outer.origin.x - kSlack && inner.origin.y >= outer.origin.y - kSlack &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + kSlack &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + kSlack;
 }
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -113,8 +102,8 @@ TEST_F(ThemeLayoutTest, ItemsStandApartInsideTheWindowInBothOrientations) {
             for (const std::string& name : names) {
                 const engine::Node* node = child(*board, name);
                 ASSERT_NE(node, nullptr) << where << name;
-                boxes.push_back(worldBox(*node));
-                EXPECT_TRUE(inside(boxes.back(), window)) << where << name;
+                boxes.push_back(worldRect(*node));
+                EXPECT_TRUE(liesInside(boxes.back(), window)) << where << name;
             }
             for (size_t i = 0; i < boxes.size(); ++i) {
                 for (size_t j = i + 1; j < boxes.size(); ++j) {
@@ -140,14 +129,14 @@ TEST_F(ThemeLayoutTest, TheTitleStaysOnItsPlateAndTheQuestionOnItsPanelInEveryLa
                 const engine::Node* plate = child(*board, ThemeBoard::kTitleBg);
                 ASSERT_NE(title, nullptr) << where;
                 ASSERT_NE(plate, nullptr) << where;
-                EXPECT_TRUE(inside(worldBox(*title), worldBox(*plate))) << where << "title";
+                EXPECT_TRUE(liesInside(worldRect(*title), worldRect(*plate))) << where << "title";
                 if (c.kind == NEW_THEME_TIP) {
                     const engine::Node* panel = child(*board, "ImgBg");
                     ASSERT_NE(panel, nullptr) << where;
                     for (const char* text : {"TextInfo", "TextClose", "TextOk"}) {
                         const engine::Node* label = labelOf(*board, text);
                         ASSERT_NE(label, nullptr) << where << text;
-                        EXPECT_TRUE(inside(worldBox(*label), worldBox(*panel))) << where << text;
+                        EXPECT_TRUE(liesInside(worldRect(*label), worldRect(*panel))) << where << text;
                     }
                 }
                 board->removeFromParent();

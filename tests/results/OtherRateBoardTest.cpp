@@ -109,7 +109,7 @@ TEST_F(OtherRateBoardTest, ThreeButtonsUnderTheLogoAndTheWholeBoardInsideTheWind
         ASSERT_NE(board, nullptr);
         EXPECT_FLOAT_EQ(board->getContentScale(), portrait ? 1.0f : 680.0f / 800.0f);
         EXPECT_EQ(board->getBackground()->getContentSize(), OtherRateBoard::kBackgroundSize);
-        EXPECT_TRUE(inside(worldBox(*board->getBackground()), window()))
+        EXPECT_TRUE(testing_support::liesInside(testing_support::worldRect(*board->getBackground()), window()))
             << (portrait ? "portrait" : "landscape");
         float y = -115;
         for (int tag : {OtherRateBoard::kRateMenuTag, OtherRateBoard::kContactMenuTag,

@@ -211,10 +211,10 @@ TEST_F(RateAndInviteBoardsTest, TheInvitationShowsAFannedHandOfTheBackdropsItUnl
         EXPECT_GT(p.rotation, previousRotation);
         previousRotation = p.rotation;
         // Each stands below the title bar, inside the board.
-        const engine::Rect box = worldBox(*preview);
-        const engine::Rect bg = worldBox(*board->getBackground());
-        EXPECT_TRUE(inside(box, bg)) << p.id;
-        EXPECT_LT(box.origin.y + box.size.height, worldBox(*board->getTitleLabel()).origin.y + 1) << p.id;
+        const engine::Rect box = testing_support::worldRect(*preview);
+        const engine::Rect bg = testing_support::worldRect(*board->getBackground());
+        EXPECT_TRUE(testing_support::liesInside(box, bg)) << p.id;
+        EXPECT_LT(box.origin.y + box.size.height, testing_support::worldRect(*board->getTitleLabel()).origin.y + 1) << p.id;
     }
     ASSERT_NE(board->getGiftLabel(), nullptr);
     EXPECT_EQ(board->getGiftLabel()->getString(), InviteFriendBoard::kGiftText);

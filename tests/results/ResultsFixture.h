@@ -14,6 +14,7 @@
 #include "results/ResultsBoards.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/ScreenMetrics.h"
+#include "support/DrawnBounds.h"
 
 class ResultsTest : public BoardTest {
 protected:
@@ -70,26 +71,6 @@ protected:
         return dynamic_cast<engine::MenuItem*>(menu->getChildren().front().get());
     }
 
-    // The window's rectangle a node covers.
-    static engine::Rect worldBox(const engine::Node& node) {
-        const engine::Size size = node.getContentSize();
-        const engine::Vec2 corners[] = {
-            node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-            node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
-        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-        for (const engine::Vec2& p : corners) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            bottom = std::min(bottom, p.y);
-            top = std::max(top, p.y);
-        }
-        return {{left, bottom}, {right - left, top - bottom}};
-    }
-    static bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
-        return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
-               inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
-               inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
-    }
     static engine::Rect window() { return {{0, 0}, CLDWinSize()}; }
 
     // Every visible label below `node`, with the nearest sized ancestor it must stay inside.

@@ -113,9 +113,9 @@ protected:
             const engine::Size size = child->getContentSize();
             const bool isLabel = dynamic_cast<const engine::Label*>(child.get()) != nullptr;
             if (size.width > 0 && size.height > 0) {
-                const engine::Rect box = worldBox(*child);
+                const engine::Rect box = testing_support::worldRect(*child);
                 if (isLabel || dynamic_cast<const engine::Widget*>(child.get()) != nullptr) {
-                    EXPECT_TRUE(inside(box, window()))
+                    EXPECT_TRUE(testing_support::liesInside(box, window()))
                         << where << ": " << child->getName() << " \"" << textOf(*child) << "\" at "
                         << box.origin.x << "," << box.origin.y << " size " << box.size.width << "x"
                         << box.size.height;
@@ -125,7 +125,7 @@ protected:
                 if (panel && isLabel &&
                     (dynamic_cast<const engine::Panel*>(&node) ||
                      dynamic_cast<const engine::Button*>(&node))) {
-                    EXPECT_TRUE(inside(box, worldBox(*panel)))
+                    EXPECT_TRUE(testing_support::liesInside(box, testing_support::worldRect(*panel)))
                         << where << ": " << child->getName() << " \"" << textOf(*child) << "\" leaves "
                         << panel->getName();
                 }
@@ -144,7 +144,7 @@ protected:
         }
         for (size_t i = 0; i < labels.size(); ++i) {
             for (size_t j = i + 1; j < labels.size(); ++j) {
-                EXPECT_FALSE(worldBox(*labels[i]).intersectsRect(worldBox(*labels[j])))
+                EXPECT_FALSE(testing_support::worldRect(*labels[i]).intersectsRect(testing_support::worldRect(*labels[j])))
                     << where << ": \"" << textOf(*labels[i]) << "\" covers \"" << textOf(*labels[j]) << "\"";
             }
         }
@@ -199,11 +199,11 @@ TEST_F(ResultsPicturesTest, EverythingStaysInsideTheWindowAndItsPanelInEveryLang
                 const std::vector<engine::MenuItem*> buttons = buttonsOf(*board);
                 for (STLabelBMFont* label : boardLabels(*board)) {
                     if (!label->isVisible()) continue;
-                    EXPECT_TRUE(inside(worldBox(*label), worldBox(*board->getBackground())))
+                    EXPECT_TRUE(testing_support::liesInside(testing_support::worldRect(*label), testing_support::worldRect(*board->getBackground())))
                         << where << ": \"" << label->getString() << "\" leaves the background";
                     if (label->getName() == BoardWidgets::kCaptionName) continue;
                     for (const engine::MenuItem* button : buttons) {
-                        EXPECT_FALSE(worldBox(*label).intersectsRect(worldBox(*button)))
+                        EXPECT_FALSE(testing_support::worldRect(*label).intersectsRect(testing_support::worldRect(*button)))
                             << where << ": \"" << label->getString() << "\" runs into a button";
                     }
                 }

@@ -171,7 +171,7 @@ TEST_F(StatisticsBoardTest, TheBackdropCoversTheWindowWithTheCloseButtonInItsCor
         engine::Node* close = CSBHelper::seekNodeByName(board->getRootNode(), "ButtonClose");
         ASSERT_NE(backdrop, nullptr);
         ASSERT_NE(close, nullptr);
-        const engine::Rect box = worldBox(*backdrop);
+        const engine::Rect box = testing_support::worldRect(*backdrop);
         const engine::Size win = CLDWinSize();
         const std::string where =
             std::to_string(static_cast<int>(c.width)) + "x" + std::to_string(static_cast<int>(c.height));
@@ -183,7 +183,7 @@ TEST_F(StatisticsBoardTest, TheBackdropCoversTheWindowWithTheCloseButtonInItsCor
         const engine::Vec2 corner = close->convertToWorldSpaceAR({0, 0});
         EXPECT_NEAR(corner.x, win.width - inset, 1e-2) << where;
         EXPECT_NEAR(corner.y, win.height - inset, 1e-2) << where;
-        EXPECT_TRUE(inside(worldBox(*close), window())) << where;
+        EXPECT_TRUE(testing_support::liesInside(testing_support::worldRect(*close), window())) << where;
         board->removeFromParent();
     }
 }
