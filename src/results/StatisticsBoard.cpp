@@ -91,8 +91,6 @@ void StatisticsBoard::updateContentValue() {
     for (size_t i = 0; i < rows.size(); ++i) placeText(root_, rows[i].valueLabel, texts[i]);
 }
 
-std::string StatisticsBoard::convertToTimeStyle(int seconds) { return StatisticsValues::timeText(seconds); }
-
 void StatisticsBoard::resetData() {
     StatisticsValues::reset(*engine::SettingsStore::share());
     updateLanguage();

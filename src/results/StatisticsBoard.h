@@ -31,7 +31,6 @@ public:
     void updateLanguage();
     void updateContentKey();
     void updateContentValue();
-    static std::string convertToTimeStyle(int seconds);
     // Clears the seven counters and shows the zeros at once.
     void resetData();
 

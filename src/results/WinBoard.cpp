@@ -159,13 +159,11 @@ void WinBoard::updateContentKey() {
 
 void WinBoard::updateContentValue() {
     placeText(root_, "ValueMoves", std::to_string(m_moves));
-    placeText(root_, "ValueTime", convertToTimeStyle(m_time));
+    placeText(root_, "ValueTime", StatisticsValues::timeText(m_time));
     placeText(root_, "ValueScore", std::to_string(m_score));
     placeText(root_, "ValueTodayBest", std::to_string(m_todayBest));
     placeText(root_, "ValueRecord", std::to_string(m_record));
 }
-
-std::string WinBoard::convertToTimeStyle(int seconds) { return StatisticsValues::timeText(seconds); }
 
 std::optional<OptionBoardType> WinBoard::ratePromptBoard(int wins, const std::string& ratePop,
                                                          const std::string& ratePopType) {

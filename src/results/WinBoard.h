@@ -51,7 +51,6 @@ public:
     void updateContentKey();
     void updateContentValue();
     void updateDealCode();
-    static std::string convertToTimeStyle(int seconds);
 
     // Opens the rating board the online configuration asks for on this win, if any.
     void tryToShowRateBoard();

@@ -70,7 +70,7 @@ TEST(StatisticsValuesTest, TimeTextHasNoTimeForZeroAndHoursFromOneHourOn) {
                                                  {59, "00:59"},      {75, "01:15"},      {3599, "59:59"},
                                                  {3600, "01:00:00"}, {3725, "01:02:05"}, {36000, "10:00:00"}};
     for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(StatisticsBoard::convertToTimeStyle(seconds), text) << seconds;
+        EXPECT_EQ(StatisticsValues::timeText(seconds), text) << seconds;
     }
 }
 
