@@ -34,7 +34,7 @@ class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir_ = testsupport::makeTempDir("audio");
+        dir_ = testing_support::makeTempDir("audio");
         audio_ = AudioEngine::share();
         audio_->end();
     }
@@ -52,7 +52,7 @@ protected:
 TEST_F(AudioEngineTest, MissingFileLogsOncePlaysNothingAndStillTellsTheListener) {
     std::vector<std::string> asked;
     audio_->setPlayListener([&](const std::string& file, bool) { asked.push_back(file); });
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     const std::string missing = dir_ + "sound/none.mp3";
     audio_->preloadEffect(missing);
     EXPECT_EQ(audio_->playEffect(missing), 0u);
@@ -66,15 +66,15 @@ TEST_F(AudioEngineTest, MissingFileLogsOncePlaysNothingAndStillTellsTheListener)
 }
 
 TEST_F(AudioEngineTest, UndecodableFileLogsOnceAndPlaysNothing) {
-    testsupport::writeFile(dir_ + "noise.wav", "RIFF but not really");
-    testsupport::LogCapture log;
+    testing_support::writeFile(dir_ + "noise.wav", "RIFF but not really");
+    testing_support::LogCapture log;
     EXPECT_EQ(audio_->playEffect(dir_ + "noise.wav"), 0u);
     EXPECT_EQ(audio_->playEffect(dir_ + "noise.wav"), 0u);
     EXPECT_EQ(log.count("[audio] cannot play"), 1);
 }
 
 TEST_F(AudioEngineTest, LoopingEffectPlaysUntilStoppedAndIdsStayDistinct) {
-    testsupport::writeFile(dir_ + "tone.wav", toneWav(4000));
+    testing_support::writeFile(dir_ + "tone.wav", toneWav(4000));
     audio_->preloadEffect(dir_ + "tone.wav");
     const unsigned first = audio_->playEffect(dir_ + "tone.wav", true, 1.0f, -0.5f, 0.8f);
     const unsigned second = audio_->playEffect(dir_ + "tone.wav", true, 1.0f, 1.0f, 0.2f);
@@ -91,9 +91,9 @@ TEST_F(AudioEngineTest, LoopingEffectPlaysUntilStoppedAndIdsStayDistinct) {
 // Effects asked for ahead are decoded one a call of preloadNext(), not when asked for: the
 // start of the game asks for them all before its first frame.
 TEST_F(AudioEngineTest, PreloadsWaitForPreloadNextAndGoOneAtATime) {
-    testsupport::writeFile(dir_ + "tone.wav", toneWav(100));
-    testsupport::writeFile(dir_ + "noise.wav", "RIFF but not really");
-    testsupport::LogCapture log;
+    testing_support::writeFile(dir_ + "tone.wav", toneWav(100));
+    testing_support::writeFile(dir_ + "noise.wav", "RIFF but not really");
+    testing_support::LogCapture log;
     audio_->preloadEffect(dir_ + "noise.wav");
     audio_->preloadEffect(dir_ + "tone.wav");
     EXPECT_EQ(log.count("[audio]"), 0) << "a preload decoded at once";
@@ -102,16 +102,16 @@ TEST_F(AudioEngineTest, PreloadsWaitForPreloadNextAndGoOneAtATime) {
     EXPECT_FALSE(audio_->preloadNext());
     EXPECT_FALSE(audio_->preloadNext());
     EXPECT_NE(audio_->playEffect(dir_ + "tone.wav"), 0u);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(AudioEngineTest, WithoutTheMixerLibrarySoundIsOffWithOneLogLine) {
     audio_->end();
     audio_->useMixerLibrary("libpyramid-no-such-mixer.so.0");
-    testsupport::writeFile(dir_ + "tone.wav", toneWav(100));
+    testing_support::writeFile(dir_ + "tone.wav", toneWav(100));
     int asked = 0;
     audio_->setPlayListener([&](const std::string&, bool) { ++asked; });
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     audio_->preloadEffect(dir_ + "tone.wav");
     EXPECT_FALSE(audio_->preloadNext());
     EXPECT_EQ(audio_->playEffect(dir_ + "tone.wav"), 0u);
@@ -120,10 +120,10 @@ TEST_F(AudioEngineTest, WithoutTheMixerLibrarySoundIsOffWithOneLogLine) {
     audio_->setEffectsVolume(0.5f);
     audio_->stopAllEffects();
     EXPECT_EQ(asked, 2);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("cannot load the sound library"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find("libpyramid-no-such-mixer.so.0"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find("sound is off"), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("cannot load the sound library"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("libpyramid-no-such-mixer.so.0"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("sound is off"), std::string::npos) << log.lines()[0];
 
     // With the library back, sound starts again.
     audio_->end();
@@ -132,8 +132,8 @@ TEST_F(AudioEngineTest, WithoutTheMixerLibrarySoundIsOffWithOneLogLine) {
 }
 
 TEST_F(AudioEngineTest, PitchIsIgnoredWithOneLogLine) {
-    testsupport::writeFile(dir_ + "tone.wav", toneWav(100));
-    testsupport::LogCapture log;
+    testing_support::writeFile(dir_ + "tone.wav", toneWav(100));
+    testing_support::LogCapture log;
     EXPECT_NE(audio_->playEffect(dir_ + "tone.wav", false, 1.5f), 0u);
     audio_->playEffect(dir_ + "tone.wav", false, 0.5f);
     EXPECT_EQ(log.count("pitch"), 1);
@@ -149,7 +149,7 @@ TEST_F(AudioEngineTest, VolumesAreClampedToZeroToOne) {
 }
 
 TEST_F(AudioEngineTest, BackgroundMusicPlaysAndStops) {
-    testsupport::writeFile(dir_ + "music.wav", toneWav(22050));
+    testing_support::writeFile(dir_ + "music.wav", toneWav(22050));
     audio_->playBackgroundMusic(dir_ + "music.wav", true);
     EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
     audio_->stopBackgroundMusic();

@@ -13,7 +13,7 @@ namespace {
 class FontLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        font_ = engine::BitmapFont::parse(testsupport::testFontText("p.png"), "test.fnt");
+        font_ = engine::BitmapFont::parse(testing_support::testFontText("p.png"), "test.fnt");
         ASSERT_NE(font_, nullptr);
     }
 
@@ -63,7 +63,7 @@ TEST_F(FontLayoutTest, LinesBreakAtLineFeedsAndWrapAtTheMaximumWidth) {
 TEST_F(FontLayoutTest, ContentSizeIsTheWidestLineByTheLineCount) {
     auto r = TextLayout::layout(*font_, "ab\ncd e", TextHAlignment::Left, 0);
     EXPECT_FLOAT_EQ(r.size.width, 40);
-    EXPECT_FLOAT_EQ(r.size.height, 2 * testsupport::kLineHeight);
+    EXPECT_FLOAT_EQ(r.size.height, 2 * testing_support::kLineHeight);
     auto wrapped = TextLayout::layout(*font_, "one two three", TextHAlignment::Left, 75);
     EXPECT_FLOAT_EQ(wrapped.size.width, 70);
     EXPECT_FLOAT_EQ(wrapped.size.height, 40);

@@ -13,7 +13,7 @@ using engine::Utf8;
 namespace {
 
 TEST(FontParseTest, ReadsMetricsGlyphsKerningAndQuotedValues) {
-    auto font = BitmapFont::parse(testsupport::testFontText("my page.png"), "test.fnt");
+    auto font = BitmapFont::parse(testing_support::testFontText("my page.png"), "test.fnt");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->face(), "Test Font");
     EXPECT_EQ(font->fontSize(), 16);
@@ -33,7 +33,7 @@ TEST(FontParseTest, ReadsMetricsGlyphsKerningAndQuotedValues) {
 }
 
 TEST(FontParseTest, WindowsLineEndingsReadTheSame) {
-    std::string text = testsupport::testFontText("p.png");
+    std::string text = testing_support::testFontText("p.png");
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     auto font = BitmapFont::parse(crlf, "crlf.fnt");
@@ -59,7 +59,7 @@ TEST(FontParseTest, UnusableFilesAreRefused) {
         {"page id out of range", common + "page id=100000 file=\"b.png\"\n"},
         {"char on a missing page", common + page + "char id=65 x=0 y=0 width=1 height=1 xadvance=1 page=3\n"},
     };
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     for (const auto& c : cases) {
         EXPECT_EQ(BitmapFont::parse(c.text, "bad.fnt"), nullptr) << c.why;
     }
@@ -85,14 +85,14 @@ TEST(FontParseTest, NonsenseNumbersAndBrokenCharLinesAreSkipped) {
 class FontCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = testsupport::makeTempDir("font");
+        dir_ = testing_support::makeTempDir("font");
         BitmapFontCache::share()->removeAll();
     }
     std::string dir_;
 };
 
 TEST_F(FontCacheTest, LoadsPagesBesideTheFontFile) {
-    const std::string fnt = testsupport::writeTestFont(dir_);
+    const std::string fnt = testing_support::writeTestFont(dir_);
     auto font = BitmapFontCache::share()->load(fnt);
     ASSERT_NE(font, nullptr);
     ASSERT_EQ(font->pageCount(), 1u);
@@ -101,8 +101,8 @@ TEST_F(FontCacheTest, LoadsPagesBesideTheFontFile) {
 }
 
 TEST_F(FontCacheTest, MissingFontOrPageYieldsNullAndLogsOnce) {
-    const std::string fnt = testsupport::writeTestFont(dir_, /*withPage=*/false);
-    testsupport::LogCapture log;
+    const std::string fnt = testing_support::writeTestFont(dir_, /*withPage=*/false);
+    testing_support::LogCapture log;
     EXPECT_EQ(BitmapFontCache::share()->load(fnt), nullptr);
     EXPECT_EQ(BitmapFontCache::share()->load(fnt), nullptr);
     EXPECT_EQ(log.count("[font] cannot use"), 1);

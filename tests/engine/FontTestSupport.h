@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "platform/TempDir.h"
 
-namespace testsupport {
+namespace testing_support {
 
 inline std::string makeTempDir(const std::string& prefix) {
     std::string pattern = "/tmp/pyramid-" + prefix + "-XXXXXX";
@@ -80,26 +81,4 @@ inline std::string writeTestFont(const std::string& dir, bool withPage = true) {
     return dir + "test.fnt";
 }
 
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::Log::setSink(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    [[nodiscard]] int count(const std::string& part) const {
-        int n = 0;
-        for (const auto& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Sink previous_;
-};
-
-}  // namespace testsupport
+}  // namespace testing_support

@@ -54,8 +54,8 @@ TEST(JpegHeaderTest, TheFrameHeaderGivesTheSizeWhateverComesBeforeIt) {
 }
 
 TEST(JpegHeaderTest, ReadsTheSizeOfAFileTheImageLibraryWrote) {
-    const std::string dir = testsupport::makeTempDir("jpeg");
-    ASSERT_TRUE(testsupport::writePicture(dir + "photo.jpg", 37, 21, {10, 200, 30, 255}, /*jpeg=*/true));
+    const std::string dir = testing_support::makeTempDir("jpeg");
+    ASSERT_TRUE(testing_support::writePicture(dir + "photo.jpg", 37, 21, {10, 200, 30, 255}, /*jpeg=*/true));
     const auto size = JpegHeader::readSize(dir + "photo.jpg");
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(size->width, 37);

@@ -12,21 +12,21 @@ using engine::TextHAlignment;
 
 namespace {
 
-class LabelTest : public testsupport::RenderStage {
+class LabelTest : public testing_support::RenderStage {
 protected:
     void SetUp() override {
         RenderStage::SetUp();
-        font_ = testsupport::writeTestFont(dir_);
+        font_ = testing_support::writeTestFont(dir_);
     }
     std::string font_;
 };
 
 TEST_F(LabelTest, CreationFailsWhenTheFontOrItsPageCannotBeRead) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(Label::createWithBMFont(dir_ + "missing.fnt", "text"));
-    const std::string pageless = testsupport::makeTempDir("pageless");
-    EXPECT_FALSE(Label::createWithBMFont(testsupport::writeTestFont(pageless, /*withPage=*/false), "text"));
-    testsupport::writeFile(dir_ + "junk.fnt", "\x89PNG not a font");
+    const std::string pageless = testing_support::makeTempDir("pageless");
+    EXPECT_FALSE(Label::createWithBMFont(testing_support::writeTestFont(pageless, /*withPage=*/false), "text"));
+    testing_support::writeFile(dir_ + "junk.fnt", "\x89PNG not a font");
     EXPECT_FALSE(Label::createWithBMFont(dir_ + "junk.fnt", "text"));
     EXPECT_EQ(log.count("[font] cannot use"), 3);
 }
@@ -48,16 +48,16 @@ TEST_F(LabelTest, ContentSizeFollowsTheTextAndItsWrapping) {
 }
 
 TEST_F(LabelTest, ChangingTheFontRelaysTheText) {
-    const std::string bigDir = testsupport::makeTempDir("bigfont");
-    std::string big = testsupport::testFontText("big_0.png");
+    const std::string bigDir = testing_support::makeTempDir("bigfont");
+    std::string big = testing_support::testFontText("big_0.png");
     // Same characters, twice the advance and line height.
     for (auto [from, to] :
          {std::pair{"xadvance=10", "xadvance=20"}, std::pair{"lineHeight=20", "lineHeight=40"}}) {
         for (size_t at = big.find(from); at != std::string::npos; at = big.find(from, at))
             big.replace(at, strlen(from), to);
     }
-    testsupport::writeFile(bigDir + "big.fnt", big);
-    testsupport::writePicture(bigDir + "big_0.png", 64, 64, {255, 255, 255, 255});
+    testing_support::writeFile(bigDir + "big.fnt", big);
+    testing_support::writePicture(bigDir + "big_0.png", 64, 64, {255, 255, 255, 255});
     auto label = Label::createWithBMFont(font_, "abc");
     ASSERT_TRUE(label);
     ASSERT_TRUE(label->setBMFontFilePath(bigDir + "big.fnt"));
@@ -85,14 +85,14 @@ TEST_F(LabelTest, SettingTheTextAgainRedrawsIt) {
 // A page is read when a character on it is first drawn: a text of the first page's characters
 // never reads the second.
 TEST_F(LabelTest, AFontPageIsReadWhenACharacterOnItIsFirstDrawn) {
-    std::string fnt = testsupport::testFontText("two_0.png");
+    std::string fnt = testing_support::testFontText("two_0.png");
     fnt.replace(fnt.find("pages=1"), 7, "pages=2");
     const std::string firstPage = "page id=0 file=\"two_0.png\"\n";
     fnt.insert(fnt.find(firstPage) + firstPage.size(), "page id=1 file=\"two_1.png\"\n");
     for (size_t at = fnt.find("width=18 height=18"); at != std::string::npos;
          at = fnt.find("width=18 height=18", at + 1))
         fnt.replace(fnt.find("page=0", at), 6, "page=1");  // the wide characters move to page 1
-    testsupport::writeFile(dir_ + "two.fnt", fnt);
+    testing_support::writeFile(dir_ + "two.fnt", fnt);
     picture("two_0.png", 64, 64, {255, 255, 255, 255});
     picture("two_1.png", 64, 64, {255, 0, 0, 255});
     auto* textures = engine::TextureCache::share();
@@ -115,7 +115,7 @@ TEST_F(LabelTest, AFontPageIsReadWhenACharacterOnItIsFirstDrawn) {
 }
 
 TEST_F(LabelTest, MissingCharactersAreLoggedAndLeftOut) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     auto label = Label::createWithBMFont(font_, "a€b");
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getContentSize(), (Size{20, 20}));

@@ -33,12 +33,12 @@ protected:
         auto* files = engine::FileSystem::share();
         savedRoot_ = files->resourceRoot();
         savedPaths_ = files->searchPaths();
-        root_ = testsupport::makeTempDir("layout");
+        root_ = testing_support::makeTempDir("layout");
         files->setResourceRoot(root_);
         files->setSearchPaths({""});
-        ASSERT_TRUE(testsupport::writePicture(root_ + "red.png", 60, 40, {255, 0, 0, 255}));
-        ASSERT_TRUE(testsupport::writePicture(root_ + "green.png", 20, 20, {0, 255, 0, 255}));
-        testsupport::writeTestFont(root_);
+        ASSERT_TRUE(testing_support::writePicture(root_ + "red.png", 60, 40, {255, 0, 0, 255}));
+        ASSERT_TRUE(testing_support::writePicture(root_ + "green.png", 20, 20, {0, 255, 0, 255}));
+        testing_support::writeTestFont(root_);
     }
     void TearDown() override {
         engine::TextureCache::share()->removeAllTextures();
@@ -221,7 +221,7 @@ TEST_F(LayoutLoaderTest, HandWrittenConveniencesAreAccepted) {
 }
 
 TEST_F(LayoutLoaderTest, MissingPicturesLeaveTheWidgetEmptyAndTheLayoutLoads) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     auto root = withChildren(R"({"kind": "button", "name": "B", "normal": "nowhere.png"},
                                 {"kind": "particle", "name": "P", "file": "none.plist"})");
     ASSERT_TRUE(root);
@@ -234,10 +234,10 @@ TEST_F(LayoutLoaderTest, MissingPicturesLeaveTheWidgetEmptyAndTheLayoutLoads) {
 }
 
 TEST_F(LayoutLoaderTest, AMissingFileGivesNullAndOneLine) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(LayoutLoader::createNode("uiforms/port/Nothing_port.csb"));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "[layout] cannot read uiforms/port/Nothing_port.csb");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "[layout] cannot read uiforms/port/Nothing_port.csb");
 }
 
 TEST_F(LayoutLoaderTest, MalformedFilesGiveNullAndOneLineWithTheReason) {
@@ -303,12 +303,12 @@ TEST_F(LayoutLoaderTest, MalformedFilesGiveNullAndOneLineWithTheReason) {
         {node + R"(}, "timeline": {"duration": 10, "speed": 0}})", "\"speed\" must be above 0"},
     };
     for (const Case& c : cases) {
-        testsupport::writeFile(root_ + "bad.csb", c.text);
-        testsupport::LogCapture log;
+        testing_support::writeFile(root_ + "bad.csb", c.text);
+        testing_support::LogCapture log;
         EXPECT_FALSE(LayoutLoader::createNode("bad.csb")) << c.text;
-        ASSERT_EQ(log.lines.size(), 1u) << c.text;
-        EXPECT_EQ(log.lines[0].rfind("[layout] cannot load bad.csb: ", 0), 0u) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << c.text;
+        EXPECT_EQ(log.lines()[0].rfind("[layout] cannot load bad.csb: ", 0), 0u) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(LayoutLoaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     const int levels = 50000;  // far beyond any layout, deep enough to break a recursive parser
     for (int i = 0; i < levels; ++i) deep += R"({"kind": "node", "children": [)";
     for (int i = 0; i < levels; ++i) deep += "]}";
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(fromText(R"({"root": )" + deep + "}"));
     EXPECT_EQ(log.count("nested too deeply"), 1);
 
@@ -328,12 +328,12 @@ TEST_F(LayoutLoaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
 }
 
 TEST_F(LayoutLoaderTest, EachCallBuildsAFreshTree) {
-    testsupport::writeFile(root_ + "one.csb", R"({"root": {"kind": "node", "name": "R"}})");
+    testing_support::writeFile(root_ + "one.csb", R"({"root": {"kind": "node", "name": "R"}})");
     auto a = LayoutLoader::createNode("one.csb");
     auto b = LayoutLoader::createNode("one.csb");
     ASSERT_TRUE(a && b);
     EXPECT_NE(a.get(), b.get());
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(LayoutLoader::createTimeline("one.csb"));
     EXPECT_EQ(log.count("has no timeline"), 1);
 }

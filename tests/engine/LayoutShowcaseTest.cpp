@@ -21,7 +21,7 @@ constexpr Vec2 kButtonLocked{360, 800};
 constexpr Vec2 kCheckBoxSound{210, 660};
 constexpr Vec2 kSliderLeft{160, 520};  // the slider spans 160..560
 
-class LayoutShowcaseTest : public testsupport::UiStage {
+class LayoutShowcaseTest : public testing_support::UiStage {
 protected:
     void SetUp() override {
         UiStage::SetUp();
@@ -51,13 +51,13 @@ TEST_F(LayoutShowcaseTest, EveryWidgetShowsInAFrame) {
     saveFrame("every-widget.png");
     // The felt around the box, the box's own panel picture, and the green of the OK button.
     const engine::Color4B felt = at(20, 20);
-    EXPECT_TRUE(testsupport::near(felt, 0x1d, 0x4d, 0x2b, 4));
+    EXPECT_TRUE(testing_support::near(felt, 0x1d, 0x4d, 0x2b, 4));
     const engine::Color4B button = at(kButtonOK.x - 90, kButtonOK.y);
     EXPECT_GT(button.g, button.r + 40) << "the OK button is not green where it should be";
     // The disabled button is drawn greyed: no channel stands out as much as the normal blue.
     const engine::Color4B locked = at(kButtonLocked.x - 90, kButtonLocked.y);
     const engine::Color4B box = at(100, 340);
-    EXPECT_FALSE(testsupport::near(locked, box.r, box.g, box.b, 4)) << "the disabled button is not drawn";
+    EXPECT_FALSE(testing_support::near(locked, box.r, box.g, box.b, 4)) << "the disabled button is not drawn";
 }
 
 TEST_F(LayoutShowcaseTest, WidgetsOfTheLoadedLayoutAnswerTouches) {

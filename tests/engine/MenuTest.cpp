@@ -13,7 +13,7 @@ using engine::RefPtr;
 
 namespace {
 
-class MenuTest : public testsupport::RenderStage {
+class MenuTest : public testing_support::RenderStage {
 protected:
     void SetUp() override {
         RenderStage::SetUp();

@@ -45,7 +45,7 @@ class NineSliceSeamTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        dir_ = testsupport::makeTempDir("seams");
+        dir_ = testing_support::makeTempDir("seams");
         auto* director = engine::Director::share();
         director->reset();
         director->setView(std::make_unique<engine::View>("test", engine::Size{kWidth, kHeight}));

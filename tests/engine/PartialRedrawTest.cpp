@@ -57,13 +57,13 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class PartialRedrawTest : public testsupport::RenderStage, public ::testing::WithParamInterface<Case> {
+class PartialRedrawTest : public testing_support::RenderStage, public ::testing::WithParamInterface<Case> {
 protected:
     static constexpr int kSteps = 10;
 
     void SetUp() override {
         RenderStage::SetUp();
-        font_ = testsupport::writeTestFont(dir_);
+        font_ = testing_support::writeTestFont(dir_);
         engine::Director::share()->getView()->setDesignResolutionSize(240, 240,
                                                                       engine::ResolutionPolicy::FixedWidth);
     }

@@ -38,7 +38,7 @@ TEST(ParticlePlistTest, ReadsNestedValuesOfEveryKind) {
 }
 
 TEST(ParticlePlistTest, TextThatIsNoPropertyListIsRefused) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(Plist::parse("", "a.plist").has_value());
     EXPECT_FALSE(Plist::parse("<plist><dict><key>x</key>", "b.plist").has_value());
     EXPECT_FALSE(Plist::parse("<plist></plist>", "c.plist").has_value());
@@ -86,7 +86,7 @@ TEST(ParticlePlistTest, EmitterKeysBecomeTheConfiguration) {
 }
 
 TEST(ParticlePlistTest, EmittersThatCannotEmitAreRefused) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     const char* bodies[] = {
         "",
         "<key>maxParticles</key><integer>0</integer><key>particleLifespan</key><real>1</real>",

@@ -28,7 +28,7 @@ ParticleConfig burst() {
     return c;
 }
 
-class ParticleSystemTest : public testsupport::RenderStage {};
+class ParticleSystemTest : public testing_support::RenderStage {};
 
 TEST_F(ParticleSystemTest, FinishedSystemRemovesItselfWhenAsked) {
     auto system = ParticleSystem::createWithConfig(burst(), nullptr);
@@ -81,13 +81,13 @@ TEST_F(ParticleSystemTest, ParticlesDrawAroundTheEmitter) {
 }
 
 TEST_F(ParticleSystemTest, FileWithAMissingPictureDrawsDotsAndAMissingFileGivesNothing) {
-    testsupport::writeFile(
+    testing_support::writeFile(
         dir_ + "fx.plist",
         "<plist><dict><key>maxParticles</key><integer>10</integer>"
         "<key>particleLifespan</key><real>1</real><key>duration</key><real>0.2</real>"
         "<key>sourcePositionx</key><real>160</real><key>sourcePositiony</key><real>240</real>"
         "<key>textureFileName</key><string>gone.png</string></dict></plist>");
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     auto system = ParticleSystem::create(dir_ + "fx.plist");
     ASSERT_TRUE(system);
     EXPECT_EQ(system->getTexture(), ParticleSystem::defaultTexture());
@@ -95,13 +95,13 @@ TEST_F(ParticleSystemTest, FileWithAMissingPictureDrawsDotsAndAMissingFileGivesN
     EXPECT_EQ(system->getConfig().maxParticles, 10);
     EXPECT_EQ(log.count("drawing dots"), 1);
     EXPECT_FALSE(ParticleSystem::create(dir_ + "absent.plist"));
-    testsupport::writeFile(dir_ + "bad.plist", "<plist><dict><key>maxParticles</key>");
+    testing_support::writeFile(dir_ + "bad.plist", "<plist><dict><key>maxParticles</key>");
     EXPECT_FALSE(ParticleSystem::create(dir_ + "bad.plist"));
 }
 
 TEST_F(ParticleSystemTest, PictureBesideTheFileIsUsed) {
-    testsupport::writePicture(dir_ + "spark.png", 8, 8, {255, 255, 255, 255});
-    testsupport::writeFile(dir_ + "spark.plist",
+    testing_support::writePicture(dir_ + "spark.png", 8, 8, {255, 255, 255, 255});
+    testing_support::writeFile(dir_ + "spark.plist",
                            "<plist><dict><key>maxParticles</key><integer>5</integer>"
                            "<key>particleLifespan</key><real>1</real>"
                            "<key>textureFileName</key><string>spark.png</string></dict></plist>");

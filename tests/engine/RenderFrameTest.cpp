@@ -17,7 +17,7 @@ using engine::Director;
 
 namespace {
 
-class RenderFrameTest : public testsupport::RenderStage {};
+class RenderFrameTest : public testing_support::RenderStage {};
 
 TEST_F(RenderFrameTest, SpriteCoversItsRectangleCentredOnItsPosition) {
     auto sprite = engine::Sprite::create(picture("red.png", 20, 20, {255, 0, 0, 255}));
@@ -92,7 +92,7 @@ TEST_F(RenderFrameTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
 
 TEST_F(RenderFrameTest, LabelDrawsItsGlyphsInColourOverTheirShadow) {
     renderer_->setClearColor({100, 100, 100, 255});
-    auto label = engine::Label::createWithBMFont(testsupport::writeTestFont(dir_), "AB");
+    auto label = engine::Label::createWithBMFont(testing_support::writeTestFont(dir_), "AB");
     ASSERT_TRUE(label);
     label->setAnchorPoint({0, 0});
     label->setPosition(20, 20);
@@ -305,7 +305,7 @@ TEST_F(RenderFrameTest, PicturesWithAClearRimShowNoSeamsWhereTheirOpaqueMiddleMe
         const bool flipped = centre > 100;
         for (float dx = -29; dx <= 28; dx += 1) {
             const Color4B c = at(centre + dx, 100);
-            EXPECT_TRUE(testsupport::near(c, (dx < 0) != flipped ? 255 : 0, (dx < 0) != flipped ? 0 : 255, 0))
+            EXPECT_TRUE(testing_support::near(c, (dx < 0) != flipped ? 255 : 0, (dx < 0) != flipped ? 0 : 255, 0))
                 << centre << " + " << dx << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
         }
         for (float dy = -20; dy <= 19; dy += 1) {  // the core spans 79.6 .. 120.4
@@ -320,7 +320,7 @@ TEST_F(RenderFrameTest, PicturesWithAClearRimShowNoSeamsWhereTheirOpaqueMiddleMe
 TEST_F(RenderFrameTest, PictureWithoutAlphaChannelCoversOrFadesOverWhatIsBelow) {
     auto under = engine::LayerColor::create({0, 0, 200, 255}, 200, 200);
     scene_->addChild(under);
-    testsupport::writePicture(dir_ + "grey.jpg", 20, 20, {200, 200, 200, 255}, true);
+    testing_support::writePicture(dir_ + "grey.jpg", 20, 20, {200, 200, 200, 255}, true);
     auto solid = engine::Sprite::create(dir_ + "grey.jpg");
     auto faded = engine::Sprite::create(dir_ + "grey.jpg");
     auto turned = engine::Sprite::create(dir_ + "grey.jpg");

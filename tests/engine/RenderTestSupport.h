@@ -15,7 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
-namespace testsupport {
+namespace testing_support {
 
 class RenderStage : public ::testing::Test {
 protected:
@@ -72,9 +72,9 @@ inline bool near(engine::Color4B c, int r, int g, int b, int tolerance = 8) {
 #define EXPECT_RGB(pixel, red, green, blue)                                                                  \
     do {                                                                                                     \
         const engine::Color4B seen_ = (pixel);                                                               \
-        EXPECT_TRUE(testsupport::near(seen_, (red), (green), (blue)))                                        \
+        EXPECT_TRUE(testing_support::near(seen_, (red), (green), (blue)))                                        \
             << "pixel is " << int(seen_.r) << "," << int(seen_.g) << "," << int(seen_.b) << " not " << (red) \
             << "," << (green) << "," << (blue);                                                              \
     } while (0)
 
-}  // namespace testsupport
+}  // namespace testing_support

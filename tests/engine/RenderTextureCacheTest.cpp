@@ -14,7 +14,7 @@ namespace {
 class RenderTextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = testsupport::makeTempDir("tex");
+        dir_ = testing_support::makeTempDir("tex");
         ::mkdir((dir_ + "Pic").c_str(), 0755);
         ::mkdir((dir_ + "res").c_str(), 0755);
         savedRoot_ = FileSystem::share()->resourceRoot();
@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(RenderTextureCacheTest, PngAndJpegLoadThroughSearchPathsWithTheirSize) {
-    ASSERT_TRUE(testsupport::writePicture(dir_ + "Pic/card.png", 30, 40, {255, 0, 0, 128}));
-    ASSERT_TRUE(testsupport::writePicture(dir_ + "res/back.jpg", 12, 8, {0, 0, 255, 255}, /*jpeg=*/true));
+    ASSERT_TRUE(testing_support::writePicture(dir_ + "Pic/card.png", 30, 40, {255, 0, 0, 128}));
+    ASSERT_TRUE(testing_support::writePicture(dir_ + "res/back.jpg", 12, 8, {0, 0, 255, 255}, /*jpeg=*/true));
     auto png = TextureCache::share()->addImage("Pic/card.png");
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->width(), 30);
@@ -50,8 +50,8 @@ TEST_F(RenderTextureCacheTest, PngAndJpegLoadThroughSearchPathsWithTheirSize) {
 }
 
 TEST_F(RenderTextureCacheTest, MissingOrBrokenPictureYieldsNullAndLogsOnce) {
-    testsupport::writeFile(dir_ + "Pic/broken.png", "not a picture at all");
-    testsupport::LogCapture log;
+    testing_support::writeFile(dir_ + "Pic/broken.png", "not a picture at all");
+    testing_support::LogCapture log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(TextureCache::share()->addImage("Pic/none.png"), nullptr);
         EXPECT_EQ(TextureCache::share()->addImage("Pic/broken.png"), nullptr);
@@ -64,20 +64,20 @@ TEST_F(RenderTextureCacheTest, MissingOrBrokenPictureYieldsNullAndLogsOnce) {
 // A photo gets its size from its header and is decoded only when first drawn: a photo cut
 // before its image data has a size, and fails only when it is drawn.
 TEST_F(RenderTextureCacheTest, APhotoIsDecodedOnlyWhenFirstDrawn) {
-    ASSERT_TRUE(testsupport::writePicture(dir_ + "Pic/whole.jpg", 24, 16, {200, 100, 0, 255}, /*jpeg=*/true));
+    ASSERT_TRUE(testing_support::writePicture(dir_ + "Pic/whole.jpg", 24, 16, {200, 100, 0, 255}, /*jpeg=*/true));
     const std::string whole = *FileSystem::share()->readFile(dir_ + "Pic/whole.jpg");
     const size_t scan = whole.find("\xFF\xDA");
     ASSERT_NE(scan, std::string::npos);
-    testsupport::writeFile(dir_ + "Pic/cut.jpg", whole.substr(0, scan));
+    testing_support::writeFile(dir_ + "Pic/cut.jpg", whole.substr(0, scan));
 
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     auto photo = TextureCache::share()->addImage("Pic/whole.jpg");
     auto cut = TextureCache::share()->addImage("Pic/cut.jpg");
     ASSERT_NE(photo, nullptr);
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->width(), 24);
     EXPECT_EQ(cut->height(), 16);
-    EXPECT_EQ(log.lines.size(), 0u);
+    EXPECT_EQ(log.lines().size(), 0u);
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -91,8 +91,8 @@ TEST_F(RenderTextureCacheTest, APhotoIsDecodedOnlyWhenFirstDrawn) {
 }
 
 TEST_F(RenderTextureCacheTest, UnusedPicturesAreDroppedAndHeldOnesKept) {
-    ASSERT_TRUE(testsupport::writePicture(dir_ + "Pic/a.png", 2, 2, {1, 2, 3, 255}));
-    ASSERT_TRUE(testsupport::writePicture(dir_ + "Pic/b.png", 2, 2, {1, 2, 3, 255}));
+    ASSERT_TRUE(testing_support::writePicture(dir_ + "Pic/a.png", 2, 2, {1, 2, 3, 255}));
+    ASSERT_TRUE(testing_support::writePicture(dir_ + "Pic/b.png", 2, 2, {1, 2, 3, 255}));
     auto held = TextureCache::share()->addImage("Pic/a.png");
     TextureCache::share()->addImage("Pic/b.png");
     EXPECT_EQ(TextureCache::share()->size(), 2u);

@@ -12,7 +12,7 @@ using engine::Sprite;
 
 namespace {
 
-class SpriteTest : public testsupport::RenderStage {};
+class SpriteTest : public testing_support::RenderStage {};
 
 TEST_F(SpriteTest, ContentSizeComesFromThePictureOrTheRectangle) {
     const std::string file = picture("p.png", 30, 40, {255, 0, 0, 255});

@@ -17,7 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-class TimelineTest : public testsupport::UiStage {
+class TimelineTest : public testing_support::UiStage {
 protected:
     void SetUp() override {
         UiStage::SetUp();
@@ -168,7 +168,7 @@ TEST_F(TimelineTest, ATrackWithoutItsNodeIsSkipped) {
     lost.node = "Gone";
     lost.rotation = {{0, 0}, {10, 90}};
     timeline->addTrack(lost);
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     root_->runAction(timeline);
     timeline->gotoFrameAndPlay(0, true);
     EXPECT_EQ(log.count("[timeline] no node \"Gone\""), 1);

@@ -21,7 +21,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFontCache.h"
 
-namespace testsupport {
+namespace testing_support {
 
 class UiStage : public ::testing::Test {
 protected:
@@ -99,4 +99,4 @@ private:
     std::vector<std::string> savedPaths_;
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

@@ -27,7 +27,7 @@ constexpr TouchEventType kCanceled = TouchEventType::Canceled;
 
 // A 200 x 200 window with a red 60 x 40 button (green when pressed) centred at (100, 100), so
 // it covers 70..130 by 80..120, and a listener below everything that counts what reaches it.
-class WidgetTest : public testsupport::RenderStage {
+class WidgetTest : public testing_support::RenderStage {
 protected:
     void SetUp() override {
         RenderStage::SetUp();
@@ -279,7 +279,7 @@ TEST_F(WidgetTest, ImageViewTakesItsPictureSizeUnlessGivenOne) {
     ASSERT_TRUE(image->loadTexture(red_));
     EXPECT_EQ(image->getContentSize(), (Size{80, 20}));
 
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(image->loadTexture(dir_ + "missing.png"));
     EXPECT_EQ(image->getFile(), "");
     EXPECT_EQ(image->getContentSize(), (Size{80, 20}));
@@ -306,13 +306,13 @@ TEST_F(WidgetTest, PanelDrawsItsColourOverItsSizeFromTheCorner) {
 }
 
 TEST_F(WidgetTest, TextTakesTheSizeOfItsLaidOutText) {
-    const std::string font = testsupport::writeTestFont(dir_);
+    const std::string font = testing_support::writeTestFont(dir_);
     auto text = engine::TextBMFont::create("abc", font);
     EXPECT_EQ(text->getContentSize(), (Size{30, 20}));
     text->setString("abcdef");
     EXPECT_EQ(text->getContentSize(), (Size{60, 20}));
     EXPECT_EQ(text->getFntFile(), font);
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(text->setFntFile(dir_ + "none.fnt"));
     EXPECT_EQ(text->getFntFile(), font);
 }

@@ -22,12 +22,12 @@ protected:
         auto* files = engine::FileSystem::share();
         savedRoot_ = files->resourceRoot();
         savedPaths_ = files->searchPaths();
-        root_ = testsupport::makeTempDir("stlabel");
+        root_ = testing_support::makeTempDir("stlabel");
         std::filesystem::create_directories(root_ + "fonts");
-        testsupport::writeFile(root_ + "fonts/tarnquil_pictographic.fnt",
-                               testsupport::testFontText("game_0.png"));
-        testsupport::writeFile(root_ + "fonts/other.fnt", testsupport::testFontText("game_0.png"));
-        ASSERT_TRUE(testsupport::writePicture(root_ + "fonts/game_0.png", 64, 64, {255, 255, 255, 255}));
+        testing_support::writeFile(root_ + "fonts/tarnquil_pictographic.fnt",
+                               testing_support::testFontText("game_0.png"));
+        testing_support::writeFile(root_ + "fonts/other.fnt", testing_support::testFontText("game_0.png"));
+        ASSERT_TRUE(testing_support::writePicture(root_ + "fonts/game_0.png", 64, 64, {255, 255, 255, 255}));
         files->setResourceRoot(root_);
         files->setSearchPaths({""});
         // Fonts are kept by name: start from ours, not from one another test loaded.
@@ -86,7 +86,7 @@ TEST_F(STLabelBMFontTest, FactoryUsesTheGivenFontOffsetAlignmentAndLineWidth) {
 }
 
 TEST_F(STLabelBMFontTest, FactoryGivesNullWhenTheFontCannotBeRead) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(STLabelBMFont::createWithBMFont("fonts/missing.fnt", "OK", true, true));
 }
 
@@ -125,7 +125,7 @@ TEST_F(STLabelBMFontTest, TextSizeFitsTheBoxKeepingProportions) {
 }
 
 TEST_F(STLabelBMFontTest, EmptyLabelKeepsItsScaleWhenFitted) {
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     auto label = make("");
     ASSERT_TRUE(label);
     label->setScale(0.7f);

@@ -83,6 +83,12 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+    // How many lines hold `part`.
+    [[nodiscard]] int count(const std::string& part) const {
+        int n = 0;
+        for (const auto& line : lines_) n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
 
 private:
     engine::Log::Sink previous_;

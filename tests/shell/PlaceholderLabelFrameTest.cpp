@@ -12,7 +12,7 @@ namespace {
 
 const std::string kEveryWidget = std::string(PYRAMID_SOURCE_DIR) + "/tests/engine/layouts/EveryWidget.csb";
 
-class PlaceholderLabelFrameTest : public testsupport::UiStage {};
+class PlaceholderLabelFrameTest : public testing_support::UiStage {};
 
 // The game's font over a real layout: the labels land where the placeholders were, at their
 // colour, and a long text fitted into a width wraps instead of running off the board.

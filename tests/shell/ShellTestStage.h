@@ -30,13 +30,13 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         host_ = services_.host();
         auto* files = engine::FileSystem::share();
-        root_ = testsupport::makeTempDir("shell");
+        root_ = testing_support::makeTempDir("shell");
         std::filesystem::create_directories(root_ + "fonts");
-        testsupport::writeFile(root_ + "fonts/tarnquil_pictographic.fnt",
-                               testsupport::testFontText("game_0.png"));
-        ASSERT_TRUE(testsupport::writePicture(root_ + "fonts/game_0.png", 64, 64, {255, 255, 255, 255}));
-        ASSERT_TRUE(testsupport::writePicture(root_ + "red.png", 60, 40, {255, 0, 0, 255}));
-        ASSERT_TRUE(testsupport::writePicture(root_ + "green.png", 20, 20, {0, 255, 0, 255}));
+        testing_support::writeFile(root_ + "fonts/tarnquil_pictographic.fnt",
+                               testing_support::testFontText("game_0.png"));
+        ASSERT_TRUE(testing_support::writePicture(root_ + "fonts/game_0.png", 64, 64, {255, 255, 255, 255}));
+        ASSERT_TRUE(testing_support::writePicture(root_ + "red.png", 60, 40, {255, 0, 0, 255}));
+        ASSERT_TRUE(testing_support::writePicture(root_ + "green.png", 20, 20, {0, 255, 0, 255}));
         files->setResourceRoot(root_);
         files->setSearchPaths({""});
         engine::BitmapFontCache::share()->removeAll();

@@ -91,7 +91,7 @@ TEST_F(ScreenMetricsTest, EveryWindowQueryAsksTheHostAgain) {
 TEST_F(ScreenMetricsTest, LaunchGetsThePortraitWindowWhateverItIsTold) {
     for (bool portrait : {true, false}) {
         useFrame({1920, 1080}, false);  // a device started in landscape
-        testsupport::LogCapture log;
+        testing_support::LogCapture log;
         setFrameAndDesignSize(portrait);
         EXPECT_EQ(view().getFrameSize(), (Size{1080, 1920}));
         EXPECT_EQ(view().getDesignResolutionSize(), (Size{720, 1280}));
@@ -129,7 +129,7 @@ TEST_F(ScreenMetricsTest, TheTableSetsEachOrientationFromTheHostsScreen) {
     for (const Case& c : cases) {
         useFrame({1080, 1920}, !c.landscape);
         hostScreen(c.width, c.height);
-        testsupport::LogCapture log;
+        testing_support::LogCapture log;
         if (c.landscape) {
             setFrameAndDesignSizeWhenLandscape();
         } else {
@@ -149,7 +149,7 @@ TEST_F(ScreenMetricsTest, TheTableSetsEachOrientationFromTheHostsScreen) {
 
 TEST_F(ScreenMetricsTest, AHostWithoutAScreenSizeLeavesTheFrameAsItWas) {
     useFrame({1080, 1920}, true);  // no answers: the host reports 0 x 0
-    testsupport::LogCapture log;
+    testing_support::LogCapture log;
     setFrameAndDesignSizeWhenLandscape();
     EXPECT_EQ(view().getFrameSize(), (Size{1080, 1920}));
     EXPECT_EQ(log.count("[view] frame size 0 x 0 ignored"), 1);
