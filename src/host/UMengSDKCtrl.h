@@ -20,7 +20,6 @@ public:
     static void reportNotifyClickInfo(int id);
 
     // The host tracks the app's lifetime itself; these are kept for the call sites.
-    static void initUMeng() {}
     static void umengApplicationDidEnterBackground() {}
     static void umengApplicationWillEnterForeground() {}
     static void umengEnd() {}
