@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "bridge/OptionBoardType.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -201,7 +202,7 @@ void DesktopHost::showExitBoard() {
     }
     // The desktop has no dialog of its own: the game asks, on its own table and in the player's
     // language, with the game going on beneath.
-    engine::MessageBus::share()->post("msgShowOptionBoard", kExitGameBoardKind);
+    engine::MessageBus::share()->post("msgShowOptionBoard", EXIT_GAME);
 }
 
 void DesktopHost::setScreenDic(int direction) {

@@ -32,8 +32,6 @@ public:
 
     // Where the window's size comes from; without one the window is 720 x 1280.
     void setWindowSizeSource(WindowSizeSource source) { windowSize_ = std::move(source); }
-    // The board kind of the game's exit question ("msgShowOptionBoard" with it opens it).
-    static constexpr int kExitGameBoardKind = 13;
     // What the host's exit dialog does on the desktop: unless another handler is set, the game's
     // own exit board opens.
     void setExitBoardHandler(std::function<void()> handler) { exitBoard_ = std::move(handler); }

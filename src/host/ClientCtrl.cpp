@@ -1,6 +1,7 @@
 #include "host/ClientCtrl.h"
 
 #include "bridge/HostBridge.h"
+#include "bridge/OptionBoardType.h"
 #include "engine/platform/Log.h"
 #include "game/OnlineConfig.h"
 #include "host/BuildConfig.h"
@@ -11,8 +12,6 @@
 namespace {
 
 // Board types of the two rating boards that unlock (the success board each one opens).
-constexpr int kRateSuccessBoard = 12;
-constexpr int kOtherRateSuccessBoard = 20;
 
 }  // namespace
 
@@ -43,14 +42,14 @@ void ClientCtrl::installOnlineConfigReader() {
 }
 
 void ClientCtrl::rateApp(int stars) {
-    LockManager::share()->unLockAllByRate(kRateSuccessBoard);
+    LockManager::share()->unLockAllByRate(RATE_SUCCESS);
     if (stars >= 4) {
         rateUs();
     }
 }
 
 void ClientCtrl::rateAppInOtherBoard() {
-    LockManager::share()->unLockAllByRate(kOtherRateSuccessBoard);
+    LockManager::share()->unLockAllByRate(OTHER_RATE_SUCCESS);
     rateUs();
 }
 

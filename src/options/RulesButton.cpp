@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bridge/OptionBoardType.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/Button.h"
 #include "game/GameRules.h"
 #include "options/RulesBoard.h"
 #include "screen/CSBHelper.h"
 #include "screen/LangKeys.h"
-#include "screen/OptionBoardType.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 

@@ -14,10 +14,6 @@ constexpr int kLastRateLockedBack = 10;
 constexpr int kFirstInviteLockedBg = 7;
 constexpr int kLastInviteLockedBg = 9;
 
-constexpr int kRateSuccessBoard = 12;
-constexpr int kInviteSuccessBoard = 18;
-constexpr int kOtherRateSuccessBoard = 20;
-
 engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 
 std::string key(const char* format, int id) { return SettingsKeys::formatKey(format, id); }
@@ -101,7 +97,7 @@ void LockManager::setBgIsNew(int id, bool isNew) {
     store()->setBool(key(SettingsKeys::kGameBgIsNewFormat, id), isNew);
 }
 
-void LockManager::unLockAllByRate(int boardType) {
+void LockManager::unLockAllByRate(OptionBoardType board) {
     if (!countFirstTime(SettingsKeys::kTotalRateNum)) {
         return;
     }
@@ -110,12 +106,12 @@ void LockManager::unLockAllByRate(int boardType) {
         setBackStyleIsNew(id, true);
     }
     engine::MessageBus* bus = engine::MessageBus::share();
-    if (boardType == kRateSuccessBoard) {
-        bus->post("msgShowOptionBoard", kRateSuccessBoard);
+    if (board == RATE_SUCCESS) {
+        bus->post("msgShowOptionBoard", RATE_SUCCESS);
         bus->post("msgRateSuccess");
     } else {
         store()->setBool(SettingsKeys::kHasAlreadyRateUs, true);
-        bus->post("msgShowOptionBoard", kOtherRateSuccessBoard);
+        bus->post("msgShowOptionBoard", OTHER_RATE_SUCCESS);
     }
 }
 
@@ -128,6 +124,6 @@ void LockManager::unLockAllByInvite() {
         setBgIsNew(id, true);
     }
     engine::MessageBus* bus = engine::MessageBus::share();
-    bus->post("msgShowOptionBoard", kInviteSuccessBoard);
+    bus->post("msgShowOptionBoard", INVITE_SUCCESS);
     bus->post("msgInviteSuccess");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bridge/OptionBoardType.h"
+
 // Which built-in themes are locked and which carry a "new" mark, all kept in the settings
 // store. The first run locks card backs 6-10 (freed by rating) and backdrops 7-9 (freed by
 // inviting friends); downloaded themes are never locked.
@@ -27,10 +29,11 @@ public:
     void setBackStyleIsNew(int id, bool isNew);
     void setBgIsNew(int id, bool isNew);
 
-    // Only the first rating unlocks: the card backs, then the success board of `boardType`
-    // (12 also posts "msgRateSuccess"; any other marks the player as having rated, board 20).
-    void unLockAllByRate(int boardType);
-    // Only the first invitation unlocks: the backdrops, board 18 and "msgInviteSuccess".
+    // Only the first rating unlocks: the card backs, then the success board `board`
+    // (RATE_SUCCESS also posts "msgRateSuccess"; OTHER_RATE_SUCCESS marks the player as having
+    // rated).
+    void unLockAllByRate(OptionBoardType board);
+    // Only the first invitation unlocks: the backdrops, INVITE_SUCCESS and "msgInviteSuccess".
     void unLockAllByInvite();
 
 private:

@@ -5,7 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "screen/OptionBoardType.h"
+#include "bridge/OptionBoardType.h"
 
 namespace engine {
 class NineSliceSprite;

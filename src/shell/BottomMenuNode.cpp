@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "bridge/OptionBoardType.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Clock.h"
@@ -58,7 +59,6 @@ constexpr std::pair<const char*, const char*> kCaptions[] = {
     {"SCORES", "TextScore"},
 };
 
-constexpr int kStatisticsBoardKind = 4;
 
 // Captions of neighbouring buttons keep this far apart, and this far from the window's edges.
 constexpr float kCaptionGap = 10;
@@ -357,7 +357,7 @@ void BottomMenuNode::btnReplayCallBack(engine::Ref*, engine::TouchEventType type
 void BottomMenuNode::btnStatisticsCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     tryToHidePlayBoard();
-    post("msgShowOptionBoard", kStatisticsBoardKind);
+    post("msgShowOptionBoard", STATISTICS);
     UMengSDKCtrl::reportEventParam("ClickStatisticsButton");
 }
 

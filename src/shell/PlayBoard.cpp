@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/OptionBoardType.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/MessageBus.h"
@@ -29,7 +30,6 @@ constexpr const char* kGreyPicture = "Pic/UI-Button-Grey-Press.png";
 constexpr const char* kSlideInSound = "sound/main_menu_slide_in-wav.wav";
 constexpr const char* kSlideOutSound = "sound/main_menu_slide_out-wav.wav";
 constexpr int kReplayItem = 2;
-constexpr int kStatisticsBoardKind = 4;
 
 // The caption fits 95 % of the item's width and 60 % of its height.
 constexpr float kCaptionWidthShare = 0.95f;
@@ -193,7 +193,7 @@ void PlayBoard::menuReplayCallBack(engine::Ref*) {
 
 void PlayBoard::menuStatisticsCallBack(engine::Ref*) {
     disappearEffect();
-    post("msgShowOptionBoard", kStatisticsBoardKind);
+    post("msgShowOptionBoard", STATISTICS);
     UMengSDKCtrl::reportEventParam("ClickStatisticsButton");
 }
 

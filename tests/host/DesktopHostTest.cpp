@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bridge/DesktopHost.h"
+#include "bridge/OptionBoardType.h"
 #include "engine/platform/MessageBus.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(DesktopHostTest, ExitDialogOpensTheGamesExitBoardUnlessTheProgramHandlesI
                                              [&](intptr_t kind) { boards.push_back(kind); });
     host.showExitBoard();  // nothing set: the game's own board, no dialog of the desktop's
     engine::MessageBus::share()->removeAllObservers(this);
-    EXPECT_EQ(boards, (std::vector<intptr_t>{DesktopHost::kExitGameBoardKind}));
+    EXPECT_EQ(boards, (std::vector<intptr_t>{EXIT_GAME}));
     int asked = 0;
     host.setExitBoardHandler([&] { ++asked; });
     host.showExitBoard();

@@ -158,7 +158,7 @@ TEST_F(LockManagerTest, KeysAreThePrefixFollowedByTheId) {
 
 TEST_F(LockManagerTest, FirstRatingUnlocksMarksNewAndShowsTheRatingSuccessBoard) {
     locks()->initFirstRunLocks();
-    locks()->unLockAllByRate(12);
+    locks()->unLockAllByRate(RATE_SUCCESS);
     for (int id = 6; id <= 10; ++id) {
         EXPECT_FALSE(locks()->isBackStyleLock(id));
         EXPECT_TRUE(locks()->isBackStyleIsNew(id));
@@ -167,14 +167,14 @@ TEST_F(LockManagerTest, FirstRatingUnlocksMarksNewAndShowsTheRatingSuccessBoard)
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", 12}, {"msgRateSuccess", 0}}));
 
     locks()->lockBackStyle(5);
-    locks()->unLockAllByRate(12);
+    locks()->unLockAllByRate(RATE_SUCCESS);
     EXPECT_EQ(store().getInt(SettingsKeys::kTotalRateNum, 0), 2);
     EXPECT_TRUE(locks()->isBackStyleLock(6));
     EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(LockManagerTest, FirstRatingFromTheSecondaryBoardMarksThePlayerAsRated) {
-    locks()->unLockAllByRate(20);
+    locks()->unLockAllByRate(OTHER_RATE_SUCCESS);
     EXPECT_TRUE(store().getBool(SettingsKeys::kHasAlreadyRateUs, false));
     EXPECT_TRUE(locks()->isBackStyleIsNew(10));
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", 20}}));

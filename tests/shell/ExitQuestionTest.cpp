@@ -8,18 +8,16 @@
 
 #include "ShellFixture.h"
 #include "bridge/DesktopHost.h"
+#include "bridge/OptionBoardType.h"
 #include "engine/render/Menu.h"
 #include "game/SettingsKeys.h"
 #include "options/ExitGameBoard.h"
 #include "screen/OptionBoardManager.h"
-#include "screen/OptionBoardType.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 #include "screen/ScreenMetrics.h"
 #include "shell/AppDelegate.h"
 #include "table/TableKeyboard.h"
-
-static_assert(DesktopHost::kExitGameBoardKind == EXIT_GAME, "the desktop host opens the exit board");
 
 namespace {
 

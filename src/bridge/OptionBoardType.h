@@ -5,7 +5,8 @@
 
 // The kind of a board that opens over the game table. Its integer value travels as the object of
 // "msgShowOptionBoard" and "msgShowOptionBoardWithOutEffect" (0, "no object", is the root options
-// board).
+// board). It lives with the hosts because a host opens boards too (the exit question on the
+// back key or the window's close button); everything above names the kinds from here.
 enum OptionBoardType : int {
     ROOT_OPTION = 0,
     BACK_DROP = 1,
@@ -35,7 +36,7 @@ enum OptionBoardType : int {
 inline constexpr int kOptionBoardTypeCount = 23;
 
 // The board kind a message object names; none outside 0 … 22.
-[[nodiscard]] std::optional<OptionBoardType> optionBoardTypeOf(intptr_t object);
-
-// The language key of the title the base title bar shows for a kind ("options", "backdrop" …).
-[[nodiscard]] const char* optionBoardTitleKey(OptionBoardType type);
+[[nodiscard]] inline std::optional<OptionBoardType> optionBoardTypeOf(intptr_t object) {
+    if (object < 0 || object >= kOptionBoardTypeCount) return std::nullopt;
+    return static_cast<OptionBoardType>(object);
+}
