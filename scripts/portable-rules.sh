@@ -16,16 +16,19 @@ gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-# What the browser has not got, so its tests cannot run there: other processes (fork), files
-# planted by other programs (links, pipes), a second program holding the settings file's lock
-# (it needs a thread), the WAL journal (no shared memory), threads (the solver's worker), and
-# stderr as a file the test can swap.
+# What the browser has not got, so its tests cannot run there: other processes (fork), a limit
+# on a file's size (the tests' full disk), files planted by other programs (links, pipes), a
+# second program holding the settings file's lock (it needs a thread), the WAL journal (no
+# shared memory), threads (the solver's worker), and stderr as a file the test can swap.
 wasm_filter="-IOManagerTest.AnInterruptedSaveKeepsThePreviousRunningGame"
 wasm_filter+=":FileSystem.AWriteCutOffHalfwayKeepsTheOldFileWhole:PlantedFiles.*"
 wasm_filter+=":SqliteSettingsStore.EverySetIsCommittedAtOnceInAWalJournal"
 wasm_filter+=":SqliteSettingsStore.ASetDuringAForeignWriteLockIsStoredOnceTheLockIsFree"
 wasm_filter+=":WinnabilityCheckerTest.TheWorkerAnswersTheNewestQuestionAndTagsEveryAnswer"
 wasm_filter+=":LogTest.DebugLinesReachStderrOnlyWhenVerbose"
+wasm_filter+=":FileSystem.TwoProgramsWritingOneFileAtOnceNeverShareATemporary"
+wasm_filter+=":SavedGameRecovery.ASaveThatCannotBeWrittenRaisesTheAlarmAndKeepsTheOldFile"
+wasm_filter+=":SqliteSettingsStore.AStoreThatCannotBeWrittenNowIsNeverKeptAsideAndLosesNoStatistic"
 
 fail() { tail -30 "$log"; echo "portable-rules: configuring the $kind build failed" >&2; exit 1; }
 sqlite_source() { echo "$(bash "$root/scripts/web-libs.sh" "$jobs")/src"; }
