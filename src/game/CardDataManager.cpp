@@ -20,6 +20,7 @@
 #include "game/SavedGameCheck.h"
 #include "game/ServerManager.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ void CardDataManager::initDeal(const DealDeck& deal) {
     deck_.clear();
     clear();
     deal.toAreas(placeArea_, handArea_);
-    store()->setInt(keys::kTotalPlayNum, store()->getInt(keys::kTotalPlayNum, 0) + 1);
+    const std::string played = StatisticsKeys::key(keys::kTotalPlayNum, rules_);
+    store()->setInt(played, keys::counterPlus(keys::readCounter(played), 1));
     bakReplayCards();
     store()->setBool(keys::kCurrentGameIsChallenge, false);
 }
@@ -103,11 +105,12 @@ void CardDataManager::clear() {
 }
 
 void CardDataManager::initEachArea() {
-    const int played = keys::readCounter(keys::kTotalPlayNum);
+    const std::string playedKey = StatisticsKeys::key(keys::kTotalPlayNum, rules_);
+    const int played = keys::readCounter(playedKey);
     const int newGames = keys::readCounter(keys::kNewGameNum);
     const int challenges = keys::readCounter(keys::kDailyChallengeNum);
     const InitGameType type = initGameType_;
-    if (type != INIT_COMMON) store()->setInt(keys::kTotalPlayNum, keys::counterPlus(played, 1));
+    if (type != INIT_COMMON) store()->setInt(playedKey, keys::counterPlus(played, 1));
 
     const bool newDeal = type == INIT_NEW_GAME || type == INIT_WIN_DEAL;
     if (newDeal && newGames <= kFirstGamesLimit) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "game/UndoManager.h"
 
 using namespace SettingsKeys;
@@ -23,15 +24,16 @@ struct Counters {
     int cumulativeScore = 0;
 };
 
-Counters readCounters() {
+Counters readCounters(const GameRules& rules) {
+    auto of = [&rules](const char* base) { return readCounter(StatisticsKeys::key(base, rules)); };
     Counters c;
-    c.streak = readCounter(kWinStreakNum);
-    c.plays = readCounter(kTotalPlayNum);
-    c.wins = readCounter(kTotalWinNum);
-    c.bestScore = readCounter(kBestScoreOfWin);
-    c.bestTime = readCounter(kBestTimeOfWin);
-    c.bestMoves = readCounter(kBestMovesOfWin);
-    c.cumulativeScore = readCounter(kCumulativeScoreOfWin);
+    c.streak = of(kWinStreakNum);
+    c.plays = of(kTotalPlayNum);
+    c.wins = of(kTotalWinNum);
+    c.bestScore = of(kBestScoreOfWin);
+    c.bestTime = of(kBestTimeOfWin);
+    c.bestMoves = of(kBestMovesOfWin);
+    c.cumulativeScore = of(kCumulativeScoreOfWin);
     return c;
 }
 
@@ -48,14 +50,16 @@ WinRecorder::WinRecorder(Today today, UndoManager* undo)
 WinResult WinRecorder::recordWin(int score, int moves, int time) {
     WinResult result;
     changedKeys_ = &result.changedKeys;
-    const Counters before = readCounters();
+    const Counters before = readCounters(rules_);
+    const int winsUnderAnyRules = StatisticsKeys::total(kTotalWinNum);
     undo_->clear();
 
     const LocalDate today = today_();
     const std::string todayKey = formatKey(kWinsOfDayFormat, today.year, today.month, today.day);
     setInt(todayKey, counterPlus(readCounter(todayKey), 1));
 
-    result.wins = counterPlus(before.wins, 1);
+    const int wins = counterPlus(before.wins, 1);
+    result.wins = counterPlus(winsUnderAnyRules, 1);
     if (attributionCheck_) attributionCheck_(result.wins);
     result.sound = score > before.bestScore ? kNewRecordSound : kVictorySound;
 
@@ -64,13 +68,14 @@ WinResult WinRecorder::recordWin(int score, int moves, int time) {
     result.board.firstChallengeSolution = solvesChallengeDate();
     if (showWinBoard_) showWinBoard_(result.board);
 
-    setInt(kWinStreakNum, counterPlus(before.streak, 1));
-    setInt(kTotalPlayNum, std::max(before.plays, result.wins));
-    setInt(kTotalWinNum, result.wins);
-    setInt(kBestScoreOfWin, result.board.record);
-    setInt(kBestTimeOfWin, lowerBest(before.bestTime, time));
-    setInt(kBestMovesOfWin, lowerBest(before.bestMoves, moves));
-    setInt(kCumulativeScoreOfWin, counterPlus(before.cumulativeScore, score));
+    auto of = [this](const char* base) { return StatisticsKeys::key(base, rules_); };
+    setInt(of(kWinStreakNum), counterPlus(before.streak, 1));
+    setInt(of(kTotalPlayNum), std::max(before.plays, wins));
+    setInt(of(kTotalWinNum), wins);
+    setInt(of(kBestScoreOfWin), result.board.record);
+    setInt(of(kBestTimeOfWin), lowerBest(before.bestTime, time));
+    setInt(of(kBestMovesOfWin), lowerBest(before.bestMoves, moves));
+    setInt(of(kCumulativeScoreOfWin), counterPlus(before.cumulativeScore, score));
     refreshChallengeDate(score);
     recordChallengeSolution();
     changedKeys_ = nullptr;

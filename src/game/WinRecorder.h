@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRules.h"
+
 class UndoManager;
 
 // A calendar day: full year, month 1..12, day 1..31.
@@ -29,7 +31,7 @@ struct WinBoardData {
 struct WinResult {
     WinBoardData board;
     std::string sound;                     // the sound to play
-    int wins = 0;                          // the new total of games won
+    int wins = 0;                          // the new total of games won, under any rules
     std::vector<std::string> changedKeys;  // every key written, in the order written
 };
 
@@ -54,6 +56,8 @@ public:
     void setChallengeDate(Today challengeDate) { challengeDate_ = std::move(challengeDate); }
     void setAttributionCheck(AttributionCheck check) { attributionCheck_ = std::move(check); }
     void setShowWinBoard(ShowWinBoard show) { showWinBoard_ = std::move(show); }
+    // The rules the game was won under: their set's statistics count the win.
+    void setRules(const GameRules& rules) { rules_ = rules; }
 
     // Records a won game with its final numbers.
     WinResult recordWin(int score, int moves, int time);
@@ -74,6 +78,7 @@ private:
     [[nodiscard]] bool solvesChallengeDate() const;
     void setInt(const std::string& key, int value);
 
+    GameRules rules_;
     Today today_;
     Today challengeDate_;
     UndoManager* undo_;

@@ -8,6 +8,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/STTimeManager.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
 
@@ -55,7 +56,7 @@ bool streakHolds(int days, int perDay, const AdjustFacts& facts) {
 }
 
 bool conditionHolds(const Thresholds& t, const AdjustFacts& facts) {
-    const int storedWins = engine::SettingsStore::share()->getInt(SettingsKeys::kTotalWinNum, 0);
+    const int storedWins = StatisticsKeys::total(SettingsKeys::kTotalWinNum);
     if (t.days != 0 && t.launches == 0 && t.wins != 0) {
         return streakHolds(t.days, t.wins, facts);
     }

@@ -7,6 +7,7 @@
 #include "bridge/HostBridge.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
 
@@ -14,8 +15,9 @@ namespace {
 
 constexpr const char* kAdGroup = "in_app_ad_opts";
 
-int playCount() { return engine::SettingsStore::share()->getInt(SettingsKeys::kTotalPlayNum, 0); }
-int winCount() { return engine::SettingsStore::share()->getInt(SettingsKeys::kTotalWinNum, 0); }
+// Games and wins under any rules.
+int playCount() { return StatisticsKeys::total(SettingsKeys::kTotalPlayNum); }
+int winCount() { return StatisticsKeys::total(SettingsKeys::kTotalWinNum); }
 bool hasRated() { return engine::SettingsStore::share()->getBool(SettingsKeys::kHasAlreadyRateUs, false); }
 
 // "0" keeps an ad for players who have rated; any other start is a number of wins.

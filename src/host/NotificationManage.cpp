@@ -3,6 +3,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
 #include "screen/STLang.h"
@@ -64,7 +65,7 @@ bool NotificationManage::tryToPostNoWin() {
 bool NotificationManage::countStartAndIsInviteDue() {
     engine::SettingsStore* store = engine::SettingsStore::share();
     const bool invitationsOn = store->getBool(keys::kIsNotifyChallenge, keys::kDefaultIsNotifyChallenge);
-    const int gamesPlayed = store->getInt(keys::kTotalPlayNum, 0);
+    const int gamesPlayed = StatisticsKeys::total(keys::kTotalPlayNum);
     const std::string key = todayKey(keys::kPlayNumOfDayFormat);
     const int startsToday = store->getInt(key, 0);
     store->setInt(key, startsToday + 1);

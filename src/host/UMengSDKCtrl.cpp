@@ -8,13 +8,14 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\t'; }
 
 // The first game of an installation has nothing to end; level events wait for it.
-bool hasPlayedAGame() { return engine::SettingsStore::share()->getInt(SettingsKeys::kTotalPlayNum, 0) >= 1; }
+bool hasPlayedAGame() { return StatisticsKeys::total(SettingsKeys::kTotalPlayNum) >= 1; }
 
 }  // namespace
 

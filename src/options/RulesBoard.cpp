@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/SettingsKeys.h"
 #include "screen/LangKeys.h"
+#include "screen/RulesName.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 
@@ -55,19 +56,6 @@ engine::RefPtr<RulesBoard> RulesBoard::create() {
     auto board = engine::makeRef<RulesBoard>();
     if (!board->init()) return nullptr;
     return board;
-}
-
-std::string RulesBoard::nameOf(const GameRules& rules) {
-    switch (rules.named()) {
-        case GameRules::Named::Easy:
-            return text(LangKeys::kEasy);
-        case GameRules::Named::Classic:
-            return text(LangKeys::kClassic);
-        case GameRules::Named::Expert:
-            return text(LangKeys::kExpert);
-        default:
-            return text(LangKeys::kOwnRules);
-    }
 }
 
 void RulesBoard::initBg() {

@@ -31,9 +31,6 @@ public:
     // A frame of the design's size for the orientation, inside the window at any shape.
     void initBg() override;
 
-    // The name of the set of rules ("Classic") or "Own rules", in the current language.
-    static std::string nameOf(const GameRules& rules);
-
 private:
     struct Choice {
         std::string name;

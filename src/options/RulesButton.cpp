@@ -7,9 +7,9 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/Button.h"
 #include "game/GameRules.h"
-#include "options/RulesBoard.h"
 #include "screen/CSBHelper.h"
 #include "screen/LangKeys.h"
+#include "screen/RulesName.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 
@@ -72,6 +72,6 @@ void RulesButton::refresh(engine::Node* layout) {
     const std::string rules = STLang::shared()->getValue(LangKeys::kRules);
     setLine(button, kCaptionName, rules.empty() ? LangKeys::kRules : rules,
             {size.width / 2, size.height / 2 + kLineHeight / 2 + 2}, width);
-    setLine(button, kSetName, RulesBoard::nameOf(GameRules::chosen()),
+    setLine(button, kSetName, RulesName::of(GameRules::chosen()),
             {size.width / 2, size.height / 2 - kLineHeight / 2 - 2}, width);
 }

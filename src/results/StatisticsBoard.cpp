@@ -1,17 +1,38 @@
 #include "results/StatisticsBoard.h"
 
+#include <algorithm>
+
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextBMFont.h"
+#include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "results/StatisticsValues.h"
 #include "screen/CSBHelper.h"
 #include "screen/OptionBoardManager.h"
+#include "screen/RulesName.h"
+#include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 #include "screen/ScreenMetrics.h"
 
 namespace {
 
 constexpr const char* kResetMessage = "msgResetStaData";
+constexpr const char* kArrowPicture = "Pic/UI_Button_Blue.png";
+constexpr const char* kArrowPressed = "Pic/UI_Button_Blue_press.png";
+constexpr engine::Size kArrowSize{64, 56};
+// The arrows stand this far from the middle of the set's name, which fits between them.
+constexpr float kArrowOffset = 270;
+constexpr float kSetNameWidth = 2 * kArrowOffset - kArrowSize.width - 24;
+constexpr float kSetNameHeight = 40;
+
+// The set of the game in force: the running game's rules as saved, else the chosen ones.
+GameRules rulesInForce() {
+    const std::optional<GameRules> saved = GameRules::fromCode(engine::SettingsStore::share()->getInt(
+        SettingsKeys::kRulesOfLastGame, SettingsKeys::kDefaultRulesOfLastGame));
+    return saved ? *saved : GameRules::chosen();
+}
 
 // A text placed with none of the placeholder label's options.
 void placeText(engine::Node* root, const char* name, const std::string& text) {
@@ -33,8 +54,10 @@ StatisticsBoard::~StatisticsBoard() { engine::MessageBus::share()->removeAllObse
 bool StatisticsBoard::init(bool withEffect) {
     if (!OptionBaseBoard::init(STATISTICS)) return false;
     engine::MessageBus::share()->addObserver(this, kResetMessage, [this](intptr_t) { resetData(); });
+    set_ = StatisticsKeys::setIndexOf(rulesInForce());
     loadLayout(kLayoutName);
     handleButtons();
+    addSetArrows();
     updateLanguage();
     // The table only sets the scale; the backdrop and the close button follow the window here.
     fixScreen();
@@ -52,6 +75,41 @@ void StatisticsBoard::handleButtons() {
     CSBHelper::registerButton(root_, "ButtonReset", [this](engine::Ref*, engine::TouchEventType type) {
         onButton(type, &StatisticsBoard::showResetBoard);
     });
+}
+
+void StatisticsBoard::addSetArrows() {
+    engine::Node* name = CSBHelper::seekNodeByName(root_, "TextAllStatistics");
+    if (name == nullptr || name->getParent() == nullptr) return;
+    for (const int step : {-1, 1}) {
+        auto arrow = engine::Button::create(kArrowPicture, kArrowPressed);
+        if (!arrow) return;
+        arrow->setScale9Enabled(true);
+        arrow->setAdaptsToPicture(false);
+        arrow->setContentSize(kArrowSize);
+        arrow->setPosition(name->getPositionX() + static_cast<float>(step) * kArrowOffset, name->getPositionY());
+        arrow->setName(step < 0 ? kPreviousSetName : kNextSetName);
+        arrow->addTouchEventListener([this, step](engine::Ref*, engine::TouchEventType type) {
+            if (type == engine::TouchEventType::Ended && !isClosing()) showOtherSet(step);
+        });
+        if (auto sign = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), step < 0 ? "<" : ">",
+                                                        true, false, engine::TextHAlignment::Center)) {
+            sign->setTextSize({kArrowSize.width - 16, kArrowSize.height - 16});
+            sign->setPosition(kArrowSize.width / 2, kArrowSize.height / 2);
+            arrow->addChild(sign, 1);
+        }
+        name->getParent()->addChild(arrow);
+    }
+}
+
+void StatisticsBoard::showOtherSet(int step) {
+    const int count = static_cast<int>(StatisticsKeys::sets().size());
+    set_ = ((set_ + step) % count + count) % count;
+    updateLanguage();
+}
+
+GameRules StatisticsBoard::getShownSet() const {
+    const std::vector<GameRules> sets = StatisticsKeys::sets();
+    return sets[static_cast<size_t>(std::clamp(set_, 0, static_cast<int>(sets.size()) - 1))];
 }
 
 void StatisticsBoard::onButton(engine::TouchEventType type, void (StatisticsBoard::*action)()) {
@@ -73,7 +131,9 @@ void StatisticsBoard::updateLanguage() {
         CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow, kTitleMinScale, kTitleMaxScale);
     placeText(root_, "TextReset", lang->getValue("RESET"));
     placeText(root_, "TextOk", lang->getValue("OK"));
-    placeText(root_, "TextAllStatistics", lang->getValue("ALL STATISTICS"));
+    // The name of the set shown stands where the layout says "ALL STATISTICS".
+    CSBHelper::updateFntTextToFit(root_, "TextAllStatistics", RulesName::ofStatistics(getShownSet()),
+                                  kSetNameWidth);
     updateContentKey();
     updateContentValue();
 }
@@ -86,13 +146,13 @@ void StatisticsBoard::updateContentKey() {
 }
 
 void StatisticsBoard::updateContentValue() {
-    const auto texts = StatisticsValues::read(*engine::SettingsStore::share()).texts();
+    const auto texts = StatisticsValues::read(*engine::SettingsStore::share(), getShownSet()).texts();
     const auto& rows = StatisticsValues::rows();
     for (size_t i = 0; i < rows.size(); ++i) placeText(root_, rows[i].valueLabel, texts[i]);
 }
 
 void StatisticsBoard::resetData() {
-    StatisticsValues::reset(*engine::SettingsStore::share());
+    StatisticsValues::reset(*engine::SettingsStore::share(), getShownSet());
     updateLanguage();
 }
 

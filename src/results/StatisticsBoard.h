@@ -4,12 +4,15 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
+#include "game/GameRules.h"
 #include "screen/OptionBaseBoard.h"
 
 // The player's lifetime results over the whole window: games played and won, the winning
 // streak, the share of games won, the best moves, time and score of a won game and the sum of
 // all winning scores, with a button that resets them after a confirmation (ResetDataBoard).
-// It listens for "msgResetStaData" while it exists.
+// It listens for "msgResetStaData" while it exists. The results are those of one set of rules
+// (StatisticsKeys): the board opens on the set of the game in force, names it under the title,
+// and its two arrows beside the name go through the other sets.
 class StatisticsBoard : public OptionBaseBoard {
 public:
     static constexpr const char* kLayoutName = "Statistic";
@@ -19,6 +22,8 @@ public:
     static constexpr float kTitleMaxScale = 0.65f;
     // The close button sits this far inside the backdrop's top-right corner.
     static constexpr float kCloseInset = 50;
+    static constexpr const char* kPreviousSetName = "ButtonSetPrevious";
+    static constexpr const char* kNextSetName = "ButtonSetNext";
 
     static engine::RefPtr<StatisticsBoard> create(bool withEffect);
     ~StatisticsBoard() override;
@@ -31,8 +36,12 @@ public:
     void updateLanguage();
     void updateContentKey();
     void updateContentValue();
-    // Clears the seven counters and shows the zeros at once.
+    // Clears the seven counters of the set shown and shows the zeros at once.
     void resetData();
+    // Shows the statistics of the set `step` places further on (negative: back), round.
+    void showOtherSet(int step);
+    // The rules of the set shown.
+    [[nodiscard]] GameRules getShownSet() const;
 
     // The framework's scale, then the backdrop stretched over the whole window and the close
     // button in its top-right corner.
@@ -43,4 +52,7 @@ private:
     void handleButtons();
     void onButton(engine::TouchEventType type, void (StatisticsBoard::*action)());
     void showResetBoard();
+    void addSetArrows();
+
+    int set_ = 0;  // the set shown, its place in StatisticsKeys::sets()
 };

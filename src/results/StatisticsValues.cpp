@@ -5,6 +5,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/GameClock.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 
 namespace {
 
@@ -36,20 +37,21 @@ const std::array<const char*, 7>& StatisticsValues::storedKeys() {
     return keys;
 }
 
-StatisticsValues StatisticsValues::read(const engine::SettingsStore& store) {
+StatisticsValues StatisticsValues::read(const engine::SettingsStore& store, const GameRules& rules) {
+    auto of = [&](const char* base) { return store.getInt(StatisticsKeys::key(base, rules), 0); };
     StatisticsValues values;
-    values.played = store.getInt(SettingsKeys::kTotalPlayNum, 0);
-    values.won = store.getInt(SettingsKeys::kTotalWinNum, 0);
-    values.streak = store.getInt(SettingsKeys::kWinStreakNum, 0);
-    values.bestMoves = store.getInt(SettingsKeys::kBestMovesOfWin, 0);
-    values.bestTime = store.getInt(SettingsKeys::kBestTimeOfWin, 0);
-    values.bestScore = store.getInt(SettingsKeys::kBestScoreOfWin, 0);
-    values.cumulativeScore = store.getInt(SettingsKeys::kCumulativeScoreOfWin, 0);
+    values.played = of(SettingsKeys::kTotalPlayNum);
+    values.won = of(SettingsKeys::kTotalWinNum);
+    values.streak = of(SettingsKeys::kWinStreakNum);
+    values.bestMoves = of(SettingsKeys::kBestMovesOfWin);
+    values.bestTime = of(SettingsKeys::kBestTimeOfWin);
+    values.bestScore = of(SettingsKeys::kBestScoreOfWin);
+    values.cumulativeScore = of(SettingsKeys::kCumulativeScoreOfWin);
     return values;
 }
 
-void StatisticsValues::reset(engine::SettingsStore& store) {
-    for (const char* key : storedKeys()) store.setInt(key, 0);
+void StatisticsValues::reset(engine::SettingsStore& store, const GameRules& rules) {
+    for (const char* key : storedKeys()) store.setInt(StatisticsKeys::key(key, rules), 0);
 }
 
 float StatisticsValues::winPercent() const {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "game/GameRules.h"
+
 namespace engine {
 class SettingsStore;
 }
@@ -25,10 +27,10 @@ public:
     // The seven stored keys, which a reset sets to 0 (and nothing else).
     static const std::array<const char*, 7>& storedKeys();
 
-    // Reads the counters from the store.
-    static StatisticsValues read(const engine::SettingsStore& store);
-    // Writes 0 to the seven keys.
-    static void reset(engine::SettingsStore& store);
+    // Reads the counters of the rules' statistics set from the store.
+    static StatisticsValues read(const engine::SettingsStore& store, const GameRules& rules = GameRules());
+    // Writes 0 to the seven keys of the rules' set.
+    static void reset(engine::SettingsStore& store, const GameRules& rules = GameRules());
 
     // Games won per hundred played; 0 when none was played.
     [[nodiscard]] float winPercent() const;

@@ -10,6 +10,7 @@
 #include "game/DailyChallengeManage.h"
 #include "game/DealCode.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "host/UMengSDKCtrl.h"
 #include "results/InviteFriendBoard.h"
 #include "results/StatisticsValues.h"
@@ -177,7 +178,7 @@ std::optional<OptionBoardType> WinBoard::ratePromptBoard(int wins, const std::st
 void WinBoard::tryToShowRateBoard() {
     if (store().getBool(SettingsKeys::kHasAlreadyRateUs, false)) return;
     engine::Log::debug("WinBoard::tryToShowRateBoard, enter");
-    const int wins = store().getInt(SettingsKeys::kTotalWinNum, 0);
+    const int wins = StatisticsKeys::total(SettingsKeys::kTotalWinNum);
     const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kOnlineGroup);
     const std::string ratePop = UMengSDKCtrl::parseUMengOnlineConfig(config, "rate_pop");
     engine::Log::debug("WinBoard::tryToShowRateBoard, ratecfgStr:%s, value:%s", config.c_str(),

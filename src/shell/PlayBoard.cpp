@@ -12,6 +12,7 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
 #include "screen/STLabelBMFont.h"
@@ -70,7 +71,7 @@ engine::RefPtr<PlayBoard> PlayBoard::create(bool replayWanted, bool withEffect) 
 bool PlayBoard::init(bool replayWanted, bool withEffect) {
     if (!Node::init()) return false;
     replayAllowed_ =
-        replayWanted && engine::SettingsStore::share()->getInt(SettingsKeys::kTotalPlayNum, 0) > 0;
+        replayWanted && StatisticsKeys::total(SettingsKeys::kTotalPlayNum) > 0;
     // The close area comes first: a board that lacks its pictures is still closed by a tap.
     const engine::Size win = CLDWinSize();
     auto closeArea = engine::MenuItem::create({3 * win.width, 3 * win.height},

@@ -11,6 +11,7 @@
 #include "game/IOManager.h"
 #include "game/STTimeManager.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "game/UndoManager.h"
 #include "host/AdsCtrl.h"
 #include "host/LevelReport.h"
@@ -192,7 +193,7 @@ bool GameLayer::init() {
     // A win still to count is counted first; the win board deals the next game.
     if (enterCount_ == 1 && cardManager_.getPlaceCardArea().isEmpty()) {
         post("msgWinDealGame");
-    } else if (!winDue_ && !isGameUnfinished() && store()->getInt(keys::kTotalPlayNum, 0) > 0) {
+    } else if (!winDue_ && !isGameUnfinished() && StatisticsKeys::total(keys::kTotalPlayNum) > 0) {
         post("msgNewGame");
     }
     return true;
@@ -219,7 +220,7 @@ void GameLayer::startGame(InitGameType type) {
     engine::SettingsStore::Transaction action(store());
     kind_ = type;
     LevelReport::reportLevelLeft(type, challengeDayIndex(), placeArea_ == nullptr || placeArea_->isEmpty());
-    if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
+    if (isGameUnfinished()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
     resetGame();
     cardManager_.setInitGameType(type);
     cardManager_.init();
@@ -235,7 +236,7 @@ void GameLayer::startDealOfCode(const DealDeck& deal) {
     engine::SettingsStore::Transaction action(store());
     LevelReport::reportLevelLeft(INIT_NEW_GAME, challengeDayIndex(),
                                  placeArea_ == nullptr || placeArea_->isEmpty());
-    if (isGameUnfinished()) store()->setInt(keys::kWinStreakNum, 0);
+    if (isGameUnfinished()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
     resetGame();
     kind_ = INIT_NEW_GAME;
     store()->setBool(keys::kIsDraw3, deal.drawThree);
@@ -261,7 +262,7 @@ void GameLayer::msgWinDealCallBack(intptr_t) { startGame(INIT_WIN_DEAL); }
 void GameLayer::msgDailyChallengeGameCallBack(intptr_t) { startGame(INIT_CHALLENGE); }
 
 void GameLayer::msgReplayCallBack(intptr_t) {
-    if (store()->getInt(keys::kTotalPlayNum, 0) == 0) return;
+    if (StatisticsKeys::total(keys::kTotalPlayNum) == 0) return;
     UMengSDKCtrl::reportEventParam("ClickReplayButton");
     engine::SettingsStore::Transaction action(store());
     resetGame();

@@ -10,6 +10,7 @@
 #include "game/CardArea.h"
 #include "game/ScoreRules.h"
 #include "game/SettingsKeys.h"
+#include "game/StatisticsKeys.h"
 #include "game/TipManager.h"
 #include "game/UndoManager.h"
 #include "game/UndoRules.h"
@@ -327,7 +328,8 @@ void GameLayer::win() {
     winRecorder_.setAttributionCheck([this, score](int wins) {
         judgeAdjustEvent(wins, AdjustFacts::onDeviceClock(enterCount_));
         // The best score is still the one before this win here.
-        const int best = engine::SettingsStore::share()->getInt(SettingsKeys::kBestScoreOfWin, 0);
+        const int best = engine::SettingsStore::share()->getInt(
+            StatisticsKeys::key(SettingsKeys::kBestScoreOfWin, game_.rules()), 0);
         SoundCtrl::playSound(score > best ? WinRecorder::kNewRecordSound : WinRecorder::kVictorySound);
     });
     winRecorder_.setShowWinBoard([this](const WinBoardData& data) {
@@ -339,6 +341,7 @@ void GameLayer::win() {
     // The win's statistics and records and the emptied table are one action: a crash leaves
     // the won table with its win still to count, or the win counted, never a mixture.
     engine::SettingsStore::Transaction action(engine::SettingsStore::share());
+    winRecorder_.setRules(game_.rules());
     winRecorder_.recordWin(score, moves, time);
 
     // The stock and the waste leave the table with the win; the empty game is saved.

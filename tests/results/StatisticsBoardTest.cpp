@@ -3,6 +3,7 @@
 // its closes, its drop-in, and its backdrop over the whole window in both orientations.
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "results/ResetDataBoard.h"
 #include "results/StatisticsBoard.h"
 #include "results/StatisticsValues.h"
+#include "game/StatisticsKeys.h"
+#include "game/WinRecorder.h"
+#include "screen/RulesName.h"
 
 namespace {
 
@@ -94,8 +98,9 @@ TEST_F(StatisticsBoardTest, ShowsTheStoredResultsUnderTheirCaptionsInTheCurrentL
         EXPECT_EQ(placed(*board, "TextReset"),
                   STLabelBMFont::convertFirstLetterToCapital(lang->getValue("RESET")));
         EXPECT_EQ(placed(*board, "TextOk"), STLabelBMFont::convertFirstLetterToCapital(lang->getValue("OK")));
+        // Under the title, the set shown: without a saved game, the default set.
         EXPECT_EQ(placed(*board, "TextAllStatistics"),
-                  STLabelBMFont::convertFirstLetterToCapital(lang->getValue("ALL STATISTICS")));
+                  STLabelBMFont::convertFirstLetterToCapital(RulesName::ofStatistics(GameRules())));
         board->removeFromParent();
     }
 }
@@ -303,4 +308,47 @@ TEST_F(StatisticsBoardTest, TheConfirmationIsALightBoxWithTheQuestionAndTwoButto
         EXPECT_LE(caption->getTextSize().width, 220 * 0.8f + 1e-3f);
         EXPECT_LE(caption->getTextSize().height, 75 * 0.6f + 1e-3f);
     }
+}
+
+// A win counts in the statistics of its own rules; the board opens on the set of the game in
+// force, its arrows go through the others, and a reset clears only the set shown.
+TEST_F(StatisticsBoardTest, EachRuleSetKeepsItsOwnResultsAndTheBoardSwitchesBetweenThem) {
+    storeCounters(store(), {12, 5, 2, 71, 203, 180, 655});  // today's results, no limit
+    WinRecorder recorder([] { return LocalDate{2027, 1, 3}; });
+    recorder.setRules(GameRules::classic());
+    recorder.recordWin(40, 60, 300);
+    EXPECT_EQ(store().getInt(SettingsKeys::kTotalWinNum, 0), 5);  // the default set is untouched
+    EXPECT_EQ(store().getInt(StatisticsKeys::key(SettingsKeys::kTotalWinNum, GameRules::classic()), 0), 1);
+    EXPECT_EQ(StatisticsKeys::total(SettingsKeys::kTotalWinNum), 6);
+
+    store().setInt(SettingsKeys::kRulesOfLastGame, GameRules::classic().code());
+    OptionBaseBoard* opened = open(STATISTICS, false);
+    auto* board = dynamic_cast<StatisticsBoard*>(opened);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getShownSet(), GameRules::classic());
+    EXPECT_EQ(placed(*board, "TextAllStatistics"), "Classic");
+    EXPECT_EQ(shownValues(*board),
+              (std::vector<std::string>{"1", "1", "1", "100.00%", "60", "05:00", "40", "40"}));
+    step(framesFor(0.3f) + 1);
+    EXPECT_FALSE(savePicture("results-statistics-classic.png", 720, 1280).empty());
+
+    // Round the sets with the arrows: every one is shown once, the default one among them.
+    std::vector<std::string> names;
+    for (size_t i = 0; i < StatisticsKeys::sets().size(); ++i) {
+        tapChild(*board, StatisticsBoard::kNextSetName);
+        names.push_back(placed(*board, "TextAllStatistics"));
+        if (board->getShownSet() == GameRules()) {
+            EXPECT_EQ(shownValues(*board),
+                      (std::vector<std::string>{"12", "5", "2", "41.67%", "71", "03:23", "180", "655"}));
+        }
+    }
+    EXPECT_EQ(board->getShownSet(), GameRules::classic());
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), StatisticsKeys::sets().size());
+    tapChild(*board, StatisticsBoard::kPreviousSetName);
+    tapChild(*board, StatisticsBoard::kNextSetName);
+    EXPECT_EQ(board->getShownSet(), GameRules::classic());
+
+    board->resetData();
+    EXPECT_EQ(store().getInt(StatisticsKeys::key(SettingsKeys::kTotalWinNum, GameRules::classic()), -1), 0);
+    EXPECT_EQ(store().getInt(SettingsKeys::kTotalWinNum, 0), 5);
 }
