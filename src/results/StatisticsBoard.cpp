@@ -25,7 +25,6 @@ constexpr engine::Size kArrowSize{64, 56};
 // The arrows stand this far from the middle of the set's name, which fits between them.
 constexpr float kArrowOffset = 270;
 constexpr float kSetNameWidth = 2 * kArrowOffset - kArrowSize.width - 24;
-constexpr float kSetNameHeight = 40;
 
 // The set of the game in force: the running game's rules as saved, else the chosen ones.
 GameRules rulesInForce() {
