@@ -1,5 +1,6 @@
 #include "bridge/DesktopHost.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -215,6 +216,22 @@ int DesktopHost::getScreenWidth() { return windowSize().width; }
 int DesktopHost::getScreenHeight() { return windowSize().height; }
 
 void DesktopHost::googleInvite() { engine::Log::debug("[host] invitation sent"); }
+bool DesktopHost::setClipboardText(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) {
+        engine::Log::warning("[host] cannot put the text on the clipboard: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string DesktopHost::getClipboardText() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_HasClipboardText() != SDL_TRUE) return {};
+    char* text = SDL_GetClipboardText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
 void DesktopHost::googleRank() { engine::Log::debug("[host] leaderboards shown"); }
 
 void DesktopHost::submitLeader(const std::string& boardId, int value) {

@@ -65,6 +65,9 @@ public:
     int getScreenWidth() override;
     int getScreenHeight() override;
     void googleInvite() override;
+    // SDL's clipboard (the window system's): needs a video subsystem running.
+    bool setClipboardText(const std::string& text) override;
+    std::string getClipboardText() override;
     void googleRank() override;
     void submitLeader(const std::string& boardId, int value) override;
     void onEvent(const std::string& eventId, const std::string& value) override;

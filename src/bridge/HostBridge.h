@@ -48,6 +48,9 @@ public:
     // tell, and the game then reads the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), which
     // is also the desktop's language.
     virtual std::string getDeviceLanguage() { return {}; }
+    // The system's clipboard: true when the text is on it now; a host without one says false.
+    virtual bool setClipboardText(const std::string& /*text*/) { return false; }
+    virtual std::string getClipboardText() { return {}; }
 
     // The host the game talks to. Until one is installed it is a host that lacks every method.
     static HostBridge* current();

@@ -125,6 +125,18 @@ std::string RecordingHost::getCardBackThemeNames() {
     return textAnswer("getCardBackThemeNames");
 }
 
+bool RecordingHost::setClipboardText(const std::string& text) {
+    record("setClipboardText", {text});
+    const bool taken = boolAnswer("setClipboardText", true);
+    if (taken) answers_["getClipboardText"] = text;
+    return taken;
+}
+
+std::string RecordingHost::getClipboardText() {
+    record("getClipboardText");
+    return textAnswer("getClipboardText");
+}
+
 std::string RecordingHost::getDeviceLanguage() {
     record("getDeviceLanguage");
     return textAnswer("getDeviceLanguage");

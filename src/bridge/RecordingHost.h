@@ -62,6 +62,9 @@ public:
     bool isInstall(const std::string& package) override;
     void adjustEvent(const std::string& token) override;
     std::string getDeviceLanguage() override;
+    // Answers true unless told "false"; the text given is then what getClipboardText answers.
+    bool setClipboardText(const std::string& text) override;
+    std::string getClipboardText() override;
 
 private:
     void record(const std::string& method, std::vector<std::string> args = {});

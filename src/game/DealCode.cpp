@@ -177,7 +177,19 @@ std::string DealCode::encode(const DealDeck& deal) {
     return code;
 }
 
-DealCode::DecodeResult DealCode::decode(const std::string& code) {
+std::string DealCode::grouped(const std::string& code) {
+    std::string out;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (i > 0 && i % kGroupSize == 0) out += ' ';
+        out += code[i];
+    }
+    return out;
+}
+
+DealCode::DecodeResult DealCode::decode(const std::string& typed) {
+    std::string code;
+    for (const char c : typed)
+        if (c != ' ' && c != '-' && c != '\n' && c != '\r' && c != '\t') code += c;
     DecodeResult result;
     if (code.size() != static_cast<size_t>(kLength)) {
         result.error = "a deal code has " + std::to_string(kLength) + " letters and digits, this one has " +

@@ -59,7 +59,13 @@ struct DecodeResult {
 std::string ofLastDeal(bool drawThree);
 
 // Reads a code exactly: its length, every letter and the check letter must be right, and the
-// number must name a deal.
+// number must name a deal. Spaces, hyphens and line breaks between the letters are passed over,
+// so a code copied in its groups reads back.
 DecodeResult decode(const std::string& code);
+
+// The code in groups of kGroupSize letters parted by spaces, as it is shown to be read aloud or
+// copied by hand ("15SYT AX0R2 ...").
+inline constexpr int kGroupSize = 5;
+std::string grouped(const std::string& code);
 
 }  // namespace DealCode

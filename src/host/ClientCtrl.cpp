@@ -75,6 +75,12 @@ void ClientCtrl::googleInvite() {
     HostBridge::current()->googleInvite();
 }
 
+bool ClientCtrl::copyToClipboard(const std::string& text) {
+    return HostBridge::current()->setClipboardText(text);
+}
+
+std::string ClientCtrl::clipboardText() { return HostBridge::current()->getClipboardText(); }
+
 void ClientCtrl::googleRank() { HostBridge::current()->googleRank(); }
 
 void ClientCtrl::submitScore(int score) { submitLeader(BuildConfig::leaderboardScore(), score); }

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] int getScreenHeight();
 
     void googleInvite();
+    // Puts `text` on the system's clipboard; false when the host has none or it refused.
+    bool copyToClipboard(const std::string& text);
+    [[nodiscard]] std::string clipboardText();
     void googleRank();
     void submitScore(int score);
     void submitMoves(int moves);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "bridge/ScreenCtrl.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/DealCode.h"
@@ -15,6 +16,7 @@
 #include "options/RulesButton.h"
 #include "screen/CSBHelper.h"
 #include "screen/LangKeys.h"
+#include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/SkinManager.h"
@@ -42,6 +44,7 @@ constexpr ButtonWiring kButtons[] = {
     {"BtnPortrait", &RootOptionBoard::btnPortraitCallBack},
     {"BtnLandscape", &RootOptionBoard::btnLandscapeCallBack},
     {"ButtonClose", &RootOptionBoard::btnCloseCallBack},
+    {"BtnCopyCode", &RootOptionBoard::btnCopyCodeCallBack},
 };
 
 struct BoxWiring {
@@ -80,6 +83,8 @@ constexpr TextWiring kTexts[] = {
     {"options", "TextTitle"},
     {"winnable sign", "TextWinnableSign"},
     {"winning hints", "TextSolverHint"},
+    {LangKeys::kDrawThree, "TextDraw3"},
+    {LangKeys::kLeftHand, "TextLeftHand"},
 };
 
 // The table's solver reads its switches again when this is posted (its sign and hints; it
@@ -92,13 +97,21 @@ constexpr std::pair<const char*, const char*> kPreviewCaptions[] = {
     {"TextBackDrop", "BtnBackDrop"}, {"TextFrontStyle", "BtnFrontStyle"}, {"TextBackStyle", "BtnBackStyle"}};
 constexpr float kPreviewCaptionGap = 12;
 
-// The captions of the solver's two switches share the third row of switches with them; the
-// deal code stands under the last buttons.
+// The captions of the switches share their rows with them: the solver's two after their box,
+// draw three and the left hand after their signs. The deal code stands under the last buttons,
+// wrapped at its width, beside its copy button, whose caption keeps inside it.
 constexpr float kSwitchCaptionWidth = 185;
-constexpr float kDealCodeWidth = 560;
+constexpr float kPortraitSignedCaptionWidth = 165;
+constexpr float kLandscapeSignedCaptionWidth = 118;
+constexpr float kPortraitDealCodeWidth = 480;
+constexpr float kLandscapeDealCodeWidth = 1000;
+constexpr float kCopyCaptionShare = 0.85f;
 
 float switchCaptionWidth(std::string_view placeholder) {
-    return placeholder == "TextWinnableSign" || placeholder == "TextSolverHint" ? kSwitchCaptionWidth : 0;
+    if (placeholder == "TextWinnableSign" || placeholder == "TextSolverHint") return kSwitchCaptionWidth;
+    if (placeholder == "TextDraw3" || placeholder == "TextLeftHand")
+        return ScreenCtrl::isPortrait() ? kPortraitSignedCaptionWidth : kLandscapeSignedCaptionWidth;
+    return 0;
 }
 
 // The orientation preference's values and their signs.
@@ -236,14 +249,33 @@ void RootOptionBoard::updateTexts() {
     }
     fitTitle();
     RulesButton::refresh(root_);
-    // The code of the deal on the table, for the player to pass on.
+    updateDealCode();
+}
+
+void RootOptionBoard::updateDealCode() {
+    // The code of the deal on the table, for the player to pass on: body size, in its groups.
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    if (!code.empty()) {
-        CSBHelper::updateFntTextToFit(root_, "TextDealCode",
-                                      lang->getValue(LangKeys::kDealCode) + ": " + code, kDealCodeWidth);
-    } else if (engine::Node* text = CSBHelper::seekNodeByName(root_, "TextDealCode")) {
-        text->setVisible(false);
+    if (code.empty()) {
+        CSBHelper::setChildVisible(root_, "TextDealCode", false);
+        CSBHelper::setChildVisible(root_, "BtnCopyCode", false);
+        return;
     }
+    const engine::Node* placeholder = CSBHelper::seekNodeByName(root_, "TextDealCode");
+    const float scale = placeholder != nullptr ? placeholder->getScaleY() : CSBHelper::kNoValue;
+    const float width = ScreenCtrl::isPortrait() ? kPortraitDealCodeWidth : kLandscapeDealCodeWidth;
+    const std::string caption =
+        STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue(LangKeys::kDealCode));
+    CSBHelper::updateFntTextToLabel(root_, "TextDealCode", caption + ": " + DealCode::grouped(code), width,
+                                    engine::TextHAlignment::Center, CSBHelper::kNoTextColor, scale,
+                                    CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
+    setCopyCaption(LangKeys::kCopy);
+}
+
+void RootOptionBoard::setCopyCaption(const char* key) {
+    const engine::Node* button = CSBHelper::seekNodeByName(root_, "BtnCopyCode");
+    if (button == nullptr) return;
+    CSBHelper::updateFntTextToFit(root_, "TextCopyCode", STLang::shared()->getValue(key),
+                                  button->getContentSize().width * kCopyCaptionShare);
 }
 
 float RootOptionBoard::previewCaptionWidth(const char* placeholder) const {
@@ -313,6 +345,13 @@ void RootOptionBoard::btnLandscapeCallBack(engine::Ref*, engine::TouchEventType 
 
 void RootOptionBoard::btnCloseCallBack(engine::Ref*, engine::TouchEventType type) {
     if (ended(type)) closeEffect();
+}
+
+void RootOptionBoard::btnCopyCodeCallBack(engine::Ref*, engine::TouchEventType type) {
+    if (!ended(type)) return;
+    const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
+    if (!code.empty() && ClientCtrl::share()->copyToClipboard(DealCode::grouped(code)))
+        setCopyCaption(LangKeys::kCopied);
 }
 
 void RootOptionBoard::selectDirection(int direction) {

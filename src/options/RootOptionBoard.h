@@ -49,6 +49,8 @@ public:
     void btnPortraitCallBack(engine::Ref* sender, engine::TouchEventType type);
     void btnLandscapeCallBack(engine::Ref* sender, engine::TouchEventType type);
     void btnCloseCallBack(engine::Ref* sender, engine::TouchEventType type);
+    // Puts the deal code on the clipboard; the button says "Copied" when it is there.
+    void btnCopyCodeCallBack(engine::Ref* sender, engine::TouchEventType type);
 
     // Check boxes toggle the stored value from the stored value, whatever state the event
     // reports, and then show the value stored.
@@ -67,4 +69,8 @@ private:
     // The width the caption may take under its theme preview; 0 for other texts.
     [[nodiscard]] float previewCaptionWidth(const char* placeholder) const;
     void selectDirection(int direction);
+    // The deal code in its groups, at body size, with the copy button beside it; both hidden
+    // when the table has no fresh deal.
+    void updateDealCode();
+    void setCopyCaption(const char* key);
 };

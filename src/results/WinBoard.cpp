@@ -141,9 +141,9 @@ void WinBoard::updateDealCode() {
     // The code of the deal just won, so the player can pass it on or play it again.
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
     if (!code.empty()) {
-        CSBHelper::updateFntTextToFit(root_, "TextDealCode",
-                                      STLang::shared()->getValue(LangKeys::kDealCode) + ": " + code,
-                                      kDealCodeWidth);
+        CSBHelper::updateFntTextToFit(
+            root_, "TextDealCode",
+            STLang::shared()->getValue(LangKeys::kDealCode) + ": " + DealCode::grouped(code), kDealCodeWidth);
     } else if (engine::Node* text = CSBHelper::seekNodeByName(root_, "TextDealCode")) {
         text->setVisible(false);
     }

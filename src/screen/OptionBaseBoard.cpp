@@ -91,7 +91,13 @@ bool OptionBaseBoard::init(OptionBoardType type) {
 }
 
 void OptionBaseBoard::initBg() {
-    auto background = engine::NineSliceSprite::create(kBackgroundFile, CLDWinSize());
+    // The board is drawn at the board scale: a background of the window's size over that scale
+    // covers the whole window, and so the board's layout too (the scale fits the layout into the
+    // window), on a tablet or a square as on a phone. Nothing of the table shows through.
+    const engine::Size win = CLDWinSize();
+    const float scale = OptionBoardManager::boardScale();
+    const engine::Size cover = scale > 0 ? engine::Size{win.width / scale, win.height / scale} : win;
+    auto background = engine::NineSliceSprite::create(kBackgroundFile, cover);
     if (!background) return;
     background->setPosition(0, 0);
     background_ = background.get();

@@ -104,6 +104,28 @@ TEST(DealCodeTest, SmallLettersReadAsCapitals) {
     EXPECT_EQ(back.deal, deal);
 }
 
+// Shown in groups of five, copied with its spaces, typed with hyphens or pasted over two lines:
+// the same deal comes back.
+TEST(DealCodeTest, ACodeInGroupsReadsBackAsTheSameDeal) {
+    const DealDeck deal = DealDeck::shuffled(11, false);
+    const std::string code = DealCode::encode(deal);
+    const std::string groups = DealCode::grouped(code);
+    EXPECT_EQ(groups.size(), code.size() + (code.size() - 1) / DealCode::kGroupSize);
+    EXPECT_EQ(groups.substr(0, 6), code.substr(0, 5) + " ");
+    EXPECT_EQ(groups.back(), code.back());
+    std::string hyphens = groups;
+    std::replace(hyphens.begin(), hyphens.end(), ' ', '-');
+    std::string lines = groups;
+    lines.replace(lines.find(' ', lines.size() / 2), 1, "\n");
+    for (const std::string& typed : {groups, hyphens, lines, " " + groups + "\n"}) {
+        const DealCode::DecodeResult back = DealCode::decode(typed);
+        ASSERT_TRUE(back.ok) << typed << ": " << back.error;
+        EXPECT_EQ(back.deal, deal) << typed;
+    }
+    // A group left out is still refused.
+    EXPECT_FALSE(DealCode::decode(groups.substr(6)).ok);
+}
+
 TEST(DealCodeTest, DecksThatAreNotOneWholeDeckHaveNoCode) {
     const DealDeck good = DealDeck::shuffled(3, false);
     DealDeck twice = good;
@@ -159,8 +181,10 @@ TEST(DealCodeTest, BadCodesAreRefusedWithAReason) {
         {good.substr(0, 10) + "I" + good.substr(11), "'I' (place 11)"},
         {good.substr(0, 20) + "L" + good.substr(21), "'L'"},
         {good.substr(0, 30) + "U" + good.substr(31), "'U'"},
-        {good.substr(0, 5) + "-" + good.substr(6), "'-'"},
-        {good.substr(0, 5) + " " + good.substr(6), "' '"},
+        // A separator in a letter's place is passed over: a letter is missing.
+        {good.substr(0, 5) + "-" + good.substr(6), "has 46"},
+        {good.substr(0, 5) + " " + good.substr(6), "has 46"},
+        {good.substr(0, 5) + "." + good.substr(6), "'.' (place 6)"},
         {good.substr(0, 45) + "\xc3\xa9", "is not used"},
     };
     for (const auto& c : cases) {

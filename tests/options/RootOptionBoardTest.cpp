@@ -9,9 +9,13 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "game/CardDataManager.h"
+#include "game/DealCode.h"
+#include "game/PyramidSolverTrials.h"
 #include "options/RootOptionBoard.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/SoundCtrl.h"
+#include "support/DrawnBounds.h"
 
 namespace {
 
@@ -268,4 +272,46 @@ TEST_F(RootOptionBoardTest, TheLanguageButtonStacksTheLanguageBoardOnTopAndTheBa
 
     manager().getTheLastBoard()->menuDoneCallBack(nullptr);
     EXPECT_EQ(manager().getBoards(), std::vector<OptionBaseBoard*>{board});
+}
+
+// The deal code reads at body size in groups of five and the copy button puts those groups on
+// the clipboard, saying so; a host without a clipboard leaves the caption as it was.
+TEST_F(RootOptionBoardTest, TheDealCodeReadsInGroupsAtBodySizeAndCopiesToTheClipboard) {
+    const std::vector<Card> deck = StockTrials::fullDeck();
+    const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false};
+    CardDataManager().initDeal(deal);
+    const std::string groups = DealCode::grouped(DealCode::encode(deal));
+    for (const bool portrait : {true, false}) {
+        setHostPortrait(portrait);
+        RootOptionBoard* board = openBoard();
+        ASSERT_NE(board, nullptr);
+        auto* code = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(
+            board->getRootNode(), std::string("TextDealCode") + CSBHelper::kLabelSuffix));
+        ASSERT_NE(code, nullptr);
+        EXPECT_NE(code->getString().find(groups), std::string::npos) << code->getString();
+        // Body text: as large as the captions of the buttons above it.
+        auto* invite = CSBHelper::seekNodeByName(board->getRootNode(), "TextInvite");
+        ASSERT_NE(invite, nullptr);
+        EXPECT_GE(code->getScaleY(), 0.84f * invite->getScaleY()) << (portrait ? "portrait" : "landscape");
+        // Inside the board, clear of the buttons above it and of the copy button beside it.
+        const engine::Rect box = testing_support::drawnBounds(*code);
+        const engine::Node* copy = CSBHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode");
+        ASSERT_NE(copy, nullptr);
+        for (const char* other :
+             {"BtnCopyCode", "BtnInvite", "BtnContactUs", "BtnLanguage", "BtnHowToPlay"}) {
+            const engine::Rect button =
+                testing_support::worldRect(*CSBHelper::seekNodeByName(board->getRootNode(), other));
+            EXPECT_FALSE(testing_support::overlaps(box, button)) << other;
+        }
+        EXPECT_TRUE(testing_support::liesInside(box, testing_support::worldRect(*board->getBackground())));
+
+        host_->answer("setClipboardText", "false");
+        tap(worldCentre(*copy));
+        EXPECT_EQ(labelOf(*board, "TextCopyCode"), "Copy") << "nothing copied, nothing said";
+        host_->answer("setClipboardText", "true");
+        tap(worldCentre(*copy));
+        EXPECT_EQ(host_->getClipboardText(), groups);
+        EXPECT_EQ(labelOf(*board, "TextCopyCode"), "Copied");
+        board->removeFromParent();
+    }
 }

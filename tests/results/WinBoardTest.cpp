@@ -83,7 +83,7 @@ TEST_F(WinBoardTest, ShowsTheCodeOfTheDealJustWonInItsDrawMode) {
         OptionBaseBoard* board = open(WIN, false);
         ASSERT_NE(board, nullptr);
         const std::string shown = placed(*board, "TextDealCode");
-        EXPECT_NE(shown.find(DealCode::encode(deal)), std::string::npos) << shown;
+        EXPECT_NE(shown.find(DealCode::grouped(DealCode::encode(deal))), std::string::npos) << shown;
         board->removeFromParent();
     }
 }

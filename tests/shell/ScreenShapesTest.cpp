@@ -43,8 +43,9 @@ std::string nameOf(const Shape& s) {
 // The frames named by the players' devices: tablets, squares, phones of every length, laptops.
 const std::vector<Shape>& shapes() {
     static const std::vector<Shape> all = [] {
-        const int sizes[][2] = {{540, 720},   {720, 720},  {720, 760},  {600, 1000}, {720, 1280},
-                                {1080, 2400}, {590, 1280}, {768, 1024}, {800, 1280}, {1080, 1920}};
+        const int sizes[][2] = {{540, 720},  {720, 720},   {720, 760},  {600, 1000},
+                                {720, 1280}, {1080, 2400}, {590, 1280}, {768, 1024},
+                                {800, 1280}, {1080, 1920}, {900, 1200}, {1000, 1000}};
         std::vector<Shape> out;
         for (const auto& s : sizes) {
             out.push_back({s[0], s[1], true});
@@ -186,6 +187,15 @@ TEST_P(ScreenShapesTest, EveryBoardOpenedOverTheTableLiesInsideTheWindow) {
         const Rect box = drawnBounds(*board);
         EXPECT_TRUE(liesInside(box, win, 1.0f))
             << "board " << kind << " at " << describe(box) << " outside " << describe(win);
+        // A board's layout stands on its own background, nothing of it beyond that frame.
+        const engine::NineSliceSprite* frame = board->getBackground();
+        if (board->getRootNode() != nullptr && frame != nullptr && frame->isVisible() &&
+            frame->getTexture()) {
+            const Rect layout = drawnBounds(*board->getRootNode());
+            const Rect under = testing_support::worldRect(*frame);
+            EXPECT_TRUE(liesInside(layout, under, 1.0f)) << "board " << kind << " layout " << describe(layout)
+                                                         << " beyond its frame " << describe(under);
+        }
         board->removeFromParent();
         step(1);
     }
@@ -242,6 +252,23 @@ TEST_F(ScreenShapesTest, SavesPicturesOfTheTableOnSquatAndWideWindows) {
         const std::string path =
             savePicture(p.file, static_cast<int>(frame.width) / 2, static_cast<int>(frame.height) / 2);
         EXPECT_FALSE(path.empty()) << p.file;
+    }
+}
+
+// Pictures of the options board over the table on the shapes it once spilled out of, written to
+// the build folder (shapes_options_900x1200.png, shapes_options_1000x1000.png).
+TEST_F(ScreenShapesTest, SavesPicturesOfTheOptionsBoardOnATabletAndASquare) {
+    const std::pair<Shape, const char*> pictures[] = {{{900, 1200, true}, "shapes_options_900x1200.png"},
+                                                      {{1000, 1000, false}, "shapes_options_1000x1000.png"},
+                                                      {{1080, 2400, true}, "shapes_options_1080x2400.png"}};
+    for (const auto& [shape, file] : pictures) {
+        GameLayer* table = launchAndDeal(shape);
+        ASSERT_NE(table, nullptr);
+        engine::MessageBus::share()->post("msgShowOptionBoard", ROOT_OPTION);
+        step(40);
+        const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
+        EXPECT_FALSE(
+            savePicture(file, static_cast<int>(frame.width), static_cast<int>(frame.height)).empty());
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(TableSolverTest, ACodedDealIsDealtInItsDrawModeAndItsCodeIsShownOnTheOpti
     if (text == nullptr)
         text = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(board, "TextDealCode"));
     ASSERT_NE(text, nullptr);
-    EXPECT_NE(text->getString().find(code), std::string::npos) << text->getString();
+    EXPECT_NE(text->getString().find(DealCode::grouped(code)), std::string::npos) << text->getString();
 
     // The board's switch turns the sign off; the table hears of it at once.
     settleSolver();
