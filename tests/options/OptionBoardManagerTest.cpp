@@ -109,9 +109,9 @@ TEST_F(OptionBoardManagerTest, ScaleAndOffsetFitTheWindowInBothOrientations) {
     const Case cases[] = {
         {720, 1280, true, 1.0f, 120, {360, 640}},
         {720, 1600, true, 1.0f, 120, {360, 800}},  // the width ratio is the smaller
-        {720, 1080, true, 0.84375f, 35.625f, {360, 540}},
+        {720, 1080, true, 0.84375f, 120, {360, 540}},
         {1280, 720, false, 1.0f, 120, {640, 360}},
-        {1280, 640, false, 640.0f / 720.0f, 120 - 640.0f / 18.0f, {640, 320}},
+        {1280, 640, false, 640.0f / 720.0f, 120, {640, 320}},
         {1280, 960, false, 1.0f, 120, {640, 480}},
     };
     for (const Case& c : cases) {
@@ -120,8 +120,9 @@ TEST_F(OptionBoardManagerTest, ScaleAndOffsetFitTheWindowInBothOrientations) {
         OptionBaseBoard* board = open(ROOT_OPTION, false);
         ASSERT_NE(board, nullptr);
         EXPECT_FLOAT_EQ(board->getScale(), c.scale);
-        EXPECT_EQ(board->getBackground()->getContentSize(), (engine::Size{c.width, c.height}));
-        EXPECT_NEAR(board->getBgSize().height, c.height * c.scale, 1e-3);
+        // The background covers the window at the board's scale, whatever the window's shape.
+        EXPECT_NEAR(board->getBgSize().width, c.width, 1e-3) << c.width << "x" << c.height;
+        EXPECT_NEAR(board->getBgSize().height, c.height, 1e-3) << c.width << "x" << c.height;
         EXPECT_NEAR(manager().getOffsetY(board), c.offset, 1e-3) << c.width << "x" << c.height;
         EXPECT_EQ(board->getPosition(), c.rest);
         board->removeFromParent();
@@ -138,7 +139,7 @@ TEST_F(OptionBoardManagerTest, TheCloseButtonDropsTheBoardOutThroughTheBottom) {
     };
     // Portrait: half the window and the offset below the bottom edge; landscape: half the window.
     for (const Case& c :
-         {Case{720, 1280, true, -760}, Case{720, 1080, true, -575.625f}, Case{1280, 720, false, -360}}) {
+         {Case{720, 1280, true, -760}, Case{720, 1080, true, -660}, Case{1280, 720, false, -360}}) {
         useWindow(c.width, c.height, c.portrait);
         engine::RefPtr<OptionBaseBoard> board = open(ROOT_OPTION, false);
         ASSERT_TRUE(board);
