@@ -83,7 +83,6 @@ constexpr TextWiring kTexts[] = {
     {"options", "TextTitle"},
     {"winnable sign", "TextWinnableSign"},
     {"winning hints", "TextSolverHint"},
-    {LangKeys::kDrawThree, "TextDraw3"},
     {LangKeys::kLeftHand, "TextLeftHand"},
 };
 
@@ -98,8 +97,8 @@ constexpr std::pair<const char*, const char*> kPreviewCaptions[] = {
 constexpr float kPreviewCaptionGap = 12;
 
 // The captions of the switches share their rows with them: the solver's two after their box,
-// draw three and the left hand after their signs. The deal code stands under the last buttons,
-// wrapped at its width, beside its copy button, whose caption keeps inside it.
+// the left hand's after its sign (the rules button stands after the draw-three sign). The deal code stands
+// under the last buttons, wrapped at its width, beside its copy button, whose caption keeps inside it.
 constexpr float kSwitchCaptionWidth = 185;
 constexpr float kPortraitSignedCaptionWidth = 165;
 constexpr float kLandscapeSignedCaptionWidth = 118;
@@ -109,7 +108,7 @@ constexpr float kCopyCaptionShare = 0.85f;
 
 float switchCaptionWidth(std::string_view placeholder) {
     if (placeholder == "TextWinnableSign" || placeholder == "TextSolverHint") return kSwitchCaptionWidth;
-    if (placeholder == "TextDraw3" || placeholder == "TextLeftHand")
+    if (placeholder == "TextLeftHand")
         return ScreenCtrl::isPortrait() ? kPortraitSignedCaptionWidth : kLandscapeSignedCaptionWidth;
     return 0;
 }
@@ -265,7 +264,10 @@ void RootOptionBoard::updateDealCode() {
     const float width = ScreenCtrl::isPortrait() ? kPortraitDealCodeWidth : kLandscapeDealCodeWidth;
     const std::string caption =
         STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue(LangKeys::kDealCode));
-    CSBHelper::updateFntTextToLabel(root_, "TextDealCode", caption + ": " + DealCode::grouped(code), width,
+    // Wide, it takes two even lines: half the groups on each rather than one left over.
+    std::string groups = DealCode::grouped(code);
+    if (!ScreenCtrl::isPortrait()) groups[groups.find(' ', groups.size() / 2)] = '\n';
+    CSBHelper::updateFntTextToLabel(root_, "TextDealCode", caption + ": " + groups, width,
                                     engine::TextHAlignment::Center, CSBHelper::kNoTextColor, scale,
                                     CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
     setCopyCaption(LangKeys::kCopy);

@@ -156,8 +156,7 @@ inline constexpr const char* kExitQuestion = "exit_question";
 inline constexpr const char* kDatePattern = "date_pattern";
 inline constexpr const char* kDateMonths = "date_months";
 inline constexpr const char* kDateDayOne = "date_day_one";
-// The options board: the words of the draw-three and left-hand switches, the deal code's copy.
-inline constexpr const char* kDrawThree = "draw three";
+// The options board: the words of the left-hand switch, the deal code's copy.
 inline constexpr const char* kLeftHand = "left hand";
 inline constexpr const char* kCopy = "Copy";
 inline constexpr const char* kCopied = "Copied";

@@ -2,6 +2,7 @@
 // store, the orientation choice and its sign, the theme previews, the texts in the current
 // language, and how it arrives and leaves.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -288,7 +289,9 @@ TEST_F(RootOptionBoardTest, TheDealCodeReadsInGroupsAtBodySizeAndCopiesToTheClip
         auto* code = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(
             board->getRootNode(), std::string("TextDealCode") + CSBHelper::kLabelSuffix));
         ASSERT_NE(code, nullptr);
-        EXPECT_NE(code->getString().find(groups), std::string::npos) << code->getString();
+        std::string shown = code->getString();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_NE(shown.find(groups), std::string::npos) << code->getString();
         // Body text: as large as the captions of the buttons above it.
         auto* invite = CSBHelper::seekNodeByName(board->getRootNode(), "TextInvite");
         ASSERT_NE(invite, nullptr);
