@@ -34,9 +34,11 @@ install: release
 package: release
 	cd build/release && cpack -G DEB
 
-test: asan clang portable
+test: asan clang portable release
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 	cd build/clang && ctest --output-on-failure -j $(JOBS)
+	# The binary players get: sanitizers change the timing that threads race on.
+	cd build/release && ctest --output-on-failure -j $(JOBS)
 
 # The rules and their tests built with clang and libc++, for 64-bit ARM (run under qemu-user)
 # and with em++ (run under node): a seed, a save or a solver answer that differs fails there.

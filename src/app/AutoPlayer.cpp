@@ -7,6 +7,9 @@
 #include "game/CollectCardArea.h"
 #include "game/HandCardArea.h"
 #include "game/PlaceCardArea.h"
+#include "game/PyramidGame.h"
+#include "game/PyramidSolver.h"
+#include "game/SolverHint.h"
 #include "game/TipManager.h"
 #include "host/HostEntryPoints.h"
 #include "shell/AppDelegate.h"
@@ -23,6 +26,12 @@ constexpr int kAutoTouchId = 7;
 constexpr int kFramesAfterTap = 45;
 // Frames after asking for a new game: the deal's flight.
 constexpr int kFramesAfterNewGame = 120;
+// The solver's budget for one look: plenty for a dealt game, and quick.
+constexpr SolverLimits kLookLimits{300'000, 0, 18};
+
+int cardsOnTable(const PyramidGame& game) {
+    return game.place().cardCount() + game.hand().getClosedQueue().size() + game.hand().getOpenQueue().size();
+}
 
 }  // namespace
 
@@ -38,7 +47,8 @@ bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
     HandCardArea hand = handView->getAreaData();
     CollectCardArea collect;
     TipManager tips = TipManager::create(&collect, &hand, &pyramid);
-    const TipInfo tip = tips.newTip();
+    if (stuck(table.getGame())) return false;
+    const TipInfo tip = chooseMove(table.getGame(), tips.newTip());
     if (TipManager::isInvalidTipInfo(tip)) return false;
     if (tip.resArea == TipInfo::kTurnStock) {
         engine::Node* draw = table.getDrawButton();
@@ -60,6 +70,20 @@ bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
     return true;
 }
 
+TipInfo AutoPlayer::chooseMove(const PyramidGame& game, const TipInfo& hint) const {
+    if (games_ % 2 != 0) return hint;
+    PyramidSolver solver(game.rules().solverRules(), kLookLimits);
+    const SolverResult result = solver.solve(game.position());
+    if (result.verdict != SolverVerdict::Winnable || result.moves.empty()) return hint;
+    const TipInfo step = SolverHint::tipOf(result.moves.front(), game.place());
+    return TipManager::isInvalidTipInfo(step) ? hint : step;
+}
+
+bool AutoPlayer::stuck(const PyramidGame& game) const {
+    const int round = game.hand().getClosedQueue().size() + game.hand().getOpenQueue().size();
+    return game.noMovesLeft() || game.stockSpent() || turnsSinceRemoval_ > 2 * round + 2;
+}
+
 void AutoPlayer::tap(engine::Vec2 where) {
     auto* touches = engine::Director::share()->getTouchDispatcher();
     touches->touchBegan(kAutoTouchId, where);
@@ -75,6 +99,8 @@ void AutoPlayer::step() {
     if (layer == nullptr || !layer->isTouchEnabled() || !layer->isIdle()) return;
     if (tapPending_) {
         tapPending_ = false;
+        const int cards = cardsOnTable(layer->getGame());
+        turnsSinceRemoval_ = cards < cardsBefore_ ? 0 : turnsSinceRemoval_ + 1;
         // Nothing moved: something covers the table (a board), which the back button closes.
         if (layer->getMoves() == movesBefore_) clickReturnButton();
         wait_ = kFramesAfterTap;
@@ -85,10 +111,13 @@ void AutoPlayer::step() {
     if (!nextTap(*layer, where)) {
         // A won table or a dead end: a player would start a new game.
         engine::MessageBus::share()->post("msgNewGame");
+        ++games_;
+        turnsSinceRemoval_ = 0;
         wait_ = kFramesAfterNewGame;
         return;
     }
     movesBefore_ = layer->getMoves();
+    cardsBefore_ = cardsOnTable(layer->getGame());
     tap(where);
     ++taps_;
     tapPending_ = true;

@@ -69,6 +69,7 @@ bool startVideoWithoutInputMethod() {
 DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {
     if (const DealCode::DecodeResult coded = DealCode::decode(options_.dealCode); coded.ok)
         codedDeal_ = coded.deal;
+    GameLayer::holdFirstDeal(codedDeal_.has_value());
     if (options_.autoplay >= 0) autoPlayer_.emplace(options_.autoplay);
 }
 
@@ -96,6 +97,13 @@ bool DesktopApp::start() {
     if (!startVideo()) return false;
     auto* files = engine::FileSystem::share();
     if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
+    // One program per data folder, and only a folder of the player's own.
+    const DataFolder::Result folder = dataFolder_.take(files->writablePath());
+    if (folder != DataFolder::Result::Ready) {
+        std::fprintf(stderr, "%s\n", dataFolder_.problem().c_str());
+        alreadyRunning_ = folder == DataFolder::Result::InUse;
+        return false;
+    }
     files->setResourceRoot(resources);
     engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
     return openWindow() && launchGame();
@@ -201,7 +209,7 @@ void DesktopApp::installHost() {
 }
 
 int DesktopApp::run() {
-    if (!start()) return 1;
+    if (!start()) return alreadyRunning_ ? 0 : 1;
     auto* director = engine::Director::share();
     nextFrameAt_ = SDL_GetPerformanceCounter();
     for (int frame = 0; !director->isEnded();) {

@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
+#include "app/DataFolder.h"
 #include "app/DesktopWindow.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
@@ -64,6 +65,8 @@ private:
     std::shared_ptr<DesktopHost> host_;
     AppDelegate delegate_;
     std::optional<AutoPlayer> autoPlayer_;
+    DataFolder dataFolder_;       // held while the program runs
+    bool alreadyRunning_ = false;  // another copy holds the data folder: not an error
     bool mouseDown_ = false;
     bool portrait_ = true;
     bool inBackground_ = false;

@@ -191,7 +191,7 @@ bool GameLayer::init() {
     // start that finds the won game saved empty deals a new one: the player never comes back to
     // an empty table.
     // A win still to count is counted first; the win board deals the next game.
-    if (enterCount_ == 1 && cardManager_.getPlaceCardArea().isEmpty()) {
+    if (enterCount_ == 1 && cardManager_.getPlaceCardArea().isEmpty() && !firstDealHeld()) {
         post("msgWinDealGame");
     } else if (!winDue_ && !isGameUnfinished() && StatisticsKeys::total(keys::kTotalPlayNum) > 0) {
         post("msgNewGame");
@@ -220,7 +220,7 @@ void GameLayer::startGame(InitGameType type) {
     engine::SettingsStore::Transaction action(store());
     kind_ = type;
     LevelReport::reportLevelLeft(type, challengeDayIndex(), placeArea_ == nullptr || placeArea_->isEmpty());
-    if (isGameUnfinished()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
+    if (leavesAGameUnderWay()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
     resetGame();
     cardManager_.setInitGameType(type);
     cardManager_.init();
@@ -232,11 +232,19 @@ void GameLayer::startGame(InitGameType type) {
     runAfter(this, kGameAdsDelay, [] { AdsCtrl::tryToShowGameAds(); });
 }
 
+bool& GameLayer::firstDealHeld() {
+    static bool held = false;
+    return held;
+}
+
+void GameLayer::holdFirstDeal(bool hold) { firstDealHeld() = hold; }
+
 void GameLayer::startDealOfCode(const DealDeck& deal) {
+    firstDealHeld() = false;
     engine::SettingsStore::Transaction action(store());
     LevelReport::reportLevelLeft(INIT_NEW_GAME, challengeDayIndex(),
                                  placeArea_ == nullptr || placeArea_->isEmpty());
-    if (isGameUnfinished()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
+    if (leavesAGameUnderWay()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
     resetGame();
     kind_ = INIT_NEW_GAME;
     store()->setBool(keys::kIsDraw3, deal.drawThree);
@@ -293,6 +301,8 @@ void GameLayer::resetGame() {
 }
 
 bool GameLayer::isWin() const { return placeArea_ != nullptr && game_.isWin(); }
+
+bool GameLayer::leavesAGameUnderWay() const { return isGameUnfinished() && game_.moves() > 0; }
 
 bool GameLayer::isGameUnfinished() const {
     const HandCardArea& hand = game_.hand();

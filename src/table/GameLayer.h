@@ -133,6 +133,9 @@ public:
     void btnDrawCallFunc(engine::Ref* sender);
     // Deals the deal of a deal code (`pyramid --deal-code`), in its draw mode, as a new game.
     void startDealOfCode(const DealDeck& deal);
+    // A deal code given at start is on its way: a first start then deals no winning game of
+    // its own, so the launch counts one game, the coded one. Until startDealOfCode.
+    static void holdFirstDeal(bool hold);
     [[nodiscard]] bool isWin() const;
     // Empties the table for the next game: undo stack, areas, head labels, the three numbers.
     void resetGame();
@@ -270,6 +273,10 @@ private:
     [[nodiscard]] bool acceptsBoard() const { return isTouchEnabled() && isIdle(); }
     // The pyramid or the stock and waste still holds cards.
     [[nodiscard]] bool isGameUnfinished() const;
+    // Whether starting another game now leaves one the player has played in unfinished: that
+    // ends the winning streak; an untouched deal left for another does not.
+    [[nodiscard]] bool leavesAGameUnderWay() const;
+    static bool& firstDealHeld();
     // The day index of the stored daily challenge, for level reports.
     [[nodiscard]] static int challengeDayIndex();
     void scheduleComeBackReminder();

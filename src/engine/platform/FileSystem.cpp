@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/platform/Clock.h"
@@ -52,12 +54,24 @@ std::string withSlash(std::string path) {
     return path;
 }
 
+// The player's home: $HOME, else the user database's entry (a start from a service or a
+// cleaned environment has no HOME; a fixed shared folder would mix several players' data).
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return home;
+    const passwd* user = ::getpwuid(::geteuid());
+    if (user && user->pw_dir && *user->pw_dir == '/') return user->pw_dir;
+    return "";
+}
+
 std::string defaultWritablePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return withSlash(xdg) + "pyramid/";
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/') return withSlash(home) + ".local/share/pyramid/";
-    return "/tmp/pyramid/";
+    const std::string home = homeFolder();
+    if (!home.empty()) return withSlash(home) + ".local/share/pyramid/";
+    // No home at all: a folder of this user's own under the temporary folder (the data folder
+    // check refuses it when somebody else made it first).
+    return "/tmp/pyramid-" + std::to_string(::geteuid()) + "/";
 }
 
 }  // namespace
@@ -133,7 +147,13 @@ std::string FileSystem::writablePath() const {
     return writablePath_;
 }
 
-void FileSystem::setWritablePath(const std::string& path) { writablePath_ = withSlash(path); }
+void FileSystem::setWritablePath(const std::string& path) {
+    // Absolute from the start: a relative folder would be looked up through the search paths
+    // and would move with the working directory.
+    std::error_code ignored;
+    const std::filesystem::path absolute = path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, ignored);
+    writablePath_ = withSlash(absolute.lexically_normal().string());
+}
 
 bool FileSystem::createDirectories(const std::string& path) {
     if (path.empty()) return false;

@@ -31,7 +31,8 @@ public:
     // link: a link planted among the player's data could point at a device that never ends.
     [[nodiscard]] std::optional<std::string> readFile(const std::string& filename) const;
 
-    // The writable directory, always ending in "/". Created on demand.
+    // The writable directory, always absolute and ending in "/": $XDG_DATA_HOME/pyramid/, else
+    // ~/.local/share/pyramid/ (the home from $HOME, else the user database). Created on demand.
     [[nodiscard]] std::string writablePath() const;
     void setWritablePath(const std::string& path);
 
