@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test bench bench-desktop fuzz deps release asan install package clean soak soak-kill
+.PHONY: run test bench bench-desktop fuzz deps release asan install package clean soak soak-kill soak-killpoints
 
 deps:
 	bash scripts/install-deps
@@ -63,6 +63,12 @@ KILLS ?= 200
 KILL_SEED ?= 19
 soak-kill: asan
 	./build/asan/pyramid-kill-soak build/asan/pyramid --kills $(KILLS) --seed $(KILL_SEED)
+
+# The kill points: the first start, moves and turns with an undo, a new deal and a win, each killed
+# at every rename, fsync/fdatasync, write and link it makes (strace), then started again and
+# checked; make test runs the first points of each.
+soak-killpoints: asan
+	bash tools/soak/kill_points.sh build/asan/pyramid build/asan/pyramid-kill-soak
 
 # The real window under Xvfb: start time, peak memory, idle CPU, threads (bench/desktop.sh).
 bench-desktop: release

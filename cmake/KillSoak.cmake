@@ -7,4 +7,9 @@ target_link_libraries(pyramid-kill-soak PRIVATE pyramid_game SQLite::SQLite3)
 if(PYRAMID_BUILD_TESTS)
   add_test(NAME app_kill_soak_short
            COMMAND pyramid-kill-soak $<TARGET_FILE:pyramid> --kills 8 --seed 19 --min-ms 400 --max-ms 2500)
+  # The first kill points of each action (make soak-killpoints tries them all).
+  add_test(NAME app_kill_points_short
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tools/soak/kill_points.sh $<TARGET_FILE:pyramid>
+                   $<TARGET_FILE:pyramid-kill-soak> --short)
+  set_tests_properties(app_kill_points_short PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()

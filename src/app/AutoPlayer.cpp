@@ -26,6 +26,8 @@ constexpr int kAutoTouchId = 7;
 constexpr int kFramesAfterTap = 45;
 // Frames after asking for a new game: the deal's flight.
 constexpr int kFramesAfterNewGame = 120;
+// Every this many taps one is an undo.
+constexpr int kUndoEvery = 9;
 // The solver's budget for one look: plenty for a dealt game, and quick.
 constexpr SolverLimits kLookLimits{300'000, 0, 18};
 
@@ -118,6 +120,14 @@ void AutoPlayer::step() {
     }
     movesBefore_ = layer->getMoves();
     cardsBefore_ = cardsOnTable(layer->getGame());
+    // Now and then a player takes a move back (the next look plays it again, or another).
+    if (taps_ % kUndoEvery == kUndoEvery - 1 && layer->getGame().undoStack().getCount() > 0) {
+        engine::MessageBus::share()->post("msgUndoForGame");
+        ++taps_;
+        tapPending_ = true;
+        wait_ = kFramesAfterTap;
+        return;
+    }
     tap(where);
     ++taps_;
     tapPending_ = true;

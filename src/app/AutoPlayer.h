@@ -13,8 +13,8 @@ struct TipInfo;
 // goes to its first partner), or taps the draw button when the move is to turn the stock. Every
 // other game it plays the solver's winning line, the others by the plain hint; a game with no
 // move left, or one that only turns the stock round and round, is left for a new one, as a
-// player would. A tap that changes nothing is followed by the back button, which closes a board
-// that may be covering the table. Used by the end-to-end test and the kill soak.
+// player would; every ninth tap is an undo. A tap that changes nothing is followed by the back button, which
+// closes a board that may be covering the table. Used by the end-to-end test and the kill soak.
 class AutoPlayer {
 public:
     explicit AutoPlayer(int moves) : wanted_(moves) {}

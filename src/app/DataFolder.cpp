@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/platform/FileSystem.h"
 
@@ -46,5 +47,18 @@ DataFolder::Result DataFolder::take(const std::string& path) {
         lockFd_ = -1;
         return held ? Result::InUse : Result::Refused;
     }
+    removeStaleTemporaries(path);
     return Result::Ready;
+}
+
+// A write cut short by a crash leaves its temporary ("<name>.tmp-XXXXXX") behind; with the folder
+// held, no other program is writing one, so whatever is there is stale.
+void DataFolder::removeStaleTemporaries(const std::string& path) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string::size_type at = name.rfind(".tmp-");
+        if (at == std::string::npos || name.size() - at != 11 || !entry.is_regular_file(error)) continue;
+        std::filesystem::remove(entry.path(), error);
+    }
 }

@@ -20,12 +20,15 @@ public:
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
-    // Makes, checks and locks the folder at path (absolute).
+    // Makes, checks and locks the folder at path (absolute); then removes the temporaries that
+    // writes cut short by a crash left in it.
     Result take(const std::string& path);
     // The one line that tells the player why the folder cannot be used, or that it is in use.
     [[nodiscard]] const std::string& problem() const { return problem_; }
 
 private:
+    static void removeStaleTemporaries(const std::string& path);
+
     int lockFd_ = -1;
     std::string problem_;
 };

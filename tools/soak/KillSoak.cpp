@@ -6,6 +6,8 @@
 // damaged, and no statistic went down. Prints the counts; status 1 on the first broken check.
 //
 // Usage: pyramid-kill-soak PYRAMID [--kills N] [--seed S] [--min-ms A] [--max-ms B]
+//        pyramid-kill-soak --check DATA BEFORE   (one folder after a kill, against the folder before)
+//        pyramid-kill-soak --plant-near-win DATA | --deal-code SEED   (states for the kill points)
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -25,7 +27,12 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SqliteSettingsStore.h"
 #include "game/CardDataManager.h"
+#include "game/DealCode.h"
+#include "game/GameRandom.h"
+#include "game/GameRules.h"
+#include "game/PyramidSolverTrials.h"
 #include "game/SavedGame.h"
 #include "game/SavedGameCheck.h"
 
@@ -176,7 +183,165 @@ bool parse(int argc, char** argv, Options& o) {
 
 }  // namespace
 
+// What one folder is checked against: the counters before, and the deal being followed.
+struct Followed {
+    std::map<std::string, int> counters;
+    std::string replay;
+    int winsBeforeThisDeal = -1;  // the wins counted while the current deal was seen unwon
+};
+
+struct Tally {
+    int resumedGames = 0, wonTables = 0, winsDue = 0, newDeals = 0, maxRemoved = 0;
+};
+
+// Every broken rule of what the next start reads in data, against what was seen before; the
+// folder's state becomes the one seen.
+std::vector<std::string> checkFolder(const std::string& data, Followed& seen, Tally& tally) {
+    std::vector<std::string> broken;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            broken.push_back("a damaged file had to be kept aside: " + entry.path().filename().string());
+    const Stored after = readStore(data + "/settings.db");
+    for (const char* key : kCounters) {
+        const auto was = seen.counters.find(key);
+        const auto now = after.ints.find(key);
+        if (was != seen.counters.end() && (now == after.ints.end() || now->second < was->second))
+            broken.push_back(
+                std::string(key) + " went from " + std::to_string(was->second) + " to " +
+                (now == after.ints.end() ? std::string("nothing") : std::to_string(now->second)));
+    }
+    seen.counters = after.ints;
+    const std::string replay = after.text(CardDataManager::kReplayFile);
+    if (replay.empty()) return broken;  // killed before the first deal was stored
+    const std::optional<SavedGame> saved = SavedGame::read(after.text(CardDataManager::kCommonFile));
+    if (!saved || !saved->hasNumbers) {
+        broken.push_back("the running game's record cannot be read beside a stored deal");
+        return broken;
+    }
+    if (const std::string why = SavedGameCheck::whyImpossible(saved->place, saved->hand); !why.empty())
+        broken.push_back("the saved game is impossible: " + why);
+    if (replay != seen.replay) {
+        ++tally.newDeals;
+        seen.replay = replay;
+        seen.winsBeforeThisDeal = -1;
+    }
+    const Position position{saved->place, saved->hand};
+    const int wins = after.get("strgTotalWinNum");
+    if (saved->place.isEmpty()) {
+        // A cleared pyramid: its win is counted in the same transaction as the emptied table,
+        // or still due in the record (counted at the next start).
+        if (saved->winPending) {
+            ++tally.winsDue;
+        } else {
+            ++tally.wonTables;
+            if (seen.winsBeforeThisDeal >= 0 && wins <= seen.winsBeforeThisDeal)
+                broken.push_back("a won table whose win was not counted (wins " + std::to_string(wins) + ")");
+        }
+        return broken;
+    }
+    if (seen.winsBeforeThisDeal < 0) seen.winsBeforeThisDeal = wins;
+    if (const std::string why = whyNotReached(position, positionOf(replay)); !why.empty())
+        broken.push_back("the saved game is no position of the deal: " + why);
+    ++tally.resumedGames;
+    const int removed = removedCards(position);
+    tally.maxRemoved = std::max(tally.maxRemoved, removed);
+    // Score and moves of that very position, written with it: 5 points at most per card gone
+    // (each card of a pair scores), in steps of 5, and a move for each removal.
+    const int kings = kingsGone(position);
+    const int removals = kings + (removed - kings) / 2;
+    if (saved->score < 0 || saved->score % 5 != 0 || saved->score > 5 * removed)
+        broken.push_back("score " + std::to_string(saved->score) + " does not fit " +
+                         std::to_string(removed) + " cards gone");
+    if (saved->moves < removals)
+        broken.push_back("moves " + std::to_string(saved->moves) + " do not fit " + std::to_string(removed) +
+                         " cards gone");
+    if (after.get("strScoreOfLastGame") != saved->score || after.get("strMovesOfLastGame") != saved->moves)
+        broken.push_back("the numbers beside the record are not the record's");
+    return broken;
+}
+
+// `--check DATA BEFORE`: the folder DATA after a kill and a restart, against the folder BEFORE
+// as it stood before the killed run. Status 1 and a line per broken rule.
+int checkOnce(const std::string& data, const std::string& before) {
+    Followed seen;
+    Tally tally;
+    checkFolder(before, seen, tally);
+    const std::vector<std::string> broken = checkFolder(data, seen, tally);
+    for (const std::string& why : broken) std::printf("%s\n", why.c_str());
+    return broken.empty() ? 0 : 1;
+}
+
+// `--plant-near-win DATA`: a data folder whose game is one King from its end: the pyramid holds
+// the King of diamonds alone, the stock the other three Kings, every other card paired off; the
+// replay deal beside it is the deal it came from.
+int plantNearWin(const std::string& data) {
+    std::filesystem::create_directories(data);
+    std::vector<Card> others;
+    for (int number = 1; number <= 12; ++number)
+        for (int suit = 0; suit < 4; ++suit)
+            others.emplace_back(number, static_cast<CardColor>(suit), false, 0);
+    const Card king(kRanks, Diamonds, true, 0);
+    PlaceCardArea dealt;
+    size_t next = 0;
+    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        CardQueue row;
+        for (int i = 0; i <= r; ++i) {
+            Card c = r == 6 && i == 0 ? king : others[next++];
+            c.area_id = i;
+            c.isOpen = r == 6;
+            row.pushBack(c);
+        }
+        dealt.initQueue(r, row);
+    }
+    CardQueue stock;
+    for (; next < others.size(); ++next)
+        stock.pushBack(Card(others[next].number, others[next].color, false, -1));
+    for (const CardColor suit : {Spades, Hearts, Clubs}) stock.pushBack(Card(kRanks, suit, false, -1));
+    HandCardArea dealtHand;
+    dealtHand.init(stock, CardQueue());
+    SavedGame game;
+    game.place.initQueue(6, CardQueue(std::vector<Card>{king}));
+    CardQueue kings;
+    for (const CardColor suit : {Spades, Hearts, Clubs}) kings.pushBack(Card(kRanks, suit, false, -1));
+    kings.openTheLastCard();
+    game.hand.init(kings, CardQueue());
+    game.hasNumbers = true;
+    game.score = 240;
+    game.moves = 30;
+    game.time = 90;
+    game.rulesCode = GameRules().code();
+    auto store = engine::SqliteSettingsStore::open(data + "/" + engine::SettingsStore::kFileName);
+    if (!store) return 1;
+    engine::SettingsStore::Transaction planted(store.get());
+    store->setText(CardDataManager::kReplayFile,
+                   "{\n" + dealtHand.bakAllCards() + dealt.bakAllCards() + "\n}");
+    store->setText(CardDataManager::kCommonFile, game.write());
+    store->setInt("strgEnterGameNum", 1);
+    store->setInt("strgTotalPlayNum", 1);
+    store->setInt("strScoreOfLastGame", game.score);
+    store->setInt("strMovesOfLastGame", game.moves);
+    store->setInt("strTimeOfLastGame", game.time);
+    store->setBool("isShowHowToPlayBoard", false);
+    return 0;
+}
+
+// `--deal-code SEED`: the code of a shuffled deal, for a start with --deal-code.
+int printDealCode(uint64_t seed) {
+    GameRandom random(seed);
+    std::vector<Card> deck = StockTrials::fullDeck();
+    random.shuffle(deck);
+    std::printf(
+        "%s\n",
+        DealCode::encode(DealDeck{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false})
+            .c_str());
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--plant-near-win") return plantNearWin(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--deal-code")
+        return printDealCode(std::strtoull(argv[2], nullptr, 10));
+    if (argc == 4 && std::string(argv[1]) == "--check") return checkOnce(argv[2], argv[3]);
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr,
@@ -193,10 +358,9 @@ int main(int argc, char** argv) {
     std::mt19937 random(o.seed);
     std::uniform_int_distribution<int> delay(o.minMs, o.maxMs);
 
-    std::map<std::string, int> before;
-    std::string lastReplay;
-    int winsBeforeThisDeal = -1;  // the wins counted while the current deal was seen unwon
-    int resumedGames = 0, wonTables = 0, winsDue = 0, newDeals = 0, maxRemoved = 0, failures = 0;
+    Followed seen;
+    Tally tally;
+    int failures = 0;
     for (int kill = 1; kill <= o.kills && failures == 0; ++kill) {
         const pid_t game = startGame(o, data);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
@@ -209,75 +373,16 @@ int main(int argc, char** argv) {
             ++failures;
             break;
         }
-        auto fail = [&](const std::string& why) {
+        for (const std::string& why : checkFolder(data, seen, tally)) {
             std::printf("kill %d: %s\n", kill, why.c_str());
             ++failures;
-        };
-        for (const auto& entry : std::filesystem::directory_iterator(data))
-            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
-                fail("a damaged file had to be kept aside: " + entry.path().filename().string());
-        const Stored after = readStore(data + "/settings.db");
-        for (const char* key : kCounters) {
-            const auto was = before.find(key);
-            const auto now = after.ints.find(key);
-            if (was != before.end() && (now == after.ints.end() || now->second < was->second))
-                fail(std::string(key) + " went from " + std::to_string(was->second) + " to " +
-                     (now == after.ints.end() ? std::string("nothing") : std::to_string(now->second)));
         }
-        before = after.ints;
-        const std::string replay = after.text(CardDataManager::kReplayFile);
-        if (replay.empty()) continue;  // killed before the first deal was stored
-        const std::string text = after.text(CardDataManager::kCommonFile);
-        const std::optional<SavedGame> saved = SavedGame::read(text);
-        if (!saved || !saved->hasNumbers) {
-            fail("the running game's record cannot be read beside a stored deal");
-            continue;
-        }
-        if (const std::string why = SavedGameCheck::whyImpossible(saved->place, saved->hand); !why.empty())
-            fail("the saved game is impossible: " + why);
-        if (replay != lastReplay) {
-            ++newDeals;
-            lastReplay = replay;
-            winsBeforeThisDeal = -1;
-        }
-        const Position position{saved->place, saved->hand};
-        const int wins = after.get("strgTotalWinNum");
-        if (saved->place.isEmpty()) {
-            // A cleared pyramid: its win is counted in the same transaction as the emptied
-            // table, or still due in the record (counted at the next start).
-            if (saved->winPending) {
-                ++winsDue;
-            } else {
-                ++wonTables;
-                if (winsBeforeThisDeal >= 0 && wins <= winsBeforeThisDeal)
-                    fail("a won table whose win was not counted (wins " + std::to_string(wins) + ")");
-            }
-            continue;
-        }
-        if (winsBeforeThisDeal < 0) winsBeforeThisDeal = wins;
-        if (const std::string why = whyNotReached(position, positionOf(replay)); !why.empty())
-            fail("the saved game is no position of the deal: " + why);
-        ++resumedGames;
-        const int removed = removedCards(position);
-        maxRemoved = std::max(maxRemoved, removed);
-        // Score and moves of that very position, written with it: 5 points at most per card
-        // gone (each card of a pair scores), in steps of 5, and a move for each removal.
-        const int kings = kingsGone(position);
-        const int removals = kings + (removed - kings) / 2;
-        if (saved->score < 0 || saved->score % 5 != 0 || saved->score > 5 * removed)
-            fail("score " + std::to_string(saved->score) + " does not fit " + std::to_string(removed) +
-                 " cards gone");
-        if (saved->moves < removals)
-            fail("moves " + std::to_string(saved->moves) + " do not fit " + std::to_string(removed) +
-                 " cards gone");
-        if (after.get("strScoreOfLastGame") != saved->score ||
-            after.get("strMovesOfLastGame") != saved->moves)
-            fail("the numbers beside the record are not the record's");
     }
+    const std::map<std::string, int>& before = seen.counters;
     std::printf(
         "kill soak: %d kills, %d saved games checked (%d cards gone at most), %d won tables, %d wins due, "
         "%d deals, launches %d, games %d, wins %d, %d failures\n",
-        o.kills, resumedGames, maxRemoved, wonTables, winsDue, newDeals,
+        o.kills, tally.resumedGames, tally.maxRemoved, tally.wonTables, tally.winsDue, tally.newDeals,
         before.count("strgEnterGameNum") ? before.at("strgEnterGameNum") : 0,
         before.count("strgTotalPlayNum") ? before.at("strgTotalPlayNum") : 0,
         before.count("strgTotalWinNum") ? before.at("strgTotalWinNum") : 0, failures);
