@@ -29,6 +29,19 @@ TEST(DataFolderTest, OneProgramHoldsAFolderAndASecondIsToldItIsInUse) {
     EXPECT_EQ(after.take(folder), DataFolder::Result::Ready) << "the folder is free once the first program ends";
 }
 
+TEST(DataFolderTest, TheTemporariesOfWritesACrashCutShortAreRemovedOnceTheFolderIsHeld) {
+    TempDir dir;
+    const std::string folder = dir.file("data");
+    std::filesystem::create_directory(folder);
+    for (const char* name : {"commonBak.json.tmp-Ab12Cd", "commonBak.json", "notes.tmp-kept", "settings.db"})
+        testing_support::writeWholeFile(folder + "/" + name, "x");
+    DataFolder held;
+    ASSERT_EQ(held.take(folder), DataFolder::Result::Ready);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/commonBak.json.tmp-Ab12Cd"));
+    for (const char* name : {"commonBak.json", "notes.tmp-kept", "settings.db"})
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+}
+
 TEST(DataFolderTest, AFolderOthersMayWriteToOrOfAnotherUserIsRefused) {
     TempDir dir;
     const std::string open = dir.file("open");
