@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/FileSystem.h"
-#include "screen/STParserXML.h"
+#include "screen/LanguageFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = [] {
@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (!engine::FileSystem::writeFileAtomically(path, text)) return 0;
     for (const char* key : {"Tips", "score", "", "a\"b"})
-        (void)STParserXML::getStrValueByKey(path.c_str(), key);
+        (void)LanguageFile::getStrValueByKey(path.c_str(), key);
     return 0;
 }

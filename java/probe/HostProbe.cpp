@@ -73,7 +73,7 @@ const std::map<std::string, Wrapper>& wrappers() {
         {"isDevAdOn", [](const Args&) { return yesNo(C::isDevAdOn()); }},
         {"moreGameIcon", action([](const Args&) { C::moreGameIcon(); })},
         {"showExitBoard", action([](const Args&) { C::showExitBoard(); })},
-        {"setScreenDic", action([](const Args& p) { C::setScreenDic(p.x); })},
+        {"setScreenDic", action([](const Args& p) { C::setScreenDirection(p.x); })},
         {"getScreenWidth", [](const Args&) { return std::to_string(C::getScreenWidth()); }},
         {"getScreenHeight", [](const Args&) { return std::to_string(C::getScreenHeight()); }},
         {"googleInvite", action([](const Args&) { C::googleInvite(); })},

@@ -206,7 +206,7 @@ void DesktopHost::showExitBoard() {
     engine::MessageBus::share()->post("msgShowOptionBoard", EXIT_GAME);
 }
 
-void DesktopHost::setScreenDic(int direction) {
+void DesktopHost::setScreenDirection(int direction) {
     screenPreference_ = direction;
     if (windowShape_ && direction != 0) windowShape_(direction > 0);
 }

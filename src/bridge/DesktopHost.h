@@ -61,7 +61,7 @@ public:
     void showBanner() override;
     void hideBanner() override;
     void showExitBoard() override;
-    void setScreenDic(int direction) override;
+    void setScreenDirection(int direction) override;
     int getScreenWidth() override;
     int getScreenHeight() override;
     void googleInvite() override;

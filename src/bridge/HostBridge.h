@@ -27,7 +27,7 @@ public:
     virtual void moreGameIcon() {}
     virtual void showExitBoard() {}
     // 0 automatic, 1 portrait, -1 landscape.
-    virtual void setScreenDic(int /*direction*/) {}
+    virtual void setScreenDirection(int /*direction*/) {}
     virtual int getScreenWidth() { return 0; }
     virtual int getScreenHeight() { return 0; }
     virtual void googleInvite() {}

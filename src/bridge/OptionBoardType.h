@@ -36,7 +36,7 @@ enum OptionBoardType : int {
 inline constexpr int kOptionBoardTypeCount = 23;
 
 // The board kind a message object names; none outside 0 … 22.
-[[nodiscard]] inline std::optional<OptionBoardType> optionBoardTypeOf(intptr_t object) {
+[[nodiscard]] inline std::optional<OptionBoardType> boardKindOf(intptr_t object) {
     if (object < 0 || object >= kOptionBoardTypeCount) return std::nullopt;
     return static_cast<OptionBoardType>(object);
 }

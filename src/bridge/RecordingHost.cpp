@@ -83,7 +83,7 @@ bool RecordingHost::isDevAdOn() {
 
 void RecordingHost::moreGameIcon() { record("moreGameIcon"); }
 void RecordingHost::showExitBoard() { record("showExitBoard"); }
-void RecordingHost::setScreenDic(int direction) { record("setScreenDic", {std::to_string(direction)}); }
+void RecordingHost::setScreenDirection(int direction) { record("setScreenDic", {std::to_string(direction)}); }
 
 int RecordingHost::getScreenWidth() {
     record("getScreenWidth");

@@ -8,7 +8,8 @@
 
 // A host for tests: records every call with its arguments (as text, in call order) and answers
 // from a table. A method without an answer in the table answers as a host lacking it would
-// (see HostBridge). Method names are those of HostBridge ("submitLeader", "setScreenDic", ...).
+// (see HostBridge). Calls are named as the Java host names its methods ("submitLeader",
+// "setScreenDic", ...), which is how ClientAndroid looks them up.
 class RecordingHost : public HostBridge {
 public:
     struct Call {
@@ -46,7 +47,7 @@ public:
     bool isDevAdOn() override;
     void moreGameIcon() override;
     void showExitBoard() override;
-    void setScreenDic(int direction) override;
+    void setScreenDirection(int direction) override;
     int getScreenWidth() override;
     int getScreenHeight() override;
     void googleInvite() override;

@@ -155,7 +155,7 @@ void Calendar::writeWeekHeadings() {
 void Calendar::updateDateLabel() { label(root_, "TextDate", DateText::of(m_curMonth, selectDay_)); }
 
 bool Calendar::showsCurrentMonthOrLater() {
-    const MyDate today = STTimeManager::share()->getCurrentDate();
+    const CalendarDate today = STTimeManager::share()->getCurrentDate();
     return m_curYear > today.year || (m_curYear == today.year && m_curMonth >= today.month);
 }
 
@@ -180,7 +180,7 @@ int Calendar::getWeekDayOfDate(int year, int month, int) {
 }
 
 int Calendar::getTheLastNotSuccessDayOfMon(int year, int month) {
-    const MyDate today = STTimeManager::share()->getCurrentDate();
+    const CalendarDate today = STTimeManager::share()->getCurrentDate();
     const int start =
         (today.year == year && today.month == month) ? today.day : getTotalDayOfMonth(year, month);
     DailyChallengeManage* records = DailyChallengeManage::share();

@@ -14,7 +14,7 @@
 
 namespace {
 
-MyDate today() { return STTimeManager::share()->getCurrentDate(); }
+CalendarDate today() { return STTimeManager::share()->getCurrentDate(); }
 
 // Orders dates without regard to month lengths: enough to tell before from after.
 long dateKey(int year, int month, int day) { return (static_cast<long>(year) * 13 + month) * 32 + day; }
@@ -141,27 +141,27 @@ bool CalendarItem::isDate(int year, int month, int day) const {
 }
 
 bool CalendarItem::isToday() const {
-    const MyDate now = today();
+    const CalendarDate now = today();
     return isDate(now.year, now.month, now.day);
 }
 
 bool CalendarItem::isTodaySuccess() const {
-    const MyDate now = today();
+    const CalendarDate now = today();
     return DailyChallengeManage::share()->isChallengeSuccess(now.year, now.month, now.day);
 }
 
 bool CalendarItem::isYesterday() const {
-    const MyDate yesterday = STTimeManager::getBeforeDate(today());
+    const CalendarDate yesterday = STTimeManager::getBeforeDate(today());
     return isDate(yesterday.year, yesterday.month, yesterday.day);
 }
 
 bool CalendarItem::isTheDayBeforeYesterday() const {
-    const MyDate before = STTimeManager::getBeforeDate(STTimeManager::getBeforeDate(today()));
+    const CalendarDate before = STTimeManager::getBeforeDate(STTimeManager::getBeforeDate(today()));
     return isDate(before.year, before.month, before.day);
 }
 
 bool CalendarItem::isAfterToday() const {
-    const MyDate now = today();
+    const CalendarDate now = today();
     return dateKey(Calendar::getCurYear(), Calendar::getCurMonth(), day_) >
            dateKey(now.year, now.month, now.day);
 }

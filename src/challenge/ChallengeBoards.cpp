@@ -9,7 +9,7 @@
 void registerChallengeBoards() {
     OptionBoardManager* manager = OptionBoardManager::share();
     manager->setBoardFactory(DAILY_CHALLENGE, [](bool withEffect) -> engine::RefPtr<OptionBaseBoard> {
-        const MyDate date = DailyChallengeManage::share()->getDailyChallengeDefaultData();
+        const CalendarDate date = DailyChallengeManage::share()->getDailyChallengeDefaultData();
         return DailyChallengeBoard::create(date.year, date.month, date.day, withEffect);
     });
     manager->setBoardFactory(DAILY_CHALLENGE_HELP, [](bool) -> engine::RefPtr<OptionBaseBoard> {

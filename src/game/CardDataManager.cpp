@@ -10,17 +10,17 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/ChallengeDeal.h"
 #include "game/DealCode.h"
+#include "game/DealStrings.h"
 #include "game/DealTable.h"
 #include "game/GameRandom.h"
 #include "game/IOManager.h"
-#include "game/NewGameManager.h"
 #include "game/OnlineConfig.h"
 #include "game/PyramidSolver.h"
 #include "game/SavedGame.h"
 #include "game/SavedGameCheck.h"
-#include "game/ServerManager.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
+#include "game/WinnableDeals.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ void CardDataManager::dealFirstGames() {
 void CardDataManager::dealNewGamePyramid() {
     const int rate = winningRate();
     if (GameRandom::shared().below(kPercent) <= rate) {
-        dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
+        dealPyramidFromString(WinnableDeals::share()->getNewGameInfo(), false);
     } else {
         dealRandomPyramid();
     }
@@ -188,7 +188,7 @@ void CardDataManager::dealWinDealPyramid() {
     // always deals from the table.
     (void)winningRate();
     (void)GameRandom::shared().below(kPercent);
-    dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
+    dealPyramidFromString(WinnableDeals::share()->getNewGameInfo(), false);
 }
 
 void CardDataManager::dealWinDeal() {
@@ -199,13 +199,13 @@ void CardDataManager::dealWinDeal() {
         deck_ = fullDeck();
         placeArea_.clear();
         handArea_.clear();
-        dealPyramidFromString(NewGameManager::share()->getNewGameInfo(), false);
+        dealPyramidFromString(WinnableDeals::share()->getNewGameInfo(), false);
     }
 }
 
 void CardDataManager::dealPyramidFromString(const std::string& deal, bool openLastOfRow) {
     for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        CardQueue row(ServerManager::share()->getCardsOfPlaceQue(deal, r));
+        CardQueue row(DealStrings::share()->getCardsOfPlaceQue(deal, r));
         for (int i = 0; i < row.size(); ++i) {
             Card& card = row.cards[static_cast<size_t>(i)];
             removeFromDeck(card);

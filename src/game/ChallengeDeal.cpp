@@ -22,13 +22,14 @@ int ChallengeDeal::slotOfDate(int year, int month, int day) {
     return static_cast<int>(slot);
 }
 
-std::string ChallengeDeal::dealOfDate(const MyDate& date) {
+std::string ChallengeDeal::dealOfDate(const CalendarDate& date) {
     return DealTable::entry(kFirstChallengeEntry + slotOfDate(date.year, date.month, date.day));
 }
 
-MyDate ChallengeDeal::playedDate() {
+CalendarDate ChallengeDeal::playedDate() {
     const engine::SettingsStore* store = engine::SettingsStore::share();
-    return MyDate{store->getInt(SettingsKeys::kLastChallengeYear, SettingsKeys::kDefaultLastChallengeYear),
-                  store->getInt(SettingsKeys::kLastChallengeMonth, SettingsKeys::kDefaultLastChallengeMonth),
-                  store->getInt(SettingsKeys::kLastChallengeDay, SettingsKeys::kDefaultLastChallengeDay)};
+    return CalendarDate{
+        store->getInt(SettingsKeys::kLastChallengeYear, SettingsKeys::kDefaultLastChallengeYear),
+        store->getInt(SettingsKeys::kLastChallengeMonth, SettingsKeys::kDefaultLastChallengeMonth),
+        store->getInt(SettingsKeys::kLastChallengeDay, SettingsKeys::kDefaultLastChallengeDay)};
 }

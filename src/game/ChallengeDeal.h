@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/MyDate.h"
+#include "game/CalendarDate.h"
 
 // Which deal belongs to a daily-challenge date. Every date maps to one of 999 slots; slot k
 // plays table entry 10 + k. The slots run 31 per month and 372 per year from 31 December 2016
@@ -16,8 +16,8 @@ public:
     // The slot of a date, 0..998.
     [[nodiscard]] static int slotOfDate(int year, int month, int day);
     // The deal string of a date's slot.
-    [[nodiscard]] static std::string dealOfDate(const MyDate& date);
+    [[nodiscard]] static std::string dealOfDate(const CalendarDate& date);
     // The date of the challenge being played, as the challenge records store it
     // ("last_challenge_year", "last_challenge_month", "last_challenge_day").
-    [[nodiscard]] static MyDate playedDate();
+    [[nodiscard]] static CalendarDate playedDate();
 };

@@ -21,7 +21,7 @@ DailyChallengeManage* DailyChallengeManage::share() {
 DailyChallengeManage::DailyChallengeManage() { init(); }
 
 void DailyChallengeManage::init() {
-    const MyDate date = ChallengeDeal::playedDate();
+    const CalendarDate date = ChallengeDeal::playedDate();
     year_ = date.year;
     month_ = date.month;
     day_ = date.day;
@@ -84,19 +84,19 @@ int DailyChallengeManage::newestUnsolvedDay(int year, int month, int from) const
     return 0;
 }
 
-MyDate DailyChallengeManage::getDailyChallengeDefaultData() const {
-    const MyDate today = STTimeManager::share()->getCurrentDate();
+CalendarDate DailyChallengeManage::getDailyChallengeDefaultData() const {
+    const CalendarDate today = STTimeManager::share()->getCurrentDate();
     if (const int day = newestUnsolvedDay(today.year, today.month, today.day); day > 0)
-        return MyDate{today.year, today.month, day};
+        return CalendarDate{today.year, today.month, day};
     // The 1st of this month is solved too: the day before it is the last day of last month.
-    const MyDate lastMonth = STTimeManager::getBeforeDate(MyDate{today.year, today.month, 1});
+    const CalendarDate lastMonth = STTimeManager::getBeforeDate(CalendarDate{today.year, today.month, 1});
     if (const int day = newestUnsolvedDay(lastMonth.year, lastMonth.month, lastMonth.day); day > 0)
-        return MyDate{lastMonth.year, lastMonth.month, day};
+        return CalendarDate{lastMonth.year, lastMonth.month, day};
     return today;
 }
 
 std::string DailyChallengeManage::getCardInfoByData(int year, int month, int day) const {
-    return ChallengeDeal::dealOfDate(MyDate{year, month, day});
+    return ChallengeDeal::dealOfDate(CalendarDate{year, month, day});
 }
 
 int DailyChallengeManage::convertDataToIndex(int year, int month, int day) const {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/MyDate.h"
+#include "game/CalendarDate.h"
 
 // What the game remembers about daily challenges: the date being played (kept in the settings
 // store so that a resumed challenge still knows its date), which dates were solved, each
@@ -42,7 +42,7 @@ public:
 
     // The date the challenge board opens on: the newest unsolved date from today (challenge
     // clock) back to the 1st of the previous month, or today when all of them are solved.
-    [[nodiscard]] MyDate getDailyChallengeDefaultData() const;
+    [[nodiscard]] CalendarDate getDailyChallengeDefaultData() const;
     // The deal string of a date.
     [[nodiscard]] std::string getCardInfoByData(int year, int month, int day) const;
     // The deal slot of a date, 0..998.

@@ -66,9 +66,9 @@ int64_t STTimeManager::setCurrentTime(const std::string& text) {
     return currentTime_;
 }
 
-MyDate STTimeManager::getCurrentDate() const {
+CalendarDate STTimeManager::getCurrentDate() const {
     const std::tm local = engine::Clock::localTime(getCurrentTime());
-    return MyDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 int64_t STTimeManager::getDiffTime(std::tm a, std::tm b) {
@@ -80,9 +80,9 @@ std::string STTimeManager::removeFirstZero(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-MyDate STTimeManager::getBeforeDate(const MyDate& date) {
-    if (date.day > 1) return MyDate{date.year, date.month, date.day - 1};
-    MyDate before{date.year, date.month - 1, 0};
+CalendarDate STTimeManager::getBeforeDate(const CalendarDate& date) {
+    if (date.day > 1) return CalendarDate{date.year, date.month, date.day - 1};
+    CalendarDate before{date.year, date.month - 1, 0};
     if (before.month < 1) {
         before.month = 12;
         --before.year;

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "game/MyDate.h"
+#include "game/CalendarDate.h"
 
 // The challenge clock and the small date functions of the daily challenge. The challenge clock
 // is one stored instant, set from the device clock on first use and again whenever the
@@ -27,14 +27,14 @@ public:
     // always taken from the text after the last "-".
     int64_t setCurrentTime(const std::string& text);
     // The local calendar date of the challenge clock.
-    [[nodiscard]] MyDate getCurrentDate() const;
+    [[nodiscard]] CalendarDate getCurrentDate() const;
 
     // b minus a, both broken-down local times, in seconds.
     [[nodiscard]] static int64_t getDiffTime(std::tm a, std::tm b);
     // The text without its leading "0" characters ("007" -> "7", "0" -> "").
     [[nodiscard]] static std::string removeFirstZero(const std::string& text);
     // The day before a date.
-    [[nodiscard]] static MyDate getBeforeDate(const MyDate& date);
+    [[nodiscard]] static CalendarDate getBeforeDate(const CalendarDate& date);
     // 28..31; February follows the Gregorian leap-year rule.
     [[nodiscard]] static int getTotalDayOfMonth(int year, int month);
     [[nodiscard]] static bool isLeapYear(int year);

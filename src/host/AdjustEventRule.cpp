@@ -32,7 +32,7 @@ Thresholds thresholdsOf(const std::string& opts) {
     return {part(0), part(1), part(2)};
 }
 
-int winsOn(const MyDate& day) {
+int winsOn(const CalendarDate& day) {
     return engine::SettingsStore::share()->getInt(
         SettingsKeys::formatKey(SettingsKeys::kWinsOfDayFormat, day.year, day.month, day.day), 0);
 }
@@ -42,7 +42,7 @@ bool streakHolds(int days, int perDay, const AdjustFacts& facts) {
     if (perDay <= 0) {
         return true;  // every day has at least that many
     }
-    MyDate day = facts.today;
+    CalendarDate day = facts.today;
     const int count = std::clamp(days, 1, kLongestStreakDays);
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
@@ -75,7 +75,7 @@ AdjustFacts AdjustFacts::onDeviceClock(int launchCount) {
     const std::tm local = engine::Clock::localTime(engine::Clock::now());
     AdjustFacts facts;
     facts.launchCount = launchCount;
-    facts.today = MyDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    facts.today = CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     facts.dayBefore = &STTimeManager::getBeforeDate;
     return facts;
 }

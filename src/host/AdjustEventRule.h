@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "game/MyDate.h"
+#include "game/CalendarDate.h"
 
 // What the attribution rule needs besides the settings store.
 struct AdjustFacts {
     int launchCount = 0;  // "strgEnterGameNum" as read when this run started
-    MyDate today;         // the device clock's date
+    CalendarDate today;   // the device clock's date
     // The step back by one day; empty means the challenge calendar's (STTimeManager).
-    std::function<MyDate(const MyDate&)> dayBefore;
+    std::function<CalendarDate(const CalendarDate&)> dayBefore;
 
     // Today from the device clock and the challenge calendar's step back.
     [[nodiscard]] static AdjustFacts onDeviceClock(int launchCount);

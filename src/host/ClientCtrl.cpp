@@ -5,9 +5,9 @@
 #include "engine/platform/Log.h"
 #include "game/OnlineConfig.h"
 #include "host/BuildConfig.h"
-#include "screen/LockManager.h"
 #include "screen/STLang.h"
 #include "screen/ScreenDirectionManager.h"
+#include "screen/ThemeLocks.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ void ClientCtrl::installOnlineConfigReader() {
 }
 
 void ClientCtrl::rateApp(int stars) {
-    LockManager::share()->unLockAllByRate(RATE_SUCCESS);
+    ThemeLocks::share()->unLockAllByRate(RATE_SUCCESS);
     if (stars >= 4) {
         rateUs();
     }
 }
 
 void ClientCtrl::rateAppInOtherBoard() {
-    LockManager::share()->unLockAllByRate(OTHER_RATE_SUCCESS);
+    ThemeLocks::share()->unLockAllByRate(OTHER_RATE_SUCCESS);
     rateUs();
 }
 
@@ -64,14 +64,14 @@ void ClientCtrl::setNotification(const std::string& title, const std::string& te
     HostBridge::current()->setNotification(title, text, delayMs, id);
 }
 
-void ClientCtrl::setScreenDic(int direction) { HostBridge::current()->setScreenDic(direction); }
+void ClientCtrl::setScreenDirection(int direction) { HostBridge::current()->setScreenDirection(direction); }
 
 int ClientCtrl::getScreenWidth() { return HostBridge::current()->getScreenWidth(); }
 
 int ClientCtrl::getScreenHeight() { return HostBridge::current()->getScreenHeight(); }
 
 void ClientCtrl::googleInvite() {
-    LockManager::share()->unLockAllByInvite();
+    ThemeLocks::share()->unLockAllByInvite();
     HostBridge::current()->googleInvite();
 }
 

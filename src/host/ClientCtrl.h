@@ -16,7 +16,7 @@
 class ClientCtrl : public ScreenCtrl, public SoundCtrl, public AdsCtrl, public UMengSDKCtrl {
 public:
     // Created on first call; the orientation preference manager starts right after, and its
-    // start calls back here (setScreenDic), so the instance is registered before.
+    // start calls back here (setScreenDirection), so the instance is registered before.
     static ClientCtrl* share();
     // At launch: starts the orientation preference manager again and tells the localisation
     // the device's language, which the first start takes as its language.
@@ -32,7 +32,7 @@ public:
     void contactUs();
 
     void setNotification(const std::string& title, const std::string& text, int delayMs, int id);
-    void setScreenDic(int direction);
+    void setScreenDirection(int direction);
     [[nodiscard]] int getScreenWidth();
     [[nodiscard]] int getScreenHeight();
 

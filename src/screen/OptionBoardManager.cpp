@@ -66,7 +66,7 @@ engine::Vec2 OptionBoardManager::restingPosition(const OptionBaseBoard* board) c
 }
 
 OptionBaseBoard* OptionBoardManager::openBoard(intptr_t object, bool withEffect, engine::Node* table) {
-    const std::optional<OptionBoardType> type = optionBoardTypeOf(object);
+    const std::optional<OptionBoardType> type = boardKindOf(object);
     if (!type || !table) return nullptr;
     if (!withEffect && *type == OTHER_RATE) return nullptr;  // never rebuilt after a turn
     engine::RefPtr<OptionBaseBoard> board = createBoard(*type, withEffect);

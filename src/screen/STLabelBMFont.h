@@ -5,13 +5,13 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Label.h"
-#include "screen/STLabelText.h"
+#include "screen/LabelText.h"
 
 // The game's own label: a bitmap-font label that capitalises its text on request, always draws
 // in the current language's font, and fits itself into a box. The text operations the boards
 // use to prepare language texts (capitalisation, mark-up stripping, wrapping) come from
-// STLabelText and are reached as STLabelBMFont::fixNumPerLine and so on.
-class STLabelBMFont : public engine::Label, public STLabelText {
+// LabelText and are reached as STLabelBMFont::fixNumPerLine and so on.
+class STLabelBMFont : public engine::Label, public LabelText {
 public:
     // A label of `text`, with its first letter made capital when `capitalizeFirst`, and all of it
     // when `capitalizeAll` and the text is only letters and spaces (that test looks at the text

@@ -9,7 +9,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "screen/BuiltInEnglish.h"
-#include "screen/STParserXML.h"
+#include "screen/LanguageFile.h"
 
 namespace {
 
@@ -82,16 +82,16 @@ int STLang::getCurLangIdx() const { return curLangIdx_; }
 
 std::string STLang::getValue(const char* key) const {
     const std::string file = getCurLangFileName();
-    if (std::optional<std::string> text = STParserXML::findValue(file.c_str(), key)) return *text;
+    if (std::optional<std::string> text = LanguageFile::findValue(file.c_str(), key)) return *text;
     // No language file to read (a broken install): the English built into the program, and one
     // warning per file, not one per text.
     if (toldMissing_.insert(file).second)
         engine::Log::warning("[lang] cannot read %s; showing the built-in English texts", file.c_str());
-    return STParserXML::getStrValueInText(BuiltInEnglish::text(), key);
+    return LanguageFile::getStrValueInText(BuiltInEnglish::text(), key);
 }
 
 std::string STLang::getLanguageName(const char* key) const {
-    return STParserXML::getStrValueByKey(kLanguageListFile, key);
+    return LanguageFile::getStrValueByKey(kLanguageListFile, key);
 }
 
 void STLang::selectLanguage(int index) {

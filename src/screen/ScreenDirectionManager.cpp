@@ -17,7 +17,7 @@ ScreenDirectionManager* ScreenDirectionManager::share() {
 void ScreenDirectionManager::init() {
     screenType_ = ScreenType::Portrait;
     selectDic_ = engine::SettingsStore::share()->getInt(SettingsKeys::kScreenDirectionSelect, 0);
-    HostBridge::current()->setScreenDic(selectDic_);
+    HostBridge::current()->setScreenDirection(selectDic_);
 }
 
 void ScreenDirectionManager::setSelectDic(int direction) {
@@ -26,5 +26,5 @@ void ScreenDirectionManager::setSelectDic(int direction) {
     }
     selectDic_ = direction;
     engine::SettingsStore::share()->setInt(SettingsKeys::kScreenDirectionSelect, direction);
-    HostBridge::current()->setScreenDic(direction);
+    HostBridge::current()->setScreenDirection(direction);
 }

@@ -58,12 +58,12 @@ TEST_F(DesktopAppTest, TheChosenOrientationShapesTheWindowAndTheOptionsBoardTurn
     ASSERT_NE(app->window(), nullptr);
     EXPECT_EQ(sizeOf(app->window()), std::make_pair(800, 450));
     // Portrait and Landscape on the options board reach the window through the host.
-    HostBridge::current()->setScreenDic(1);
+    HostBridge::current()->setScreenDirection(1);
     EXPECT_EQ(sizeOf(app->window()), std::make_pair(450, 800));
-    HostBridge::current()->setScreenDic(-1);
+    HostBridge::current()->setScreenDirection(-1);
     EXPECT_EQ(sizeOf(app->window()), std::make_pair(800, 450));
     // Automatic leaves the window as it is.
-    HostBridge::current()->setScreenDic(0);
+    HostBridge::current()->setScreenDirection(0);
     EXPECT_EQ(sizeOf(app->window()), std::make_pair(800, 450));
 }
 

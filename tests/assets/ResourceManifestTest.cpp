@@ -25,7 +25,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapFontCache.h"
 #include "engine/text/Utf8.h"
-#include "screen/STLabelText.h"
+#include "screen/LabelText.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::vector<std::pair<std::string, std::string>> languageTexts() {
             const tinyxml2::XMLAttribute* key = e->FirstAttribute();
             if (key && key->Next())
                 texts.emplace_back(file.filename().string(),
-                                   STLabelText::filterColorSign(key->Next()->Value()));
+                                   LabelText::filterColorSign(key->Next()->Value()));
         }
     }
     return texts;

@@ -65,8 +65,8 @@ TEST_F(DailyChallengeManageTest, TheBoardOpensOnTheNewestUnsolvedDateBackToThePr
     const struct {
         const char* name;
         const char* today;
-        std::vector<MyDate> solved;
-        MyDate expected;
+        std::vector<CalendarDate> solved;
+        CalendarDate expected;
     } cases[] = {
         {"today unsolved", "2017-05-20", {{2017, 5, 19}}, {2017, 5, 20}},
         {"walks back in the month", "2017-05-20", {{2017, 5, 20}, {2017, 5, 19}}, {2017, 5, 18}},
@@ -79,7 +79,7 @@ TEST_F(DailyChallengeManageTest, TheBoardOpensOnTheNewestUnsolvedDateBackToThePr
         SCOPED_TRACE(c.name);
         freshStore();
         setToday(c.today);
-        for (const MyDate& d : c.solved) challenge_->success(d.year, d.month, d.day);
+        for (const CalendarDate& d : c.solved) challenge_->success(d.year, d.month, d.day);
         EXPECT_EQ(challenge_->getDailyChallengeDefaultData(), c.expected);
     }
 }
@@ -88,14 +88,14 @@ TEST_F(DailyChallengeManageTest, TheBoardSearchesThePreviousMonthFromItsLastDay)
     setToday("2018-01-03");
     solveDays(2018, 1, 1, 3);
     solveDays(2017, 12, 20, 31);
-    EXPECT_EQ(challenge_->getDailyChallengeDefaultData(), (MyDate{2017, 12, 19}));
+    EXPECT_EQ(challenge_->getDailyChallengeDefaultData(), (CalendarDate{2017, 12, 19}));
 }
 
 TEST_F(DailyChallengeManageTest, WithBothMonthsSolvedTheBoardOpensOnToday) {
     setToday("2017-03-10");
     solveDays(2017, 3, 1, 10);
     solveDays(2017, 2, 1, 28);
-    EXPECT_EQ(challenge_->getDailyChallengeDefaultData(), (MyDate{2017, 3, 10}));
+    EXPECT_EQ(challenge_->getDailyChallengeDefaultData(), (CalendarDate{2017, 3, 10}));
     // Days before the previous month are never offered.
     EXPECT_FALSE(challenge_->isChallengeSuccess(2017, 1, 31));
 }
@@ -116,7 +116,7 @@ TEST_F(DailyChallengeManageTest, SlotsRunFromTheEndOf2016AndWrapAfterSlot998) {
 
 TEST_F(DailyChallengeManageTest, TodayAndTheDaysAroundItHaveDealsOfTheirOwn) {
     STTimeManager::share()->init();
-    MyDate day = STTimeManager::share()->getCurrentDate();
+    CalendarDate day = STTimeManager::share()->getCurrentDate();
     std::set<int> slots;
     for (int i = 0; i < 60; ++i) {
         const int slot = challenge_->convertDataToIndex(day.year, day.month, day.day);

@@ -39,7 +39,7 @@ TEST_F(STTimeManagerTest, MonthLengthsFollowTheGregorianLeapYearRule) {
 
 TEST_F(STTimeManagerTest, TheDayBeforeCrossesMonthAndYearEnds) {
     const struct {
-        MyDate date, before;
+        CalendarDate date, before;
     } cases[] = {
         {{2016, 3, 1}, {2016, 2, 29}},  {{2017, 3, 1}, {2017, 2, 28}}, {{2017, 1, 1}, {2016, 12, 31}},
         {{2017, 5, 20}, {2017, 5, 19}}, {{2017, 5, 1}, {2017, 4, 30}}, {{2000, 3, 1}, {2000, 2, 29}},
@@ -73,7 +73,7 @@ TEST_F(STTimeManagerTest, ADateTextSetsTheChallengeClockToTenOClockThatDay) {
         const int64_t stored = time_->setCurrentTime(std::string(c.text));
         EXPECT_EQ(stored, tenOClock(c.year, c.month, c.day));
         EXPECT_EQ(time_->getCurrentTime(), stored);
-        EXPECT_EQ(time_->getCurrentDate(), (MyDate{c.year, c.month, c.day}));
+        EXPECT_EQ(time_->getCurrentDate(), (CalendarDate{c.year, c.month, c.day}));
     }
 }
 

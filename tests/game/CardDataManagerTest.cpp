@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "HandBuiltPosition.h"
+#include "game/CalendarDate.h"
 #include "game/CardDataManager.h"
-#include "game/DealFixture.h"
 #include "game/DealCode.h"
+#include "game/DealFixture.h"
 #include "game/DealTable.h"
 #include "game/PyramidGame.h"
-#include "game/MyDate.h"
 #include "game/PyramidSolver.h"
 #include "game/SettingsKeys.h"
 

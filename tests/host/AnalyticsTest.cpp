@@ -87,9 +87,10 @@ class AdjustRuleTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        facts_.today = MyDate{2024, 3, 10};
-        facts_.dayBefore = [](const MyDate& d) {
-            return d.day > 1 ? MyDate{d.year, d.month, d.day - 1} : MyDate{d.year, d.month - 1, 28};
+        facts_.today = CalendarDate{2024, 3, 10};
+        facts_.dayBefore = [](const CalendarDate& d) {
+            return d.day > 1 ? CalendarDate{d.year, d.month, d.day - 1}
+                             : CalendarDate{d.year, d.month - 1, 28};
         };
     }
     void setWinsOn(int year, int month, int day, int wins) {
@@ -131,7 +132,7 @@ TEST_F(AdjustRuleTest, StreakTokenNeedsTodayAndThePreviousDaysEachWithEnoughWins
 
 TEST_F(AdjustRuleTest, StreakStepsBackAcrossTheMonthWithTheCalendar) {
     host().setOnlineConfig("in_app_adjust_opts", "{event_ids=streak}{event1_opts=2,0,1}");
-    facts_.today = MyDate{2024, 3, 1};
+    facts_.today = CalendarDate{2024, 3, 1};
     setWinsOn(2024, 3, 1, 1);
     setWinsOn(2024, 2, 28, 1);
     judgeAdjustEvent(3, facts_);
@@ -190,7 +191,7 @@ TEST_F(AdjustRuleTest, DeviceClockFactsStepBackOverTheYearEndWithTheCalendar) {
     const AdjustFacts facts = AdjustFacts::onDeviceClock(4);
     engine::Clock::setFixedTime(std::nullopt);
     EXPECT_EQ(facts.launchCount, 4);
-    EXPECT_EQ(facts.today, (MyDate{2025, 1, 2}));
+    EXPECT_EQ(facts.today, (CalendarDate{2025, 1, 2}));
 
     host().setOnlineConfig("in_app_adjust_opts", "{event_ids=streak}{event1_opts=3,0,1}");
     setWinsOn(2025, 1, 2, 1);

@@ -7,10 +7,10 @@
 #include "host/ClientCtrl.h"
 #include "host/HostEntryPoints.h"
 #include "host/HostTestFixture.h"
-#include "screen/LockManager.h"
 #include "screen/STLang.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/SkinManager.h"
+#include "screen/ThemeLocks.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
 TEST_F(ClientCtrlTest, RatingBelowFourStarsUnlocksButOpensNoStorePage) {
     ClientCtrl::share()->rateApp(3);
     EXPECT_EQ(host().countOf("urlView"), 0);
-    EXPECT_FALSE(LockManager::share()->isBackStyleLock(6));
+    EXPECT_FALSE(ThemeLocks::share()->isBackStyleLock(6));
     EXPECT_EQ(store().getInt(SettingsKeys::kTotalRateNum, 0), 1);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ClientCtrlTest, ContactReportsTheEventThenOpensTheSupportMail) {
 TEST_F(ClientCtrlTest, InvitingUnlocksBeforeTheHostSendsTheInvitation) {
     ClientCtrl::share()->googleInvite();
     EXPECT_EQ(host().calls(), std::vector{call("googleInvite")});
-    EXPECT_FALSE(LockManager::share()->isBgLock(8));
+    EXPECT_FALSE(ThemeLocks::share()->isBgLock(8));
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", 18}, {"msgInviteSuccess", 0}}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(ClientCtrlTest, PassThroughCallsReachTheHostUnchanged) {
     host().answer("getBackGroundThemeNames", "a.jpg,");
     ClientCtrl* client = ClientCtrl::share();
     client->setNotification("Défi du jour", "今日の挑戦", 86400000, 10001);
-    client->setScreenDic(-1);
+    client->setScreenDirection(-1);
     client->googleRank();
     client->subAdjustEvent("abc123");
     client->subAdjustEvent(nullptr);

@@ -140,7 +140,7 @@ TEST_F(DesktopHostTest, WindowShapeIsTheOrientationAndItsSizeTheScreens) {
     EXPECT_FALSE(host.isScreenOriatationPortrait());
     EXPECT_EQ(host.getScreenWidth(), 1280);
     EXPECT_EQ(host.getScreenHeight(), 720);
-    host.setScreenDic(-1);
+    host.setScreenDirection(-1);
     EXPECT_EQ(host.screenPreference(), -1);
     EXPECT_FALSE(host.isInstall("any.app"));
 }

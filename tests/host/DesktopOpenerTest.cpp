@@ -118,9 +118,9 @@ TEST_F(DesktopOpenerTest, ChoosingAnOrientationTurnsTheWindow) {
     DesktopHost host(dir_.string());
     std::vector<bool> turns;
     host.setWindowShapeHandler([&turns](bool portrait) { turns.push_back(portrait); });
-    host.setScreenDic(-1);
-    host.setScreenDic(1);
-    host.setScreenDic(0);  // automatic: the window keeps the shape the player gives it
+    host.setScreenDirection(-1);
+    host.setScreenDirection(1);
+    host.setScreenDirection(0);  // automatic: the window keeps the shape the player gives it
     EXPECT_EQ(turns, (std::vector<bool>{false, true}));
     EXPECT_EQ(host.screenPreference(), 0);
 }

@@ -3,8 +3,8 @@
 #include "game/SettingsKeys.h"
 #include "host/ClientCtrl.h"
 #include "host/HostTestFixture.h"
-#include "screen/LockManager.h"
 #include "screen/SkinManager.h"
+#include "screen/ThemeLocks.h"
 
 namespace {
 
@@ -126,12 +126,12 @@ TEST_F(SkinManagerTest, InitForgetsTheAnnouncedTheme) {
     EXPECT_EQ(skins->getNewCardBackName(), "");
 }
 
-class LockManagerTest : public HostTest {
+class ThemeLocksTest : public HostTest {
 protected:
-    LockManager* locks() { return LockManager::share(); }
+    ThemeLocks* locks() { return ThemeLocks::share(); }
 };
 
-TEST_F(LockManagerTest, FirstRunLocksRatedCardBacksAndInvitedBackdropsOnce) {
+TEST_F(ThemeLocksTest, FirstRunLocksRatedCardBacksAndInvitedBackdropsOnce) {
     locks()->initFirstRunLocks();
     EXPECT_EQ(store().getInt(SettingsKeys::kShowBackStyleBoardNum, 0), 1);
     for (int id = 1; id <= 11; ++id) {
@@ -143,7 +143,7 @@ TEST_F(LockManagerTest, FirstRunLocksRatedCardBacksAndInvitedBackdropsOnce) {
     EXPECT_FALSE(locks()->isBgLock(7));
 }
 
-TEST_F(LockManagerTest, KeysAreThePrefixFollowedByTheId) {
+TEST_F(ThemeLocksTest, KeysAreThePrefixFollowedByTheId) {
     locks()->lockBg(6);
     locks()->lockBackStyle(0);
     locks()->setBgIsNew(12, true);
@@ -156,7 +156,7 @@ TEST_F(LockManagerTest, KeysAreThePrefixFollowedByTheId) {
     EXPECT_TRUE(locks()->isBackStyleIsNew(3));
 }
 
-TEST_F(LockManagerTest, FirstRatingUnlocksMarksNewAndShowsTheRatingSuccessBoard) {
+TEST_F(ThemeLocksTest, FirstRatingUnlocksMarksNewAndShowsTheRatingSuccessBoard) {
     locks()->initFirstRunLocks();
     locks()->unLockAllByRate(RATE_SUCCESS);
     for (int id = 6; id <= 10; ++id) {
@@ -173,14 +173,14 @@ TEST_F(LockManagerTest, FirstRatingUnlocksMarksNewAndShowsTheRatingSuccessBoard)
     EXPECT_TRUE(takeMessages().empty());
 }
 
-TEST_F(LockManagerTest, FirstRatingFromTheSecondaryBoardMarksThePlayerAsRated) {
+TEST_F(ThemeLocksTest, FirstRatingFromTheSecondaryBoardMarksThePlayerAsRated) {
     locks()->unLockAllByRate(OTHER_RATE_SUCCESS);
     EXPECT_TRUE(store().getBool(SettingsKeys::kHasAlreadyRateUs, false));
     EXPECT_TRUE(locks()->isBackStyleIsNew(10));
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", 20}}));
 }
 
-TEST_F(LockManagerTest, FirstInvitationUnlocksTheBackdropsOnlyOnce) {
+TEST_F(ThemeLocksTest, FirstInvitationUnlocksTheBackdropsOnlyOnce) {
     locks()->initFirstRunLocks();
     locks()->unLockAllByInvite();
     for (int id = 7; id <= 9; ++id) {

@@ -11,8 +11,8 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/text/Utf8.h"
 #include "screen/LangKeys.h"
+#include "screen/LanguageFile.h"
 #include "screen/STLang.h"
-#include "screen/STParserXML.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_P(LangFileTest, TextsAreFoundThroughTheLookupOfTheGame) {
     files->setSearchPaths({""});
     const std::string file = "data/lang/" + GetParam() + ".xml";
     for (const auto& [key, text] : readEntries(path())) {
-        EXPECT_EQ(STParserXML::getStrValueByKey(file.c_str(), key.c_str()), text) << key;
+        EXPECT_EQ(LanguageFile::getStrValueByKey(file.c_str(), key.c_str()), text) << key;
     }
     files->setResourceRoot(savedRoot);
     files->setSearchPaths(savedPaths);

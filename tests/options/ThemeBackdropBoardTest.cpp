@@ -21,7 +21,7 @@ protected:
     static std::vector<int> markedNew() {
         std::vector<int> ids;
         for (int id = 1; id <= kCount; ++id) {
-            if (LockManager::share()->isBgIsNew(id)) ids.push_back(id);
+            if (ThemeLocks::share()->isBgIsNew(id)) ids.push_back(id);
         }
         return ids;
     }
@@ -107,7 +107,7 @@ TEST_F(ThemeBackdropBoardTest, ADownloadedBackdropInUseLeavesTheSignWhereTheLayo
 TEST_F(ThemeBackdropBoardTest, AnInvitationWhileTheBoardIsOpenTakesTheLocksOffAndMarksThemNew) {
     ThemeBoard* board = openAtRest(BACK_DROP);
     ASSERT_NE(board, nullptr);
-    LockManager::share()->unLockAllByInvite();
+    ThemeLocks::share()->unLockAllByInvite();
 
     EXPECT_EQ(posted("msgInviteSuccess").size(), 1u);
     EXPECT_TRUE(locksShown(*board).empty());
@@ -121,8 +121,8 @@ TEST_F(ThemeBackdropBoardTest, AnInvitationWhileTheBoardIsOpenTakesTheLocksOffAn
 }
 
 TEST_F(ThemeBackdropBoardTest, TappingANewBackdropClearsEveryNewMark) {
-    LockManager::share()->unLockAllByInvite();
-    LockManager::share()->setBgIsNew(2, true);
+    ThemeLocks::share()->unLockAllByInvite();
+    ThemeLocks::share()->setBgIsNew(2, true);
     ThemeBoard* board = openAtRest(BACK_DROP);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(newSignsShown(*board), (std::vector<int>{2, 7, 8, 9}));
@@ -171,7 +171,7 @@ TEST_F(ThemeBackdropBoardTest, TheCloseButtonDropsTheBoardOneWindowDownAndRemove
 }
 
 TEST_F(ThemeBackdropBoardTest, TurningTheDeviceRebuildsTheBoardFromTheLandscapeLayout) {
-    LockManager::share()->setBgIsNew(3, true);
+    ThemeLocks::share()->setBgIsNew(3, true);
     engine::RefPtr<ThemeBoard> before(openAtRest(BACK_DROP));
     ASSERT_TRUE(before);
     tapChild(*before, ThemeBoard::itemName(5));

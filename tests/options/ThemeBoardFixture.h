@@ -16,10 +16,10 @@
 #include "game/SettingsKeys.h"
 #include "options/themes/ThemeBoard.h"
 #include "options/themes/ThemeBoards.h"
-#include "screen/LockManager.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/ScreenMetrics.h"
 #include "screen/SkinManager.h"
+#include "screen/ThemeLocks.h"
 #include "shell/BottomMenuNode.h"
 #include "table/GameLayer.h"
 
@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         BoardTest::SetUp();
-        LockManager::share()->initFirstRunLocks();
+        ThemeLocks::share()->initFirstRunLocks();
         registerThemeBoards();
         standInForTable();
         for (const char* name : {"msgChangeToNewTheme", "msgInviteSuccess", "msgRateSuccess"}) {

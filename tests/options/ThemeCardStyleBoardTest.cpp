@@ -21,7 +21,7 @@ protected:
     static std::vector<int> markedNew() {
         std::vector<int> ids;
         for (int id = 1; id <= kBacks; ++id) {
-            if (LockManager::share()->isBackStyleIsNew(id)) ids.push_back(id);
+            if (ThemeLocks::share()->isBackStyleIsNew(id)) ids.push_back(id);
         }
         return ids;
     }
@@ -67,7 +67,7 @@ TEST_F(ThemeCardStyleBoardTest, TappingAnOpenCardBackPutsItOnEveryCard) {
 TEST_F(ThemeCardStyleBoardTest, ARatingWhileTheBoardIsOpenBringsTheFiveCardBacksInMarkedNew) {
     ThemeBoard* board = openAtRest(BACK_STYLE);
     ASSERT_NE(board, nullptr);
-    LockManager::share()->unLockAllByRate(RATE_SUCCESS);
+    ThemeLocks::share()->unLockAllByRate(RATE_SUCCESS);
 
     EXPECT_EQ(posted("msgRateSuccess").size(), 1u);
     EXPECT_EQ(buttonsShown(*board).size(), 10u);
@@ -86,7 +86,7 @@ TEST_F(ThemeCardStyleBoardTest, ARatingWhileTheBoardIsOpenBringsTheFiveCardBacks
 TEST_F(ThemeCardStyleBoardTest, ARatingFromTheOtherRatingBoardReachesTheBoardOnlyWhenItOpensAgain) {
     ThemeBoard* board = openAtRest(BACK_STYLE);
     ASSERT_NE(board, nullptr);
-    LockManager::share()->unLockAllByRate(OTHER_RATE_SUCCESS);
+    ThemeLocks::share()->unLockAllByRate(OTHER_RATE_SUCCESS);
     EXPECT_TRUE(posted("msgRateSuccess").empty());
     EXPECT_EQ(buttonsShown(*board).size(), 5u);
 
@@ -99,7 +99,7 @@ TEST_F(ThemeCardStyleBoardTest, ARatingFromTheOtherRatingBoardReachesTheBoardOnl
 }
 
 TEST_F(ThemeCardStyleBoardTest, TappingACardBackWithoutTheMarkKeepsTheMarks) {
-    LockManager::share()->setBackStyleIsNew(4, true);
+    ThemeLocks::share()->setBackStyleIsNew(4, true);
     ThemeBoard* board = openAtRest(BACK_STYLE);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(newSignsShown(*board), std::vector<int>{4});

@@ -149,9 +149,9 @@ TEST_F(ThemeLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
     for (bool portrait : {true, false}) {
         for (const LayoutCase& c : layoutCases()) {
             // Fresh marks on the backdrops and card backs, as after an invitation and a rating.
-            LockManager::share()->unLockAllByInvite();
-            LockManager::share()->setBgIsNew(9, false);
-            LockManager::share()->lockBg(8);
+            ThemeLocks::share()->unLockAllByInvite();
+            ThemeLocks::share()->setBgIsNew(9, false);
+            ThemeLocks::share()->lockBg(8);
             SkinManager::share()->selectGameBg(2);
             SkinManager::share()->selectCardBack(3);
             startTable(portrait);

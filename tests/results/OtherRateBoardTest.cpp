@@ -11,13 +11,13 @@
 #include "results/InviteSuccessBoard.h"
 #include "results/OtherRateBoard.h"
 #include "results/OtherRateSuccessBoard.h"
-#include "screen/LockManager.h"
+#include "screen/ThemeLocks.h"
 
 class OtherRateBoardTest : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        LockManager::share()->initFirstRunLocks();
+        ThemeLocks::share()->initFirstRunLocks();
     }
     OtherRateBoard* openOtherRate() {
         auto* board = dynamic_cast<OtherRateBoard*>(open(OTHER_RATE));
@@ -59,7 +59,7 @@ TEST_F(OtherRateBoardTest, RateItUnlocksOnceMarksThePlayerAsRatedAndAlwaysOpensT
         EXPECT_EQ(hostCalls("urlView"), 1u) << round;
         EXPECT_EQ(eventsSent(), std::vector<std::string>{"RateUsDone:NoReward"}) << round;
         EXPECT_TRUE(store().getBool(SettingsKeys::kHasAlreadyRateUs, false));
-        EXPECT_FALSE(LockManager::share()->isBackStyleLock(6));
+        EXPECT_FALSE(ThemeLocks::share()->isBackStyleLock(6));
         const std::vector<Message> thanks = {{"msgShowOptionBoard", OTHER_RATE_SUCCESS}};
         EXPECT_EQ(takeMessages(), round == 0 ? thanks : std::vector<Message>{}) << round;
         if (round == 0) {
@@ -81,7 +81,7 @@ TEST_F(OtherRateBoardTest, AnIdeaOpensTheMailAndTheThanks) {
     EXPECT_EQ(host_->callsTo("mailTo").front().args.at(0).rfind("mailto:", 0), 0u);
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"ContactUs"});
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", OTHER_RATE_SUCCESS}}));
-    EXPECT_TRUE(LockManager::share()->isBackStyleLock(6)) << "an idea unlocks nothing";
+    EXPECT_TRUE(ThemeLocks::share()->isBackStyleLock(6)) << "an idea unlocks nothing";
 }
 
 TEST_F(OtherRateBoardTest, NoThanksSlidesTheBoardDownByOneWindowHeight) {

@@ -13,7 +13,7 @@
 #include "results/InviteFriendSimpleBoard.h"
 #include "results/RateBoard.h"
 #include "results/RateSuccessBoard.h"
-#include "screen/LockManager.h"
+#include "screen/ThemeLocks.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ResultsTest::SetUp();
         // A first run: card backs 6-10 and backdrops 7-9 locked.
-        LockManager::share()->initFirstRunLocks();
+        ThemeLocks::share()->initFirstRunLocks();
     }
 
     static engine::Button* star(const OptionBaseBoard& board, int number) {
@@ -40,13 +40,13 @@ protected:
     }
     static bool cardBacksLocked() {
         for (int id = 6; id <= 10; ++id) {
-            if (!LockManager::share()->isBackStyleLock(id)) return false;
+            if (!ThemeLocks::share()->isBackStyleLock(id)) return false;
         }
         return true;
     }
     static bool backdropsLocked() {
         for (int id = 7; id <= 9; ++id) {
-            if (!LockManager::share()->isBgLock(id)) return false;
+            if (!ThemeLocks::share()->isBgLock(id)) return false;
         }
         return true;
     }

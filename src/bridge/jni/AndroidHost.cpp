@@ -20,7 +20,7 @@ bool AndroidHost::hasBanner() { return ClientAndroid::hasBanner(); }
 bool AndroidHost::isDevAdOn() { return ClientAndroid::isDevAdOn(); }
 void AndroidHost::moreGameIcon() { ClientAndroid::moreGameIcon(); }
 void AndroidHost::showExitBoard() { ClientAndroid::showExitBoard(); }
-void AndroidHost::setScreenDic(int direction) { ClientAndroid::setScreenDic(direction); }
+void AndroidHost::setScreenDirection(int direction) { ClientAndroid::setScreenDirection(direction); }
 int AndroidHost::getScreenWidth() { return ClientAndroid::getScreenWidth(); }
 int AndroidHost::getScreenHeight() { return ClientAndroid::getScreenHeight(); }
 void AndroidHost::googleInvite() { ClientAndroid::googleInvite(); }

@@ -20,7 +20,7 @@ public:
     bool isDevAdOn() override;
     void moreGameIcon() override;
     void showExitBoard() override;
-    void setScreenDic(int direction) override;
+    void setScreenDirection(int direction) override;
     int getScreenWidth() override;
     int getScreenHeight() override;
     void googleInvite() override;

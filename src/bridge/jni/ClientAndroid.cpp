@@ -201,7 +201,7 @@ bool ClientAndroid::isDevAdOn() { return callBool({kActivity, "isDevAdOn", "()Z"
 void ClientAndroid::moreGameIcon() { callVoid({kActivity, "moreGameIcon", "()V"}); }
 void ClientAndroid::showExitBoard() { callVoid({kActivity, "showExitGameBoard", "()V"}); }
 
-void ClientAndroid::setScreenDic(int direction) {
+void ClientAndroid::setScreenDirection(int direction) {
     callHost<bool>({kActivity, "setScreenDic", "(I)V"}, false,
                    [&](JNIEnv* env, jclass cls, jmethodID method) -> std::optional<bool> {
                        env->CallStaticVoidMethod(cls, method, jint{direction});

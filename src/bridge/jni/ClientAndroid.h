@@ -36,7 +36,7 @@ public:
     static bool isDevAdOn();
     static void moreGameIcon();
     static void showExitBoard();
-    static void setScreenDic(int direction);
+    static void setScreenDirection(int direction);
     static int getScreenWidth();
     static int getScreenHeight();
     static void googleInvite();

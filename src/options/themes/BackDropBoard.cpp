@@ -1,8 +1,8 @@
 #include "options/themes/BackDropBoard.h"
 
 #include "engine/platform/MessageBus.h"
-#include "screen/LockManager.h"
 #include "screen/SkinManager.h"
+#include "screen/ThemeLocks.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void BackDropBoard::initRootCSBNode() {
 }
 
 void BackDropBoard::refreshMarks() {
-    LockManager* locks = LockManager::share();
+    ThemeLocks* locks = ThemeLocks::share();
     for (int id = 1; id <= kItemCount; ++id) {
         if (locks->isBgIsNew(id)) showNewSignAt(id - 1);
         if (locks->isBgLock(id)) showLockSignAt(id - 1);
@@ -40,7 +40,7 @@ void BackDropBoard::refreshMarks() {
 
 void BackDropBoard::select(int index) {
     const int id = index + 1;
-    if (LockManager::share()->isBgLock(id)) {
+    if (ThemeLocks::share()->isBgLock(id)) {
         engine::MessageBus::share()->post("msgShowOptionBoard", INVITE_FRIEND_SIMPLE);
         return;
     }
@@ -62,7 +62,7 @@ void BackDropBoard::hideAllLock() {
 }
 
 void BackDropBoard::setAllBgNotNew() {
-    for (int id = 1; id <= kItemCount; ++id) LockManager::share()->setBgIsNew(id, false);
+    for (int id = 1; id <= kItemCount; ++id) ThemeLocks::share()->setBgIsNew(id, false);
 }
 
 void BackDropBoard::msgInviteSuccessCallBack(intptr_t /*object*/) {
@@ -72,13 +72,13 @@ void BackDropBoard::msgInviteSuccessCallBack(intptr_t /*object*/) {
 
 void BackDropBoard::showNewSigns() {
     for (int id = 1; id <= kItemCount; ++id) {
-        if (LockManager::share()->isBgIsNew(id)) showNewSignAt(id - 1);
+        if (ThemeLocks::share()->isBgIsNew(id)) showNewSignAt(id - 1);
     }
 }
 
 int BackDropBoard::currentThemeId() const { return SkinManager::share()->getGameBgID(); }
 
-bool BackDropBoard::isThemeNew(int id) const { return LockManager::share()->isBgIsNew(id); }
+bool BackDropBoard::isThemeNew(int id) const { return ThemeLocks::share()->isBgIsNew(id); }
 
 void BackDropBoard::clearNewMarks() {
     hideAllNewSign();

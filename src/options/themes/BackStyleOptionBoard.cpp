@@ -1,8 +1,8 @@
 #include "options/themes/BackStyleOptionBoard.h"
 
 #include "engine/platform/MessageBus.h"
-#include "screen/LockManager.h"
 #include "screen/SkinManager.h"
+#include "screen/ThemeLocks.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void BackStyleOptionBoard::handleButton() {
 
 void BackStyleOptionBoard::select(int index) {
     const int id = index + 1;
-    if (LockManager::share()->isBackStyleLock(id)) {
+    if (ThemeLocks::share()->isBackStyleLock(id)) {
         engine::MessageBus::share()->post("msgShowOptionBoard", RATE);
         return;
     }
@@ -65,7 +65,7 @@ void BackStyleOptionBoard::hideAllLock() {
 }
 
 void BackStyleOptionBoard::refreshLockAndNew() {
-    LockManager* locks = LockManager::share();
+    ThemeLocks* locks = ThemeLocks::share();
     for (int id = 1; id <= kItemCount; ++id) {
         if (locks->isBackStyleIsNew(id)) {
             showLockCardAt(id - 1);
@@ -76,11 +76,11 @@ void BackStyleOptionBoard::refreshLockAndNew() {
 }
 
 void BackStyleOptionBoard::setAllBgNotNew() {
-    for (int id = 1; id <= kItemCount; ++id) LockManager::share()->setBackStyleIsNew(id, false);
+    for (int id = 1; id <= kItemCount; ++id) ThemeLocks::share()->setBackStyleIsNew(id, false);
 }
 
 void BackStyleOptionBoard::msgRateSuccessCallBack(intptr_t /*object*/) {
-    LockManager* locks = LockManager::share();
+    ThemeLocks* locks = ThemeLocks::share();
     for (int id = 1; id <= kItemCount; ++id) {
         if (!locks->isBackStyleIsNew(id)) continue;
         showNewSignAt(id - 1);
@@ -91,7 +91,7 @@ void BackStyleOptionBoard::msgRateSuccessCallBack(intptr_t /*object*/) {
 
 int BackStyleOptionBoard::currentThemeId() const { return SkinManager::share()->getCardBackID(); }
 
-bool BackStyleOptionBoard::isThemeNew(int id) const { return LockManager::share()->isBackStyleIsNew(id); }
+bool BackStyleOptionBoard::isThemeNew(int id) const { return ThemeLocks::share()->isBackStyleIsNew(id); }
 
 void BackStyleOptionBoard::clearNewMarks() {
     hideAllNewSign();

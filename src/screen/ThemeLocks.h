@@ -5,10 +5,10 @@
 // Which built-in themes are locked and which carry a "new" mark, all kept in the settings
 // store. The first run locks card backs 6-10 (freed by rating) and backdrops 7-9 (freed by
 // inviting friends); downloaded themes are never locked.
-class LockManager {
+class ThemeLocks {
 public:
     // Created on first use; the first run of an installation sets the initial locks.
-    static LockManager* share();
+    static ThemeLocks* share();
 
     // Sets the initial locks once per installation (marker "stShowBackStyleBoardNum").
     void initFirstRunLocks();
@@ -37,5 +37,5 @@ public:
     void unLockAllByInvite();
 
 private:
-    LockManager() = default;
+    ThemeLocks() = default;
 };

@@ -1,4 +1,4 @@
-#include "screen/STParserXML.h"
+#include "screen/LanguageFile.h"
 
 #include <tinyxml2.h>
 
@@ -33,11 +33,11 @@ std::optional<std::string> valueIn(const std::string& data, const char* key, con
 
 }  // namespace
 
-std::string STParserXML::getStrValueByKey(const char* file, const char* key) {
+std::string LanguageFile::getStrValueByKey(const char* file, const char* key) {
     return findValue(file, key).value_or("");
 }
 
-std::optional<std::string> STParserXML::findValue(const char* file, const char* key) {
+std::optional<std::string> LanguageFile::findValue(const char* file, const char* key) {
     if (file == nullptr || key == nullptr) return std::nullopt;
     // No log line here: screens ask for texts often; the caller tells of a missing file once.
     const std::optional<std::string> data = engine::FileSystem::share()->readFile(file);
@@ -45,7 +45,7 @@ std::optional<std::string> STParserXML::findValue(const char* file, const char* 
     return valueIn(*data, key, file);
 }
 
-std::string STParserXML::getStrValueInText(const std::string& xml, const char* key) {
+std::string LanguageFile::getStrValueInText(const std::string& xml, const char* key) {
     if (key == nullptr) return "";
     return valueIn(xml, key, nullptr).value_or("");
 }

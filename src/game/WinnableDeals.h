@@ -3,13 +3,13 @@
 #include <string>
 
 // Picks a winnable deal from the built-in deal table.
-class NewGameManager {
+class WinnableDeals {
 public:
-    static NewGameManager* share();
+    static WinnableDeals* share();
 
     // The deal string of table entry 10 + (random mod 1000).
     [[nodiscard]] std::string getNewGameInfo() const;
 
 private:
-    NewGameManager() = default;
+    WinnableDeals() = default;
 };

@@ -1,13 +1,13 @@
-#include "game/NewGameManager.h"
+#include "game/WinnableDeals.h"
 
 #include "game/DealTable.h"
 #include "game/GameRandom.h"
 
-NewGameManager* NewGameManager::share() {
-    static NewGameManager* manager = new NewGameManager();
+WinnableDeals* WinnableDeals::share() {
+    static WinnableDeals* manager = new WinnableDeals();
     return manager;
 }
 
-std::string NewGameManager::getNewGameInfo() const {
+std::string WinnableDeals::getNewGameInfo() const {
     return DealTable::entry(DealTable::kFirstGames + GameRandom::shared().below(DealTable::kGameDeals));
 }

@@ -7,7 +7,7 @@
 // element per entry; of an entry only its attributes count, by position: the first attribute's
 // value is the key, the second's the text. Element and attribute names are never looked at, so
 // a file written by hand with different names still reads.
-class STParserXML {
+class LanguageFile {
 public:
     // The text of the first entry whose key equals `key` byte for byte, or "" when the file
     // cannot be read, is not XML, or has no such entry. The file (a resource name) is read and

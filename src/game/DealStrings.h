@@ -7,9 +7,9 @@
 
 // Parses deal strings: the 28 pyramid cards row by row, top row first, each card the token
 // "suit-rank" followed by a space, each row closed by "|".
-class ServerManager {
+class DealStrings {
 public:
-    static ServerManager* share();
+    static DealStrings* share();
 
     // The text of row n: the characters between the n-th and the (n+1)-th "|" (row 0 is the text
     // before the first "|"). Empty for an empty deal or a row past the last "|".
@@ -24,5 +24,5 @@ public:
     [[nodiscard]] std::vector<Card> getCardsOfPlaceQue(const std::string& deal, int n) const;
 
 private:
-    ServerManager() = default;
+    DealStrings() = default;
 };

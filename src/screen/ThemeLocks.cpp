@@ -1,4 +1,4 @@
-#include "screen/LockManager.h"
+#include "screen/ThemeLocks.h"
 
 #include <climits>
 #include <string>
@@ -27,16 +27,16 @@ bool countFirstTime(const char* counterKey) {
 
 }  // namespace
 
-LockManager* LockManager::share() {
-    static LockManager* instance = nullptr;
+ThemeLocks* ThemeLocks::share() {
+    static ThemeLocks* instance = nullptr;
     if (instance == nullptr) {
-        instance = new LockManager();
+        instance = new ThemeLocks();
         instance->initFirstRunLocks();
     }
     return instance;
 }
 
-void LockManager::initFirstRunLocks() {
+void ThemeLocks::initFirstRunLocks() {
     if (store()->getInt(SettingsKeys::kShowBackStyleBoardNum, 0) != 0) {
         return;
     }
@@ -45,59 +45,59 @@ void LockManager::initFirstRunLocks() {
     lockOriginBg();
 }
 
-void LockManager::lockOriginBackStyle() {
+void ThemeLocks::lockOriginBackStyle() {
     for (int id = kFirstRateLockedBack; id <= kLastRateLockedBack; ++id) {
         lockBackStyle(id - 1);
     }
 }
 
-void LockManager::lockOriginBg() {
+void ThemeLocks::lockOriginBg() {
     for (int id = kFirstInviteLockedBg; id <= kLastInviteLockedBg; ++id) {
         lockBg(id - 1);
     }
 }
 
-void LockManager::lockBackStyle(int index) {
+void ThemeLocks::lockBackStyle(int index) {
     store()->setBool(key(SettingsKeys::kCardBackStyleIsLockFormat, index + 1), true);
 }
 
-void LockManager::unLockBackStyle(int index) {
+void ThemeLocks::unLockBackStyle(int index) {
     store()->setBool(key(SettingsKeys::kCardBackStyleIsLockFormat, index + 1), false);
 }
 
-void LockManager::lockBg(int index) {
+void ThemeLocks::lockBg(int index) {
     store()->setBool(key(SettingsKeys::kGameBgIsLockFormat, index + 1), true);
 }
 
-void LockManager::unLockBg(int index) {
+void ThemeLocks::unLockBg(int index) {
     store()->setBool(key(SettingsKeys::kGameBgIsLockFormat, index + 1), false);
 }
 
-bool LockManager::isBackStyleLock(int id) const {
+bool ThemeLocks::isBackStyleLock(int id) const {
     return store()->getBool(key(SettingsKeys::kCardBackStyleIsLockFormat, id), false);
 }
 
-bool LockManager::isBgLock(int id) const {
+bool ThemeLocks::isBgLock(int id) const {
     return store()->getBool(key(SettingsKeys::kGameBgIsLockFormat, id), false);
 }
 
-bool LockManager::isBackStyleIsNew(int id) const {
+bool ThemeLocks::isBackStyleIsNew(int id) const {
     return store()->getBool(key(SettingsKeys::kCardBackIsNewFormat, id), false);
 }
 
-bool LockManager::isBgIsNew(int id) const {
+bool ThemeLocks::isBgIsNew(int id) const {
     return store()->getBool(key(SettingsKeys::kGameBgIsNewFormat, id), false);
 }
 
-void LockManager::setBackStyleIsNew(int id, bool isNew) {
+void ThemeLocks::setBackStyleIsNew(int id, bool isNew) {
     store()->setBool(key(SettingsKeys::kCardBackIsNewFormat, id), isNew);
 }
 
-void LockManager::setBgIsNew(int id, bool isNew) {
+void ThemeLocks::setBgIsNew(int id, bool isNew) {
     store()->setBool(key(SettingsKeys::kGameBgIsNewFormat, id), isNew);
 }
 
-void LockManager::unLockAllByRate(OptionBoardType board) {
+void ThemeLocks::unLockAllByRate(OptionBoardType board) {
     if (!countFirstTime(SettingsKeys::kTotalRateNum)) {
         return;
     }
@@ -115,7 +115,7 @@ void LockManager::unLockAllByRate(OptionBoardType board) {
     }
 }
 
-void LockManager::unLockAllByInvite() {
+void ThemeLocks::unLockAllByInvite() {
     if (!countFirstTime(SettingsKeys::kTotalInviteNum)) {
         return;
     }

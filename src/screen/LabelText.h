@@ -7,7 +7,7 @@
 // capitals know every script of the language files (Latin with accents, Greek, Cyrillic; the
 // caseless scripts stay as they are); the other operations work on bytes, a character outside
 // ASCII counting as several bytes. STLabelBMFont offers them as its own static operations.
-class STLabelText {
+class LabelText {
 public:
     // A copy whose first character, when it is a small letter, is made a capital ("été" gives
     // "Été", "счёт" gives "Счёт").

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/STLabelText.h"
+#include "screen/LabelText.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ struct TextCase {
     std::string out;
 };
 
-TEST(STLabelTextTest, FirstLetterCapitalChangesOnlyASmallFirstLetter) {
+TEST(LabelTextTest, FirstLetterCapitalChangesOnlyASmallFirstLetter) {
     const TextCase cases[] = {
         {"hello world", "Hello world"},
         {"", ""},
@@ -26,10 +26,10 @@ TEST(STLabelTextTest, FirstLetterCapitalChangesOnlyASmallFirstLetter) {
         {"\xE6\x97\xA5", "\xE6\x97\xA5"},                                          // 日 has no capital
         {"\xC3", "\xC3"},  // a broken sequence is left as it is
     };
-    for (const TextCase& c : cases) EXPECT_EQ(STLabelText::convertFirstLetterToCapital(c.in), c.out) << c.in;
+    for (const TextCase& c : cases) EXPECT_EQ(LabelText::convertFirstLetterToCapital(c.in), c.out) << c.in;
 }
 
-TEST(STLabelTextTest, AllCapitalsOnlyForTextsOfLettersAndSpaces) {
+TEST(LabelTextTest, AllCapitalsOnlyForTextsOfLettersAndSpaces) {
     const TextCase cases[] = {
         {"How To Play", "HOW TO PLAY"},
         {"daily challenge", "DAILY CHALLENGE"},
@@ -55,25 +55,25 @@ TEST(STLabelTextTest, AllCapitalsOnlyForTextsOfLettersAndSpaces) {
         {"tab\there", "tab\there"},                                // only the space counts as a space
         {"", ""},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(STLabelText::convertAllLetterToCapital(c.in), c.out) << c.in;
+    for (const TextCase& c : cases) EXPECT_EQ(LabelText::convertAllLetterToCapital(c.in), c.out) << c.in;
 }
 
-TEST(STLabelTextTest, LetterTestsLookAtAsciiLettersAndSpacesOnly) {
-    EXPECT_TRUE(STLabelText::allIsAlpha(""));
-    EXPECT_TRUE(STLabelText::allIsAlpha("New Game"));
-    EXPECT_TRUE(STLabelText::allIsAlpha("   "));
-    EXPECT_FALSE(STLabelText::allIsAlpha("OK!"));
-    EXPECT_FALSE(STLabelText::allIsAlpha("\xE6\x97\xA5"));  // 日
-    EXPECT_FALSE(STLabelText::allIsAlpha("@[`{"));          // the neighbours of the letter ranges
+TEST(LabelTextTest, LetterTestsLookAtAsciiLettersAndSpacesOnly) {
+    EXPECT_TRUE(LabelText::allIsAlpha(""));
+    EXPECT_TRUE(LabelText::allIsAlpha("New Game"));
+    EXPECT_TRUE(LabelText::allIsAlpha("   "));
+    EXPECT_FALSE(LabelText::allIsAlpha("OK!"));
+    EXPECT_FALSE(LabelText::allIsAlpha("\xE6\x97\xA5"));  // 日
+    EXPECT_FALSE(LabelText::allIsAlpha("@[`{"));          // the neighbours of the letter ranges
 
-    EXPECT_FALSE(STLabelText::hasAlpha(""));
-    EXPECT_FALSE(STLabelText::hasAlpha("12:05 @[`{"));
-    EXPECT_FALSE(STLabelText::hasAlpha("\xE6\x97\xA5\xE6\x9C\xAC"));
-    EXPECT_TRUE(STLabelText::hasAlpha("1 a"));
-    EXPECT_TRUE(STLabelText::hasAlpha("Z"));
+    EXPECT_FALSE(LabelText::hasAlpha(""));
+    EXPECT_FALSE(LabelText::hasAlpha("12:05 @[`{"));
+    EXPECT_FALSE(LabelText::hasAlpha("\xE6\x97\xA5\xE6\x9C\xAC"));
+    EXPECT_TRUE(LabelText::hasAlpha("1 a"));
+    EXPECT_TRUE(LabelText::hasAlpha("Z"));
 }
 
-TEST(STLabelTextTest, ColourMarkUpIsStripped) {
+TEST(LabelTextTest, ColourMarkUpIsStripped) {
     const TextCase cases[] = {
         {"[000000]Every day a new special deal unlocks for you to play.[-]",
          "Every day a new special deal unlocks for you to play."},
@@ -84,10 +84,10 @@ TEST(STLabelTextTest, ColourMarkUpIsStripped) {
         {"no mark-up", "no mark-up"},
         {"", ""},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(STLabelText::filterColorSign(c.in), c.out) << c.in;
+    for (const TextCase& c : cases) EXPECT_EQ(LabelText::filterColorSign(c.in), c.out) << c.in;
 }
 
-TEST(STLabelTextTest, WrapsBetweenWordsByByteCount) {
+TEST(LabelTextTest, WrapsBetweenWordsByByteCount) {
     struct WrapCase {
         std::string in;
         int max;
@@ -115,16 +115,16 @@ TEST(STLabelTextTest, WrapsBetweenWordsByByteCount) {
         {"a b", -1, "\na \nb"},
     };
     for (const WrapCase& c : cases) {
-        EXPECT_EQ(STLabelText::fixNumPerLine(c.in, c.max), c.out) << c.in << " / " << c.max;
-        EXPECT_EQ(STLabelText::fixNumPerLineWithOutAlpha(c.in, c.max), c.out) << c.in << " / " << c.max;
+        EXPECT_EQ(LabelText::fixNumPerLine(c.in, c.max), c.out) << c.in << " / " << c.max;
+        EXPECT_EQ(LabelText::fixNumPerLineWithOutAlpha(c.in, c.max), c.out) << c.in << " / " << c.max;
     }
 }
 
-TEST(STLabelTextTest, WrapCountsBytesNotCharacters) {
+TEST(LabelTextTest, WrapCountsBytesNotCharacters) {
     // "日本 語" is 10 bytes: 6 for the first word, a space, 3 for the second.
     const std::string text = "\xE6\x97\xA5\xE6\x9C\xAC \xE8\xAA\x9E";
-    EXPECT_EQ(STLabelText::fixNumPerLine(text, 10), text);
-    EXPECT_EQ(STLabelText::fixNumPerLine(text, 9), "\xE6\x97\xA5\xE6\x9C\xAC \n\xE8\xAA\x9E");
+    EXPECT_EQ(LabelText::fixNumPerLine(text, 10), text);
+    EXPECT_EQ(LabelText::fixNumPerLine(text, 9), "\xE6\x97\xA5\xE6\x9C\xAC \n\xE8\xAA\x9E");
 }
 
 }  // namespace

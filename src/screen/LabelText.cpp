@@ -1,4 +1,4 @@
-#include "screen/STLabelText.h"
+#include "screen/LabelText.h"
 
 #include "engine/text/Utf8.h"
 
@@ -44,14 +44,14 @@ bool isLetterOrSpace(char32_t c) {
 
 }  // namespace
 
-std::string STLabelText::convertFirstLetterToCapital(const std::string& text) {
+std::string LabelText::convertFirstLetterToCapital(const std::string& text) {
     std::u32string chars = engine::Utf8::decode(text);
     if (chars.empty() || capitalOf(chars[0]) == chars[0]) return text;
     chars[0] = capitalOf(chars[0]);
     return engine::Utf8::encode(chars);
 }
 
-std::string STLabelText::convertAllLetterToCapital(const std::string& text) {
+std::string LabelText::convertAllLetterToCapital(const std::string& text) {
     std::u32string chars = engine::Utf8::decode(text);
     for (char32_t c : chars) {
         if (!isLetterOrSpace(c)) return text;
@@ -68,21 +68,21 @@ std::string STLabelText::convertAllLetterToCapital(const std::string& text) {
     return engine::Utf8::encode(capitals);
 }
 
-bool STLabelText::allIsAlpha(const std::string& text) {
+bool LabelText::allIsAlpha(const std::string& text) {
     for (char c : text) {
         if (!isAsciiLetter(c) && c != ' ') return false;
     }
     return true;
 }
 
-bool STLabelText::hasAlpha(const std::string& text) {
+bool LabelText::hasAlpha(const std::string& text) {
     for (char c : text) {
         if (isAsciiLetter(c)) return true;
     }
     return false;
 }
 
-std::string STLabelText::filterColorSign(const std::string& text) {
+std::string LabelText::filterColorSign(const std::string& text) {
     std::string result;
     bool outside = true;
     for (char c : text) {
@@ -97,7 +97,7 @@ std::string STLabelText::filterColorSign(const std::string& text) {
     return result;
 }
 
-std::string STLabelText::fixNumPerLine(const std::string& text, int maxPerLine) {
+std::string LabelText::fixNumPerLine(const std::string& text, int maxPerLine) {
     // Signed arithmetic throughout: a zero or negative limit breaks before every word instead of
     // wrapping around.
     const long long limit = maxPerLine;
@@ -129,6 +129,6 @@ std::string STLabelText::fixNumPerLine(const std::string& text, int maxPerLine) 
     return result;
 }
 
-std::string STLabelText::fixNumPerLineWithOutAlpha(const std::string& text, int maxPerLine) {
+std::string LabelText::fixNumPerLineWithOutAlpha(const std::string& text, int maxPerLine) {
     return fixNumPerLine(text, maxPerLine);
 }

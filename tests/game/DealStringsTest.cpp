@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/ServerManager.h"
+#include "game/DealStrings.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ const std::string kEntry0 =
     "3-12 |3-7 3-6 |0-12 1-3 1-10 |1-5 0-10 3-2 0-13 |1-6 2-11 1-13 2-3 0-9 |3-11 3-1 2-9 1-2 0-5 0-8 |"
     "2-2 0-4 2-12 2-13 2-1 3-9 3-4 |";
 
-ServerManager* parser() { return ServerManager::share(); }
+DealStrings* parser() { return DealStrings::share(); }
 
-TEST(ServerManager, RowTextsLieBetweenTheBars) {
+TEST(DealStrings, RowTextsLieBetweenTheBars) {
     EXPECT_EQ(parser()->getQueInfo(kEntry0, 0), "3-12 ");
     EXPECT_EQ(parser()->getQueInfo(kEntry0, 2), "0-12 1-3 1-10 ");
     EXPECT_EQ(parser()->getQueInfo(kEntry0, 6), "2-2 0-4 2-12 2-13 2-1 3-9 3-4 ");
@@ -21,7 +21,7 @@ TEST(ServerManager, RowTextsLieBetweenTheBars) {
     EXPECT_EQ(parser()->getQueInfo("1-1 2-2", 0), "");  // no closing bar
 }
 
-TEST(ServerManager, ADealStringGivesSevenRowsOfDistinctFaceDownCardsInTheirPlaces) {
+TEST(DealStrings, ADealStringGivesSevenRowsOfDistinctFaceDownCardsInTheirPlaces) {
     std::set<std::pair<int, int>> seen;
     for (int n = 0; n < 7; ++n) {
         const std::vector<Card> row = parser()->getCardsOfPlaceQue(kEntry0, n);
@@ -38,7 +38,7 @@ TEST(ServerManager, ADealStringGivesSevenRowsOfDistinctFaceDownCardsInTheirPlace
     EXPECT_EQ(top.color, Diamonds);
 }
 
-TEST(ServerManager, ShortPiecesAreSkippedWithoutCountingAndInvalidCardsCountButAreDropped) {
+TEST(DealStrings, ShortPiecesAreSkippedWithoutCountingAndInvalidCardsCountButAreDropped) {
     // "  " gives empty pieces; "3-0" is a piece of three characters that names no card.
     const std::vector<Card> row = parser()->parseQueInfo("  0-12   3-0 1-3 2-1");
     ASSERT_EQ(row.size(), 3u);
@@ -51,7 +51,7 @@ TEST(ServerManager, ShortPiecesAreSkippedWithoutCountingAndInvalidCardsCountButA
     EXPECT_EQ(row[2].area_id, 3);
 }
 
-TEST(ServerManager, APieceReadsSuitBeforeTheHyphenAndRankAfterIt) {
+TEST(DealStrings, APieceReadsSuitBeforeTheHyphenAndRankAfterIt) {
     struct Case {
         const char* piece;
         int number;
