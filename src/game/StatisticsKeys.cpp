@@ -1,5 +1,6 @@
 #include "game/StatisticsKeys.h"
 
+#include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 
 std::vector<GameRules> StatisticsKeys::sets() {
@@ -23,9 +24,11 @@ std::string StatisticsKeys::key(const char* base, const GameRules& rules) {
     return std::string(base) + rules.statisticsSuffix();
 }
 
-int StatisticsKeys::total(const char* base) {
+int StatisticsKeys::total(const char* base) { return total(*engine::SettingsStore::share(), base); }
+
+int StatisticsKeys::total(const engine::SettingsStore& store, const char* base) {
     int sum = 0;
     for (const GameRules& rules : sets())
-        sum = SettingsKeys::counterPlus(sum, SettingsKeys::readCounter(key(base, rules)));
+        sum = SettingsKeys::counterPlus(sum, SettingsKeys::counterWithin(store.getInt(key(base, rules), 0)));
     return sum;
 }

@@ -24,8 +24,10 @@ struct Counters {
     int cumulativeScore = 0;
 };
 
-Counters readCounters(const GameRules& rules) {
-    auto of = [&rules](const char* base) { return readCounter(StatisticsKeys::key(base, rules)); };
+Counters readCounters(const engine::SettingsStore& store, const GameRules& rules) {
+    auto of = [&](const char* base) {
+        return counterWithin(store.getInt(StatisticsKeys::key(base, rules), 0));
+    };
     Counters c;
     c.streak = of(kWinStreakNum);
     c.plays = of(kTotalPlayNum);
@@ -42,21 +44,21 @@ int lowerBest(int stored, int value) { return stored != 0 && stored <= value ? s
 
 }  // namespace
 
-WinRecorder::WinRecorder(Today today, UndoManager* undo)
-    : today_(std::move(today)),
-      challengeDate_(storedChallengeDate),
-      undo_(undo ? undo : UndoManager::share()) {}
+WinRecorder::WinRecorder(StoreSource store, Today today, UndoManager* undo)
+    : store_(std::move(store)), today_(std::move(today)), undo_(undo ? undo : UndoManager::share()) {}
+
+int WinRecorder::counter(const std::string& key) const { return counterWithin(store().getInt(key, 0)); }
 
 WinResult WinRecorder::recordWin(int score, int moves, int time) {
     WinResult result;
     changedKeys_ = &result.changedKeys;
-    const Counters before = readCounters(rules_);
-    const int winsUnderAnyRules = StatisticsKeys::total(kTotalWinNum);
+    const Counters before = readCounters(store(), rules_);
+    const int winsUnderAnyRules = StatisticsKeys::total(store(), kTotalWinNum);
     undo_->clear();
 
     const LocalDate today = today_();
     const std::string todayKey = formatKey(kWinsOfDayFormat, today.year, today.month, today.day);
-    setInt(todayKey, counterPlus(readCounter(todayKey), 1));
+    setInt(todayKey, counterPlus(counter(todayKey), 1));
 
     const int wins = counterPlus(before.wins, 1);
     result.wins = counterPlus(winsUnderAnyRules, 1);
@@ -85,36 +87,34 @@ WinResult WinRecorder::recordWin(int score, int moves, int time) {
 int WinRecorder::getBestScoreOfToday(int score) {
     const LocalDate today = today_();
     const std::string key = formatKey(kBestScoreOfDayFormat, today.year, today.month, today.day);
-    const int stored = engine::SettingsStore::share()->getInt(key, 0);
+    const int stored = store().getInt(key, 0);
     if (stored >= score) return stored;
     setInt(key, score);
     return score;
 }
 
 void WinRecorder::refreshChallengeDate(int score) {
-    if (!engine::SettingsStore::share()->getBool(kCurrentGameIsChallenge, false)) return;
-    const LocalDate date = challengeDate_();
+    if (!store().getBool(kCurrentGameIsChallenge, false)) return;
+    const LocalDate date = challengeDate();
     const std::string bestKey = formatKey(kBestChallengeScoreOfMonthFormat, date.year, date.month);
-    if (engine::SettingsStore::share()->getInt(bestKey, 0) >= score) return;
+    if (store().getInt(bestKey, 0) >= score) return;
     setInt(bestKey, score);
     setInt(formatKey(kBestDayOfMonthFormat, date.year, date.month), date.day);
 }
 
 bool WinRecorder::solvesChallengeDate() const {
-    auto* store = engine::SettingsStore::share();
-    if (!store->getBool(kCurrentGameIsChallenge, false)) return false;
-    const LocalDate date = challengeDate_();
-    return !store->getBool(formatKey(kIsChallengeSuccessFormat, date.year, date.month, date.day), false);
+    if (!store().getBool(kCurrentGameIsChallenge, false)) return false;
+    const LocalDate date = challengeDate();
+    return !store().getBool(formatKey(kIsChallengeSuccessFormat, date.year, date.month, date.day), false);
 }
 
 bool WinRecorder::recordChallengeSolution() {
     if (!solvesChallengeDate()) return false;
-    auto* store = engine::SettingsStore::share();
-    const LocalDate date = challengeDate_();
+    const LocalDate date = challengeDate();
     const std::string solvedKey = formatKey(kIsChallengeSuccessFormat, date.year, date.month, date.day);
-    store->setBool(solvedKey, true);
+    store().setBool(solvedKey, true);
     if (changedKeys_ != nullptr) changedKeys_->push_back(solvedKey);
-    setInt(kTotalChallengeSuccessNum, counterPlus(readCounter(kTotalChallengeSuccessNum), 1));
+    setInt(kTotalChallengeSuccessNum, counterPlus(counter(kTotalChallengeSuccessNum), 1));
     return true;
 }
 
@@ -124,13 +124,12 @@ LocalDate WinRecorder::deviceToday() {
     return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-LocalDate WinRecorder::storedChallengeDate() {
-    const auto* store = engine::SettingsStore::share();
-    return LocalDate{store->getInt(kLastChallengeYear, 2016), store->getInt(kLastChallengeMonth, 5),
-                     store->getInt(kLastChallengeDay, 1)};
+LocalDate WinRecorder::storedChallengeDate() const {
+    return LocalDate{store().getInt(kLastChallengeYear, 2016), store().getInt(kLastChallengeMonth, 5),
+                     store().getInt(kLastChallengeDay, 1)};
 }
 
 void WinRecorder::setInt(const std::string& key, int value) {
-    engine::SettingsStore::share()->setInt(key, value);
+    store().setInt(key, value);
     if (changedKeys_ != nullptr) changedKeys_->push_back(key);
 }

@@ -7,6 +7,9 @@
 #include "game/GameRules.h"
 
 class UndoManager;
+namespace engine {
+class SettingsStore;
+}
 
 // A calendar day: full year, month 1..12, day 1..31.
 struct LocalDate {
@@ -45,12 +48,15 @@ public:
     using Today = std::function<LocalDate()>;
     using AttributionCheck = std::function<void(int wins)>;
     using ShowWinBoard = std::function<void(const WinBoardData&)>;
+    // The store the statistics and records are kept in, asked at each use.
+    using StoreSource = std::function<engine::SettingsStore*()>;
 
     static constexpr const char* kNewRecordSound = "sound/new_record.mp3";
     static constexpr const char* kVictorySound = "sound/victory-wav.mp3";
 
-    // today gives the device's local date (tests fix it); undo is the stack a win clears.
-    explicit WinRecorder(Today today = deviceToday, UndoManager* undo = nullptr);
+    // store keeps the statistics; today gives the device's local date (tests fix it); undo is
+    // the stack a win clears.
+    explicit WinRecorder(StoreSource store, Today today = deviceToday, UndoManager* undo = nullptr);
 
     // The date of the challenge being played; by default the stored "last_challenge_*" date.
     void setChallengeDate(Today challengeDate) { challengeDate_ = std::move(challengeDate); }
@@ -72,13 +78,20 @@ public:
     bool recordChallengeSolution();
 
     static LocalDate deviceToday();
-    static LocalDate storedChallengeDate();
+    // The stored "last_challenge_*" date.
+    [[nodiscard]] LocalDate storedChallengeDate() const;
 
 private:
     [[nodiscard]] bool solvesChallengeDate() const;
+    [[nodiscard]] LocalDate challengeDate() const {
+        return challengeDate_ ? challengeDate_() : storedChallengeDate();
+    }
+    [[nodiscard]] engine::SettingsStore& store() const { return *store_(); }
+    [[nodiscard]] int counter(const std::string& key) const;
     void setInt(const std::string& key, int value);
 
     GameRules rules_;
+    StoreSource store_;
     Today today_;
     Today challengeDate_;
     UndoManager* undo_;

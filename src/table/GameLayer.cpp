@@ -74,7 +74,8 @@ engine::RefPtr<GameLayer> GameLayer::create() {
 
 GameLayer::GameLayer()
     : game_(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, true}),
-      winRecorder_(WinRecorder::deviceToday, UndoManager::share()) {
+      winRecorder_([] { return engine::SettingsStore::share(); }, WinRecorder::deviceToday,
+                   UndoManager::share()) {
     // The record lives in the settings store, with a copy in the old file beside it.
     game_.keepIn([] { return engine::SettingsStore::share(); },
                  [](const std::string& record) {

@@ -69,7 +69,7 @@ TEST_F(CounterLimits, AWinOverCountersAtTheLimitKeepsThemThere) {
     for (const char* key : {keys::kWinStreakNum, keys::kTotalPlayNum, keys::kTotalWinNum,
                             keys::kBestScoreOfWin, keys::kCumulativeScoreOfWin})
         store()->setInt(key, INT_MAX);
-    WinRecorder recorder([] { return LocalDate{2026, 12, 25}; });
+    WinRecorder recorder([] { return store(); }, [] { return LocalDate{2026, 12, 25}; });
     const WinResult result = recorder.recordWin(120, 30, 200);
     EXPECT_EQ(result.wins, keys::kCounterLimit);
     for (const char* key : {keys::kWinStreakNum, keys::kTotalWinNum, keys::kCumulativeScoreOfWin})

@@ -18,8 +18,10 @@ protected:
         today = LocalDate{2017, 1, 15};
     }
 
+    static engine::SettingsStore* sharedStore() { return engine::SettingsStore::share(); }
     WinRecorder recorder() {
-        return WinRecorder([this] { return today; }, &undo);
+        return WinRecorder(
+            sharedStore, [this] { return today; }, &undo);
     }
     static int stored(const std::string& key) { return engine::SettingsStore::share()->getInt(key, 0); }
     static void store(const std::string& key, int value) {
@@ -108,7 +110,7 @@ TEST_F(WinRecorderTest, TodaysBestIsKeptPerDayOfTheDeviceClock) {
         local.tm_isdst = -1;
         return static_cast<int64_t>(std::mktime(&local));
     };
-    WinRecorder onTheDevice(WinRecorder::deviceToday, &undo);
+    WinRecorder onTheDevice(sharedStore, WinRecorder::deviceToday, &undo);
     engine::Clock::setFixedTime(noonOf(2017, 11, 5));
     EXPECT_EQ(onTheDevice.getBestScoreOfToday(200), 200);
     EXPECT_EQ(onTheDevice.getBestScoreOfToday(150), 200);
@@ -238,4 +240,23 @@ TEST_F(ChallengeWinTest, OrdinaryGameLeavesTheChallengeRecordsAlone) {
     EXPECT_FALSE(engine::SettingsStore::share()->getBool("Is_Challenge_Success_2017_3_5", false));
     EXPECT_EQ(stored(kTotalChallengeSuccessNum), 0);
     EXPECT_FALSE(result.board.firstChallengeSolution);
+}
+
+// The recorder keeps everything in the store it is handed, the shared one untouched.
+TEST_F(WinRecorderTest, AWinIsCountedInTheStoreTheRecorderIsHanded) {
+    auto own = engine::SettingsStore::makeInMemory();
+    own->setInt(kTotalWinNum, 7);
+    own->setBool(kCurrentGameIsChallenge, true);
+    own->setInt(kLastChallengeYear, 2017);
+    own->setInt(kLastChallengeMonth, 3);
+    own->setInt(kLastChallengeDay, 5);
+    engine::SettingsStore* kept = own.get();
+    WinRecorder handed([kept] { return kept; }, [this] { return today; }, &undo);
+    const WinResult result = handed.recordWin(120, 30, 200);
+    EXPECT_EQ(result.wins, 8);
+    EXPECT_EQ(kept->getInt(kTotalWinNum, 0), 8);
+    EXPECT_TRUE(kept->getBool("Is_Challenge_Success_2017_3_5", false)) << "the handed store's challenge date";
+    EXPECT_EQ(kept->getInt("Best_Challenge_Score_Of_2017_3", 0), 120);
+    for (const std::string& key : result.changedKeys)
+        EXPECT_EQ(stored(key), 0) << key << " went to the shared store";
 }

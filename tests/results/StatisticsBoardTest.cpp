@@ -314,7 +314,7 @@ TEST_F(StatisticsBoardTest, TheConfirmationIsALightBoxWithTheQuestionAndTwoButto
 // force, its arrows go through the others, and a reset clears only the set shown.
 TEST_F(StatisticsBoardTest, EachRuleSetKeepsItsOwnResultsAndTheBoardSwitchesBetweenThem) {
     storeCounters(store(), {12, 5, 2, 71, 203, 180, 655});  // today's results, no limit
-    WinRecorder recorder([] { return LocalDate{2027, 1, 3}; });
+    WinRecorder recorder([] { return engine::SettingsStore::share(); }, [] { return LocalDate{2027, 1, 3}; });
     recorder.setRules(GameRules::classic());
     recorder.recordWin(40, 60, 300);
     EXPECT_EQ(store().getInt(SettingsKeys::kTotalWinNum, 0), 5);  // the default set is untouched

@@ -33,7 +33,10 @@ protected:
     }
     // Records a won game as the table does, handing the board its numbers.
     static void winChallenge() {
-        WinRecorder recorder([] { return LocalDate{2024, 8, 1}; });
+        WinRecorder recorder([] { return engine::SettingsStore::share(); },
+                             [] {
+                                 return LocalDate{2024, 8, 1};
+                             });
         recorder.setShowWinBoard([](const WinBoardData& data) { WinBoard::setData(data); });
         recorder.recordWin(120, 40, 200);
     }
@@ -111,7 +114,10 @@ TEST_F(WinBoardTest, TheNumbersAndTheInvitationsSourceArriveByMessage) {
 
 TEST_F(WinBoardTest, ANewBestScoreShowsTheSameNumberAsScoreAndRecord) {
     store().setInt(SettingsKeys::kBestScoreOfWin, 120);
-    WinRecorder recorder([] { return LocalDate{2024, 5, 17}; });
+    WinRecorder recorder([] { return engine::SettingsStore::share(); },
+                         [] {
+                             return LocalDate{2024, 5, 17};
+                         });
     recorder.setShowWinBoard([](const WinBoardData& data) { WinBoard::setData(data); });
     recorder.recordWin(175, 58, 240);
     OptionBaseBoard* board = open(WIN, false);
