@@ -4,9 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/Button.h"
-#include "game/CollectCardArea.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
 #include "game/PyramidGame.h"
 #include "game/PyramidSolver.h"
 #include "game/SolverHint.h"
@@ -14,8 +11,6 @@
 #include "host/HostEntryPoints.h"
 #include "shell/AppDelegate.h"
 #include "table/GameLayer.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
 
 namespace {
 
@@ -40,17 +35,10 @@ int cardsOnTable(const PyramidGame& game) {
 GameLayer* AutoPlayer::table() { return AppDelegate::runningTable(); }
 
 bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
-    UIPlaceCardArea* pyramidView = table.getPlaceArea();
-    UIHandCardArea* handView = table.getHandArea();
-    if (pyramidView == nullptr || handView == nullptr) return false;
-    pyramidView->syncData();
-    handView->syncData();
-    PlaceCardArea pyramid = pyramidView->getAreaData();
-    HandCardArea hand = handView->getAreaData();
-    CollectCardArea collect;
-    TipManager tips = TipManager::create(&collect, &hand, &pyramid);
-    if (stuck(table.getGame())) return false;
-    const TipInfo tip = chooseMove(table.getGame(), tips.newTip());
+    const PyramidGame& game = table.getGame();
+    const TableView& view = table.getView();
+    if (stuck(game)) return false;
+    const TipInfo tip = chooseMove(game, game.hint());
     if (TipManager::isInvalidTipInfo(tip)) return false;
     if (tip.resArea == TipInfo::kTurnStock) {
         engine::Node* draw = table.getDrawButton();
@@ -61,13 +49,13 @@ bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
     }
     // The stock's top card is tapped through its partner: a tap on the stock turns it.
     if (tip.resArea == HAND_CLOSED && tip.destArea == PLACE) {
-        where = pyramidView->getCardWorldPosition(tip.destCardIndex, tip.destQueIndex);
+        where = view.placeOf(CardSpot::pyramid(tip.destQueIndex, tip.destCardIndex)).position;
     } else if (tip.resArea == PLACE) {
-        where = pyramidView->getCardWorldPosition(tip.resCardIndex, tip.resQueIndex);
+        where = view.placeOf(CardSpot::pyramid(tip.resQueIndex, tip.resCardIndex)).position;
     } else if (tip.resArea == HAND_OPEN) {
-        where = handView->getOpenAreaLastCardPosition();
+        where = view.placeOf(CardSpot::wasteTop()).position;
     } else {
-        where = handView->getClosedAreaPosition();
+        where = view.placeOf(CardSpot::stockTop()).position;
     }
     return true;
 }
@@ -140,16 +128,10 @@ void AutoPlayer::printSummary(std::FILE* out) {
         std::fprintf(out, "table: none\n");
         return;
     }
-    int pyramidCards = 0;
-    if (UIPlaceCardArea* pyramid = layer->getPlaceArea()) {
-        for (int row = 0; row < UIPlaceCardArea::kRowCount; ++row) pyramidCards += pyramid->getQueSize(row);
-    }
-    int stock = 0;
-    int waste = 0;
-    if (UIHandCardArea* hand = layer->getHandArea()) {
-        stock = hand->getClosedAreaSize();
-        waste = hand->getOpenAreaSize();
-    }
+    const PyramidGame& game = layer->getGame();
+    const int pyramidCards = game.place().cardCount();
+    const int stock = game.hand().getClosedQueue().size();
+    const int waste = game.hand().getOpenQueue().size();
     std::fprintf(out, "table: moves %d score %d time %d pyramid %d stock %d waste %d\n", layer->getMoves(),
                  layer->getScore(), layer->getTime(), pyramidCards, stock, waste);
 }

@@ -19,8 +19,6 @@
 #include "shell/PlayBoard.h"
 #include "shell/StartLayer.h"
 #include "table/GameLayer.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
 
 namespace {
 
@@ -75,8 +73,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GameLayer::setPlayBoardFactory([](bool withEffect) -> engine::RefPtr<engine::Node> {
         const GameLayer* table = runningTable();
         if (table == nullptr) return nullptr;
-        const bool hasCards = (table->getPlaceArea() != nullptr && !table->getPlaceArea()->isEmpty()) ||
-                              (table->getHandArea() != nullptr && !table->getHandArea()->isEmpty());
+        const PyramidGame& game = table->getGame();
+        const bool hasCards = !game.place().isEmpty() || !game.hand().getClosedQueue().isEmpty() ||
+                              !game.hand().getOpenQueue().isEmpty();
         const float menuY = table->getBottomMenu() != nullptr ? table->getBottomMenu()->getPositionY() : 0;
         return PlayBoard::createOnTable(hasCards, menuY, withEffect);
     });

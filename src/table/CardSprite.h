@@ -10,9 +10,8 @@
 
 // The on-screen picture of one card: a plain node holding the face background (or the chosen
 // card back) and, while face up, a container of the rank number, the small suit mark and the
-// large suit mark or court picture. It turns over with a 0.2 s squash-and-stretch flip, answers
-// whether a point lies on it, and carries the bookkeeping a card needs while it flies on its
-// own (written and read only by the flight code).
+// large suit mark or court picture. It turns over with a 0.2 s squash-and-stretch flip and
+// answers whether a point lies on it. Where it stands and where it flies is the table view's.
 //
 // The class also owns the one card scale of the table: every pile and area lays cards out in
 // units of getCardSize().
@@ -70,25 +69,6 @@ public:
     // The card with its current face-up flag.
     [[nodiscard]] virtual Card getCardInfo() const { return card_; }
 
-    // --- flight bookkeeping (all zero / null / false until the flight code sets them)
-    [[nodiscard]] virtual int getResQueIndex() const { return resQueIndex_; }
-    virtual void setResQueIndex(int index) { resQueIndex_ = index; }
-    [[nodiscard]] virtual int getDestArea() const { return destArea_; }
-    virtual void setDestArea(int area) { destArea_ = area; }
-    [[nodiscard]] virtual int getDestQueIndex() const { return destQueIndex_; }
-    virtual void setDestQueIndex(int index) { destQueIndex_ = index; }
-    // The card this one pairs with (not owned); for a King removed alone, the King itself.
-    [[nodiscard]] virtual CardSprite* getDestCardSprite() const { return destCardSprite_; }
-    virtual void setDestCardSprite(CardSprite* sprite) { destCardSprite_ = sprite; }
-    [[nodiscard]] virtual int getCardIndex() const { return cardIndex_; }
-    virtual void setCardIndex(int index) { cardIndex_ = index; }
-    [[nodiscard]] virtual int getResArea() const { return resArea_; }
-    virtual void setResArea(int area) { resArea_ = area; }
-    [[nodiscard]] virtual bool getCanMove() const { return canMove_; }
-    virtual void setCanMove(bool canMove) { canMove_ = canMove; }
-    [[nodiscard]] virtual int getDestCardIndex() const { return destCardIndex_; }
-    virtual void setDestCardIndex(int index) { destCardIndex_ = index; }
-
     // Rebuilds background and face from the current card and the current theme.
     void initCard();
     // Flip face up / face down with the animation; nothing when the card already shows (or is
@@ -120,14 +100,6 @@ private:
     static engine::Size m_cardSize;
 
     Card card_;
-    int resQueIndex_ = 0;
-    int destArea_ = 0;
-    int destQueIndex_ = 0;
-    CardSprite* destCardSprite_ = nullptr;
-    int cardIndex_ = 0;
-    int resArea_ = 0;
-    bool canMove_ = false;
-    int destCardIndex_ = 0;
     engine::Sprite* background_ = nullptr;  // child at z 0
     engine::Node* face_ = nullptr;          // child at z 1, only while face up
     bool flipTarget_ = false;               // the side a running flip ends on

@@ -4,7 +4,9 @@
 
 bool FlightTracker::Flight::underWay() const {
     return std::any_of(nodes.begin(), nodes.end(),
-                       [](const auto& node) { return node->getParent() != nullptr; });
+                       [](const auto& node) {
+                           return node->getParent() != nullptr && node->getActionByTag(kFlightTag) != nullptr;
+                       });
 }
 
 void FlightTracker::add(Kind kind, const std::vector<engine::Node*>& nodes) {
@@ -31,7 +33,7 @@ void FlightTracker::dropAll() {
     std::vector<Flight> dropped = std::move(flights_);
     flights_.clear();
     for (const Flight& flight : dropped) {
-        for (const auto& node : flight.nodes) node->removeFromParent();
+        for (const auto& node : flight.nodes) node->stopAllActionsByTag(kFlightTag);
     }
 }
 

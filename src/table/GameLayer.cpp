@@ -23,14 +23,10 @@
 #include "screen/ScreenDirectionManager.h"
 #include "screen/ScreenMetrics.h"
 #include "screen/SkinManager.h"
-#include "screen/SoundCtrl.h"
 #include "table/CardSprite.h"
 #include "table/RecycleCount.h"
 #include "table/SaveNotice.h"
 #include "table/TableSolver.h"
-#include "table/TransportCardQueue.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
 
 namespace keys = SettingsKeys;
 
@@ -43,8 +39,6 @@ constexpr float kNewThemeBoardDelay = 0.2f;
 constexpr float kBackButtonDelay = 0.1f;
 // The interstitial is tried this long after a game has been dealt.
 constexpr float kGameAdsDelay = 0.3f;
-// A turn the rules refuse (no recycle left) sounds like a refused move.
-constexpr const char* kRefusedSound = "sound/card_error-wav.mp3";
 
 engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 
@@ -156,17 +150,10 @@ bool GameLayer::init() {
         addChild(count, kSolverZ - 1);  // under the solver's notice, which covers stock and waste
     }
     initGameBg();
-    initEachArea();
+    view_.show(game_);
     initHeadLabel();
     addTouchListerner();
     initBottonMenu();
-
-    const InitGameType type = cardManager_.getInitGameType();
-    if (type == INIT_NEW_GAME || type == INIT_CHALLENGE || type == INIT_WIN_DEAL) {
-        addDealCardEffect();
-    } else if (handArea_ != nullptr) {
-        handArea_->showOpenStatus();
-    }
 
     if (!ScreenCtrl::isPortrait()) {
         removeTouchListener();
@@ -183,10 +170,7 @@ bool GameLayer::init() {
     scheduleUpdate();
 
     if (SkinManager::share()->getFindNewTheme()) post("msgShowOptionBoard", kNewThemeBoardKind);
-    if (handArea_ != nullptr && handArea_->isEmpty()) {
-        handArea_->setVisible(false);
-        showDrawButton(false);
-    }
+    if (game_.hand().getClosedQueue().isEmpty() && game_.hand().getOpenQueue().isEmpty()) showDrawButton(false);
     // A first start deals a winning game, unless a saved game was resumed: a settings store
     // that had to be made afresh must never cost the player the game on the table. A later
     // start that finds the won game saved empty deals a new one: the player never comes back to
@@ -200,27 +184,12 @@ bool GameLayer::init() {
     return true;
 }
 
-void GameLayer::initEachArea() {
-    // The views start as copies of the model; from here on they only show its moves.
-    auto hand = UIHandCardArea::create(game_.hand());
-    auto place = UIPlaceCardArea::create(game_.place());
-    handArea_ = hand.get();
-    placeArea_ = place.get();
-    if (hand) {
-        hand->setGame(&game_);
-        addChild(hand, kHandAreaZ);
-    }
-    if (place) addChild(place, kPlaceAreaZ);
-    if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->stopPlayEffect();
-    bakAllCards();
-}
-
 void GameLayer::startGame(InitGameType type) {
     engine::Log::debug("xxxxGamelayerreporetend");
     // Leaving the old game, counting the new one and storing its deal are one action.
     engine::SettingsStore::Transaction action(store());
     kind_ = type;
-    LevelReport::reportLevelLeft(type, challengeDayIndex(), placeArea_ == nullptr || placeArea_->isEmpty());
+    LevelReport::reportLevelLeft(type, challengeDayIndex(), game_.place().isEmpty());
     if (leavesAGameUnderWay()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
     resetGame();
     cardManager_.setInitGameType(type);
@@ -243,8 +212,7 @@ void GameLayer::holdFirstDeal(bool hold) { firstDealHeld() = hold; }
 void GameLayer::startDealOfCode(const DealDeck& deal) {
     firstDealHeld() = false;
     engine::SettingsStore::Transaction action(store());
-    LevelReport::reportLevelLeft(INIT_NEW_GAME, challengeDayIndex(),
-                                 placeArea_ == nullptr || placeArea_->isEmpty());
+    LevelReport::reportLevelLeft(INIT_NEW_GAME, challengeDayIndex(), game_.place().isEmpty());
     if (leavesAGameUnderWay()) store()->setInt(StatisticsKeys::key(keys::kWinStreakNum, game_.rules()), 0);
     resetGame();
     kind_ = INIT_NEW_GAME;
@@ -258,7 +226,8 @@ void GameLayer::startDealOfCode(const DealDeck& deal) {
 }
 
 void GameLayer::dealAndShow() {
-    initEachArea();
+    view_.show(game_);
+    if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->stopPlayEffect();
     initHeadLabel();
     addDealCardEffect();
     showDrawButton(true);
@@ -288,10 +257,7 @@ void GameLayer::msgReplayCallBack(intptr_t) {
 void GameLayer::resetGame() {
     abandonMovesUnderWay();
     UndoManager::share()->clear();
-    if (handArea_ != nullptr) handArea_->removeFromParent();
-    if (placeArea_ != nullptr) placeArea_->removeFromParent();
-    handArea_ = nullptr;
-    placeArea_ = nullptr;
+    view_.clear();
     removeHeadLabels();
     if (solver_ != nullptr) solver_->forget();
     cardManager_.clear();
@@ -301,7 +267,7 @@ void GameLayer::resetGame() {
     phase_ = TableState::Idle;
 }
 
-bool GameLayer::isWin() const { return placeArea_ != nullptr && game_.isWin(); }
+bool GameLayer::hasCards() const { return !game_.place().isEmpty() || isGameUnfinished(); }
 
 bool GameLayer::leavesAGameUnderWay() const { return isGameUnfinished() && game_.moves() > 0; }
 
@@ -316,31 +282,12 @@ int GameLayer::challengeDayIndex() {
                                      daily->getChallengeDay());
 }
 
-void GameLayer::bakAllCards() { game_.save(); }
-
 // --- turning the stock
 
 void GameLayer::btnDrawCallFunc(engine::Ref*) {
     if (!isTouchEnabled()) return;
     removeTip();
-    flipCard();
-}
-
-void GameLayer::flipCard() {
-    // A won game turns nothing, even while its last cards still fly off.
-    GameChange change;
-    if (handArea_ != nullptr && !game_.isWin()) {
-        change = game_.turnStock();
-    }
-    // The stock is empty and the rules allow no more recycles.
-    if (change.refused) SoundCtrl::playSound(kRefusedSound);
-    if (!change) {
-        inputOn_ = true;
-        return;
-    }
-    updateMovesLabel();
-    // The table takes no touch while the turned cards fly to the waste.
-    if (engine::Node* flight = handArea_->showTurn(change)) flights_.add(FlightTracker::Kind::Turn, {flight});
+    turnStock();
 }
 
 // --- the per-frame update
@@ -351,7 +298,7 @@ void GameLayer::update(float dt) {
     updateAutoTipTime(dt);
     winIfCleared();
     dealWhenWinBoardLeft();
-    if (recycleCount_ != nullptr) recycleCount_->follow(game_, handArea_ != nullptr && !game_.isWin());
+    if (recycleCount_ != nullptr) recycleCount_->follow(game_, hasCards() && !game_.isWin());
     if (solver_ != nullptr) {
         solver_->follow(game_, isReadyAndIdle() && !game_.isWin());
         // The sign and the notice stand above the draw button, but never above a board.
@@ -383,7 +330,7 @@ void GameLayer::dealWhenWinBoardLeft() {
 
 void GameLayer::msgSetTouchEnableCallBack(intptr_t object) {
     inputOn_ = object != 0;
-    bakAllCards();
+    game_.save();
 }
 
 void GameLayer::msgShowPlayBoardCallBack(intptr_t) {
@@ -398,7 +345,8 @@ void GameLayer::msgTipCallBack(intptr_t) {
 }
 
 void GameLayer::msgUndoCallBack(intptr_t) {
-    if (isReadyAndIdle()) undo();
+    // Taken while cards still fly, like every other move; not while a card is held.
+    if (isTouchEnabled()) undo();
 }
 
 void GameLayer::msgShowOptionBoardCallBack(intptr_t object) {
@@ -420,8 +368,7 @@ void GameLayer::msgShowOptionBoardWithOutEffectCallBack(intptr_t object) {
 
 void GameLayer::msgUpdateUICallBack(intptr_t) {
     initGameBg();
-    if (handArea_ != nullptr) handArea_->updateCard();
-    if (placeArea_ != nullptr) placeArea_->updateCard();
+    view_.updateCards();
 }
 
 void GameLayer::msgSwitchHandTypeCallBack(intptr_t object) {

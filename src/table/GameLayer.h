@@ -15,8 +15,6 @@
 #include "game/AutoTipTimer.h"
 #include "game/CardDataManager.h"
 #include "game/GameClock.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
 #include "game/PyramidGame.h"
 #include "game/ScoreRules.h"
 #include "game/TipInfo.h"
@@ -25,6 +23,7 @@
 #include "table/FlightTracker.h"
 #include "table/TableBottomMenu.h"
 #include "table/TableState.h"
+#include "table/TableView.h"
 
 namespace engine {
 class Button;
@@ -35,46 +34,28 @@ class STLabelBMFont;
 class TableSolver;
 class RecycleCount;
 struct DealDeck;
-class TransportCardQueue;
-class UIHandCardArea;
-class UIPlaceCardArea;
 
-// The layer of the game table scene: it deals and restores games, builds the on-screen stock and
-// waste area and the pyramid area from the game model, takes the player's touches, plays every
-// move on the model first and then flies the cards as the model's answer says, records wins and
-// reacts to every named message that concerns the table. What the table is doing is one
-// TableState (its own part, plus the flights a FlightTracker follows); every busy check reads it.
+// The layer of the game table scene: input -> model -> view. A touch asks the TableView which card
+// it is on, the game model (PyramidGame) whether and how that card moves, and hands the model's
+// answer (a GameChange) back to the view, which flies the cards. The layer also deals and restores
+// games, records wins and reacts to every named message that concerns the table. What the table
+// is doing is one TableState (its own part, plus the flights a FlightTracker follows); every busy
+// check reads it. A move is taken while earlier cards still fly: the model decides at once and
+// the view carries on from where its sprites are.
 //
 // Its operations are spread over four files by concern: GameLayer.cpp (game flow and messages),
-// GameLayerTouch.cpp (touch, drag and card flights), GameLayerPlay.cpp (hints, undo, scoring and
-// the win) and GameLayerLayout.cpp (background, head labels, draw button, orientation).
+// GameLayerTouch.cpp (touch, drag and the deal), GameLayerPlay.cpp (hints, undo and the win) and
+// GameLayerLayout.cpp (background, head labels, draw button, orientation).
 class GameLayer : public engine::Layer {
 public:
-    // Tags of the table's children that other code looks up.
+    // Tags, names and z-orders of the table's children that other code looks up.
     static constexpr int kPlayBoardTag = 1000;
     static constexpr int kSeparateMenuTag = 1111;
     static constexpr int kHourglassTag = 3333;
-    static constexpr int kNetTimeZ = 10000;          // the network time request while it runs
     static constexpr int kRowClearTagBase = 200001;  // + the row
     static constexpr const char* kMoreGameIconName = "buttonMoreGameIcon";
-    // The groups of cards an undo is flying back.
-    static constexpr const char* kUndoFlightName = "undoFlight";
-
-    // Z-orders on the table.
     static constexpr int kBackgroundZ = 0;
-    static constexpr int kPlaceAreaZ = 1;
-    static constexpr int kHandAreaZ = 2;
-    static constexpr int kDealCardZ = 10;
-    static constexpr int kHeadLabelZ = 10;
-    static constexpr int kSolverZ = 105;  // the winnable sign and the dead-end notices
-    static constexpr int kFlightZ = 100;  // undo flights, manual hints, the draw button
-    static constexpr int kTipTargetZ = 99;
     static constexpr int kBottomMenuZ = 100;
-    static constexpr int kPlayBoardZ = 100;
-    static constexpr int kPickedGroupZ = 1000;
-    static constexpr int kTargetBoxZ = 888;
-    static constexpr int kMovingCardZ = 8888;
-
     // Board kinds this layer asks for itself.
     static constexpr int kWinBoardKind = 5;
     static constexpr int kNewThemeBoardKind = 17;
@@ -87,10 +68,96 @@ public:
     // Builds the card manager and registers the twenty observers.
     GameLayer();
     ~GameLayer() override;
-    // Builds the table and resumes the saved game (seventeen steps, GameLayer.cpp).
+    // Builds the table and resumes the saved game (GameLayer.cpp).
     bool init() override;
+    // The per-frame update: the play clock, then the idle timer of automatic hints, both by the
+    // time the frame lasted.
+    void update(float dt) override;
 
-    // --- handlers of the message bus
+    // Plays a move named by its cards' places, as a tap does (keyboard play, tools): refused
+    // with a shake when the table takes no input or the cards do not pair. Whether it was made.
+    bool play(const CardSpot& moved, const CardSpot& partner);
+    // The draw button: turns the stock, or recycles the waste.
+    void btnDrawCallFunc(engine::Ref* sender);
+    // Deals the deal of a deal code (`pyramid --deal-code`), in its draw mode, as a new game.
+    void startDealOfCode(const DealDeck& deal);
+    // A deal code given at start is on its way: a first start then deals no winning game of
+    // its own, so the launch counts one game, the coded one. Until startDealOfCode.
+    static void holdFirstDeal(bool hold);
+    // A hint: the manual one flies a copy of the card onto its partner, the automatic one lights
+    // the card.
+    void newTip(bool manual);
+    // Counts this start of the table and, on the first start of a day, invites the player to
+    // the day's challenge.
+    void tryToShowInvitePlayDailyBoard();
+    // The touch blocker with the hourglass while the network is asked for the time.
+    void addSeparateTouch();
+    void removeSeparateTouch();
+
+    // The shell's bottom menu: the table asks this factory for one each time it rebuilds it
+    // (empty: the table has no cards). Without a factory the table has no bottom menu.
+    using BottomMenuFactory = std::function<engine::RefPtr<engine::Node>(bool empty)>;
+    static void setBottomMenuFactory(BottomMenuFactory factory);
+    // The shell's play board, shown on "msgShowPlayBoard" (with its slide-in) and again after an
+    // orientation change (without it); the table adds it with kPlayBoardTag. Without a factory
+    // the message only passes the busy checks.
+    using PlayBoardFactory = std::function<engine::RefPtr<engine::Node>(bool withEffect)>;
+    static void setPlayBoardFactory(PlayBoardFactory factory);
+    // How the shell closes its play board with its animation (the back button); true when one
+    // was open. Without a closer the board is removed at once.
+    using PlayBoardCloser = std::function<bool(engine::Node* table)>;
+    static void setPlayBoardCloser(PlayBoardCloser closer);
+
+    // --- what other code and tests read
+    [[nodiscard]] const PyramidGame& getGame() const { return game_; }
+    [[nodiscard]] const TableView& getView() const { return view_; }
+    [[nodiscard]] TableState getState() const;
+    [[nodiscard]] const FlightTracker& getFlights() const { return flights_; }
+    [[nodiscard]] int getScore() const { return game_.score(); }
+    [[nodiscard]] int getMoves() const { return game_.moves(); }
+    [[nodiscard]] int getTime() const { return game_.clock().time(); }
+    [[nodiscard]] bool isStarted() const { return game_.clock().isStarted(); }
+    // The table takes touches, keys and the draw button: not during the deal, not while a card
+    // is held, nor while "msgSetGameLayerTouchEnable" holds input off. Flights never block it.
+    [[nodiscard]] bool isTouchEnabled() const;
+    // No card is held and no removed card is still flying off.
+    [[nodiscard]] bool isIdle() const;
+    // Removed cards still flying off, one per move, and the card held, if any.
+    [[nodiscard]] int getCardsInFlight() const;
+    [[nodiscard]] bool isDragging() const { return phase_ == TableState::Dragging; }
+    // The card pressed or carried, none when no card is held.
+    [[nodiscard]] CardSpot getHeldSpot() const { return held_; }
+    [[nodiscard]] bool isManualTipPlaying() const { return flights_.any(FlightTracker::Kind::Hint); }
+    [[nodiscard]] bool isBackReady() const { return backReady_; }
+    [[nodiscard]] int getEnterCount() const { return enterCount_; }
+    [[nodiscard]] double getIdleSeconds() const { return autoTip_.idleSeconds(); }
+    [[nodiscard]] const CardDataManager& getCardManager() const { return cardManager_; }
+    [[nodiscard]] const WinBoardData& getWinBoardData() const { return winBoardData_; }
+    [[nodiscard]] engine::Sprite* getBackground() const { return background_; }
+    [[nodiscard]] STLabelBMFont* getScoreLabel() const { return scoreLabel_; }
+    [[nodiscard]] STLabelBMFont* getTimeLabel() const { return timeLabel_; }
+    [[nodiscard]] STLabelBMFont* getMovesLabel() const { return movesLabel_; }
+    [[nodiscard]] engine::Button* getDrawButton() const { return drawButton_; }
+    [[nodiscard]] STLabelBMFont* getDrawLabel() const { return drawLabel_; }
+    [[nodiscard]] engine::Node* getBottomMenu() const { return bottomMenu_; }
+    // The frame over the card under a carried card; made once, hidden when not needed.
+    [[nodiscard]] engine::NineSliceSprite* getTargetBox() const { return targetBox_; }
+    // The winnable sign, the dead-end notices and the winning hints.
+    [[nodiscard]] TableSolver* getSolver() const { return solver_; }
+    // The recycles left, shown over the waste under a recycle limit.
+    [[nodiscard]] RecycleCount* getRecycleCount() const { return recycleCount_; }
+
+private:
+    static constexpr int kNetTimeZ = 10000;  // the network time request while it runs
+    static constexpr int kHeadLabelZ = 10;
+    static constexpr int kSolverZ = 105;  // the winnable sign and the dead-end notices
+    static constexpr int kFlightZ = 100;  // manual hints, the draw button
+    static constexpr int kTipTargetZ = 99;
+    static constexpr int kPlayBoardZ = 100;
+    static constexpr int kTargetBoxZ = 888;
+
+    // --- messages (GameLayer.cpp)
+    void addObservers();
     void msgSetTouchEnableCallBack(intptr_t object);
     void msgShowPlayBoardCallBack(intptr_t object);
     void msgNewGameCallBack(intptr_t object);
@@ -111,9 +178,6 @@ public:
     void msgClickAndroidReturnButtonCallBack(intptr_t object);
     void msgChangeToNewThemeCallBack(intptr_t object);
     void msgShowNewThemeBoardCallBack(intptr_t object);
-    // Counts this start of the table and, on the first start of a day, invites the player to
-    // the day's challenge.
-    void tryToShowInvitePlayDailyBoard();
     // The network time has come: the challenge clock follows it and the challenge board opens.
     void onNetSuccessComplete(NetTime* net);
     // No network time: the network failure board; the challenge clock stays as it was.
@@ -121,225 +185,110 @@ public:
     // The theme the host announced becomes the current backdrop and card back; the table then
     // redraws ("msgUpdateGameLayer").
     void useNewTheme();
-
-    // --- game flow (GameLayer.cpp)
-    // Both on-screen areas from copies of the game model's areas; then the running game is saved.
-    void initEachArea();
-    // The draw button: turns the stock, or recycles the waste.
-    void flipCard();
-    // Plays a move named by its cards' places, as a tap does (keyboard play, tools): refused
-    // with a shake when the table is busy or the cards do not pair. Whether it was made.
-    bool play(const CardSpot& moved, const CardSpot& partner);
-    void btnDrawCallFunc(engine::Ref* sender);
-    // Deals the deal of a deal code (`pyramid --deal-code`), in its draw mode, as a new game.
-    void startDealOfCode(const DealDeck& deal);
-    // A deal code given at start is on its way: a first start then deals no winning game of
-    // its own, so the launch counts one game, the coded one. Until startDealOfCode.
-    static void holdFirstDeal(bool hold);
-    [[nodiscard]] bool isWin() const;
-    // Empties the table for the next game: undo stack, areas, head labels, the three numbers.
-    void resetGame();
-    // Writes the running game ("commonBak.json").
-    void bakAllCards();
-    // The per-frame update: the play clock, then the idle timer of automatic hints, both by the
-    // time the frame lasted.
-    void update(float dt) override;
     void clickAndroidReturnButtonDelayCallFunc();
     // Closes the top board, if any; whether it did.
     bool tryToRemoveOptionBoard();
     // Closes the play board (the child tagged kPlayBoardTag), if open; whether it did.
     bool tryToRemovePlayBoard();
 
-    // --- hints, undo, scoring, the win (GameLayerPlay.cpp)
-    void newTip(bool manual);
-    void newTipWithManual(const TipInfo& tip);
-    void newTipWithAuto(const TipInfo& tip);
-    void tipOverCallFunc();
-    void removeTip();
-    // The idle timer of automatic hints advances by the frame's time; a hint when it is due.
-    void updateAutoTipTime(float dt);
-    // A tapped card: the first partner that accepts it, then the flight.
-    void autoMove();
-    void undo();
-    void undoOverCallFunc(engine::Node* node);
-    void changeScoreByUndoInfo(const UndoInfo& info);
-    // The scoring rule for the move the sprite carries; the points added (0 or 5).
-    int changeScoreWhenMoveSuccess(CardSprite* moved);
-    void updateTimeLabel();
-    [[nodiscard]] static std::string convertToTimeStyle(int seconds);
-    // Records the win and asks for the win board (thirteen steps); the day's best and the
-    // challenge records are WinRecorder's (getBestScoreOfToday, refreshChallengeDate).
-    void win();
-
-    // --- touch, drag and flights (GameLayerTouch.cpp)
-    void addTouchListerner();
-    bool onTouchBegan(engine::Touch& touch);
-    void onTouchMoved(engine::Touch& touch);
-    void onTouchEnded(engine::Touch& touch);
-    // The system took the touch away (the window lost focus): the card goes back as after a
-    // drop on no partner.
-    void onTouchCancelled(engine::Touch& touch);
-    void dragEndWithPos(engine::Vec2 world);
-    // Carries out the picked group's move; p is the drop point, zero for a tap.
-    void transportMove(engine::Vec2 p);
-    void transportArrivedDestination(CardSprite* card);
-    void removeTransportQueCallFunc(CardSprite* card);
-    void removeCardCallFunc(CardSprite* card);
-    // The row-cleared celebration when a pyramid row has just emptied.
-    void checkQueCardEmpty(int row);
-    void addDealCardEffect();
-    [[nodiscard]] std::vector<engine::Vec2> getDealPositions() const;
-    void openCardFunc(CardSprite* card);
-    void dealCardOverCallFunc();
-    // The touch blocker with the hourglass while the network is asked for the time.
-    void addSeparateTouch();
-    void removeSeparateTouch();
-
-    // --- background, labels, orientation (GameLayerLayout.cpp)
-    void initGameBg();
-    void fixGameBg();
-    void initHeadLabel();
-    void initBottonMenu();
-    void setPortraitStatusDelay();
-    void setLandscapeStatusDelay();
-    static void setFrameAndDesignSizeWhenPortrait();
-    static void setFrameAndDesignSizeWhenLandscape();
-
-    // The shell's bottom menu: the table asks this factory for one each time it rebuilds it
-    // (empty: the table has no cards). Without a factory the table has no bottom menu.
-    using BottomMenuFactory = std::function<engine::RefPtr<engine::Node>(bool empty)>;
-    static void setBottomMenuFactory(BottomMenuFactory factory);
-    // The shell's play board, shown on "msgShowPlayBoard" (with its slide-in) and again after an
-    // orientation change (without it); the table adds it with kPlayBoardTag. Without a factory
-    // the message only passes the busy checks.
-    using PlayBoardFactory = std::function<engine::RefPtr<engine::Node>(bool withEffect)>;
-    static void setPlayBoardFactory(PlayBoardFactory factory);
-    // How the shell closes its play board with its animation (the back button); true when one
-    // was open. Without a closer the board is removed at once.
-    using PlayBoardCloser = std::function<bool(engine::Node* table)>;
-    static void setPlayBoardCloser(PlayBoardCloser closer);
-
-    // --- what other code and tests read
-    [[nodiscard]] UIPlaceCardArea* getPlaceArea() const { return placeArea_; }
-    [[nodiscard]] UIHandCardArea* getHandArea() const { return handArea_; }
-    [[nodiscard]] const PyramidGame& getGame() const { return game_; }
-    [[nodiscard]] TableState getState() const;
-    [[nodiscard]] const FlightTracker& getFlights() const { return flights_; }
-    [[nodiscard]] int getScore() const { return game_.score(); }
-    [[nodiscard]] int getMoves() const { return game_.moves(); }
-    [[nodiscard]] int getTime() const { return game_.clock().time(); }
-    [[nodiscard]] bool isStarted() const { return game_.clock().isStarted(); }
-    // The table takes touches and the draw button: not during the deal, while a card is held,
-    // while turned or undone cards fly, nor while "msgSetGameLayerTouchEnable" holds input off.
-    [[nodiscard]] bool isTouchEnabled() const;
-    // No card is held and no removed card is still flying off.
-    [[nodiscard]] bool isIdle() const;
-    // Removed cards still flying off, one per move, and the card held, if any.
-    [[nodiscard]] int getCardsInFlight() const;
-    [[nodiscard]] bool isDragging() const { return phase_ == TableState::Dragging; }
-    [[nodiscard]] bool isManualTipPlaying() const { return flights_.any(FlightTracker::Kind::Hint); }
-    [[nodiscard]] bool isBackReady() const { return backReady_; }
-    [[nodiscard]] int getEnterCount() const { return enterCount_; }
-    [[nodiscard]] double getIdleSeconds() const { return autoTip_.idleSeconds(); }
-    [[nodiscard]] const CardDataManager& getCardManager() const { return cardManager_; }
-    [[nodiscard]] const WinBoardData& getWinBoardData() const { return winBoardData_; }
-    [[nodiscard]] engine::Sprite* getBackground() const { return background_; }
-    [[nodiscard]] STLabelBMFont* getScoreLabel() const { return scoreLabel_; }
-    [[nodiscard]] STLabelBMFont* getTimeLabel() const { return timeLabel_; }
-    [[nodiscard]] STLabelBMFont* getMovesLabel() const { return movesLabel_; }
-    [[nodiscard]] engine::Button* getDrawButton() const { return drawButton_; }
-    [[nodiscard]] STLabelBMFont* getDrawLabel() const { return drawLabel_; }
-    [[nodiscard]] engine::Node* getBottomMenu() const { return bottomMenu_; }
-    [[nodiscard]] engine::NineSliceSprite* getTargetBox() const { return targetBox_; }
-    [[nodiscard]] TransportCardQueue* getPickedGroup() const { return picked_.get(); }
-    // The winnable sign, the dead-end notices and the winning hints.
-    [[nodiscard]] TableSolver* getSolver() const { return solver_; }
-    [[nodiscard]] RecycleCount* getRecycleCount() const { return recycleCount_; }
-
-private:
+    // --- game flow (GameLayer.cpp)
     // One way a game is set up from the messages: the level reports, the streak, the deal.
     void startGame(InitGameType type);
-    // The shared tail of every fresh deal and of a replay: areas, labels, deal, draw button, ads.
+    // The shared tail of every fresh deal and of a replay: cards, labels, deal, draw button, ads.
     void dealAndShow();
-    void addObservers();
+    // Empties the table for the next game: undo stack, cards, head labels, the three numbers.
+    void resetGame();
     // A new game once the won game's board has closed without one being chosen.
     void dealWhenWinBoardLeft();
-    // Whether the table is ready for hints, undo and the play board: input on, idle, and no
-    // manual hint playing.
-    [[nodiscard]] bool isReadyAndIdle() const {
-        return isTouchEnabled() && isIdle() && !isManualTipPlaying();
-    }
-    // Whether a board may open over the table now.
-    [[nodiscard]] bool acceptsBoard() const { return isTouchEnabled() && isIdle(); }
     // The pyramid or the stock and waste still holds cards.
     [[nodiscard]] bool isGameUnfinished() const;
     // Whether starting another game now leaves one the player has played in unfinished: that
     // ends the winning streak; an untouched deal left for another does not.
     [[nodiscard]] bool leavesAGameUnderWay() const;
     static bool& firstDealHeld();
+    [[nodiscard]] bool hasCards() const;
     // The day index of the stored daily challenge, for level reports.
     [[nodiscard]] static int challengeDayIndex();
     void scheduleComeBackReminder();
+    // Whether the table is ready for the automatic hint and the play board: input on, idle,
+    // and no manual hint playing.
+    [[nodiscard]] bool isReadyAndIdle() const {
+        return isTouchEnabled() && isIdle() && !isManualTipPlaying();
+    }
+    // Whether a board may open over the table now.
+    [[nodiscard]] bool acceptsBoard() const { return isTouchEnabled() && isIdle(); }
 
+    // --- touch, moves and the deal (GameLayerTouch.cpp)
+    void addTouchListerner();
+    void removeTouchListener();
+    bool onTouchBegan(engine::Touch& touch);
+    void onTouchMoved(engine::Touch& touch);
+    void onTouchEnded(engine::Touch& touch);
+    // The system took the touch away (the window lost focus): the card goes back as after a
+    // drop on no partner.
+    void onTouchCancelled(engine::Touch& touch);
+    // The frame over the card a carried card is over, if it is one the card could meet.
+    void markTarget(engine::Vec2 point);
+    // A held or carried card goes back to its place without a move.
+    void putBackHeldCard();
+    // What the model answered to a move: the numbers, the flights, the sound; a refused move
+    // shakes the card at `source`. `from` is where a dropped card was let go.
+    bool showMove(const GameChange& change, const CardSpot& source, const engine::Vec2* from);
+    void turnStock();
+    // The row-cleared celebration when a pyramid row has just emptied.
+    void checkQueCardEmpty(int row);
+    void addDealCardEffect();
+    void dealCardOverCallFunc();
+    // Drops what the game being left still had under way (a held card, flights, the deal).
+    void abandonMovesUnderWay();
+    // The game has been won by the last move and the table is at rest: the win is recorded.
+    void winIfCleared();
+
+    // --- hints, undo, the win (GameLayerPlay.cpp)
+    void newTipWithManual(const TipInfo& tip);
+    void tipOverCallFunc();
+    void removeTip();
+    // The idle timer of automatic hints advances by the frame's time; a hint when it is due.
+    void updateAutoTipTime(float dt);
+    void undo();
+    void addDrawButtonTip();
+    void removeDrawButtonTip();
+    // Records the win and asks for the win board; the day's best and the challenge records are
+    // WinRecorder's.
+    void win();
+
+    // --- background, labels, draw button, orientation (GameLayerLayout.cpp)
+    void initGameBg();
+    void fixGameBg();
+    void initHeadLabel();
+    void initBottonMenu();
+    void initDrawButton();
+    void setPortraitStatusDelay();
+    void setLandscapeStatusDelay();
+    // What both layout switches do after the frame and the screen type are set.
+    void switchLayout(bool portrait);
     void updateScoreLabel();
     void updateMovesLabel();
+    void updateTimeLabel();
     void showDrawButton(bool visible);
     void placeDrawButton();
-    void initDrawButton();
-    // The texts of the three head labels.
     [[nodiscard]] std::string scoreText() const;
     [[nodiscard]] std::string timeText() const;
     [[nodiscard]] std::string movesText() const;
     void removeHeadLabels();
     void placeHeadLabels(float scoreX, float timeX, float movesX);
-    void switchLayoutEnd();
     void reshowPlayBoard();
     void showPlayBoard(bool withEffect);
-
-    // The window (W, H) the table is laid out in, and a node's position in world space.
-    [[nodiscard]] static engine::Size winSize();
-    [[nodiscard]] static engine::Vec2 worldPositionOf(const engine::Node* node);
-
-    // Touch and flight helpers (GameLayerTouch.cpp).
-    void removeTouchListener();
-    // Shows again the sprite the picked group was taken from.
-    void showPickedSource();
-    [[nodiscard]] CardSprite* pickedSourceSprite() const;
-    // Where the picked card lies, as the model names it.
-    [[nodiscard]] CardSpot pickedSpot() const;
-    // The sprite of the card at a spot, as the views show it now.
-    [[nodiscard]] CardSprite* spriteAt(const CardSpot& spot) const;
-    // A held or dragged card goes back to its place without a move (the device turned).
-    void putBackHeldCard();
-    // Drops what the game being left still had under way (a held or dragged card, moves flying
-    // onto their partners or off the table, undo flights), so none of it lands in the next game.
-    void abandonMovesUnderWay();
-    // The views show a move the model has made: the cards leave their piles and fly.
-    void showMove(const GameChange& change, engine::Vec2 p);
-    void showRefusedMove(CardSprite* source);
-    void flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
-                std::function<void(CardSprite*)> whenArcEnds);
-    void removeDealCards();
-    // The partner's sprite leaves its pile view (the model has taken the card already).
-    void takePartnerOutOfItsPile(const GameChange& change);
-    // The cards of one undone record fly back; first: the moved card of its move.
-    void flyBack(const UndoInfo& info, const UndoRestore& restore, bool first);
-    // The game has been won by the last move and the table is at rest: the win is recorded.
-    void winIfCleared();
-
-    // Hint helpers (GameLayerPlay.cpp).
-    void addDrawButtonTip();
-    void removeDrawButtonTip();
 
     CardDataManager cardManager_;
     // The running game: every move is decided and applied here first; it saves itself.
     PyramidGame game_;
+    // The cards on screen, drawn from game_.
+    TableView view_{this};
     AutoTipTimer autoTip_;
     WinRecorder winRecorder_;
     WinBoardData winBoardData_;
 
-    UIHandCardArea* handArea_ = nullptr;    // child at kHandAreaZ, absent between games
-    UIPlaceCardArea* placeArea_ = nullptr;  // child at kPlaceAreaZ
     engine::Sprite* background_ = nullptr;
     STLabelBMFont* scoreLabel_ = nullptr;
     STLabelBMFont* timeLabel_ = nullptr;
@@ -349,7 +298,7 @@ private:
     engine::Node* bottomMenu_ = nullptr;
     engine::NineSliceSprite* drawButtonTip_ = nullptr;  // child of the draw button
     engine::NineSliceSprite* tipTarget_ = nullptr;      // manual hint target frame
-    TransportCardQueue* tipGroup_ = nullptr;            // manual hint flight
+    engine::Node* tipGroup_ = nullptr;                  // manual hint: a lit copy of the card, flying
     TableSolver* solver_ = nullptr;                     // child at kSolverZ
     RecycleCount* recycleCount_ = nullptr;              // child at kSolverZ - 1
 
@@ -359,19 +308,16 @@ private:
     bool inputOn_ = true;  // "msgSetGameLayerTouchEnable"
     bool winDue_ = false;  // the last move won; the win is recorded once the table is at rest
     bool backReady_ = true;
+    int enterCount_ = 0;
+    bool leftHand_ = false;
     // The kind of game on the table (a resumed game counts as a new one), and whether the win
     // board has been seen over the won table.
     InitGameType kind_ = INIT_NEW_GAME;
     bool winBoardShown_ = false;
-    int enterCount_ = 0;
-    bool leftHand_ = false;
 
     // Touch state.
     engine::RefPtr<engine::TouchListener> touchListener_;
     engine::Vec2 touchStart_;
-    engine::Vec2 touchPoint_;
-    engine::RefPtr<TransportCardQueue> picked_;
-    CardSpot pickedPartner_;  // the partner the drop or tap chose for the picked card
+    CardSpot held_;  // the card pressed, none when no card is held
     engine::NineSliceSprite* targetBox_ = nullptr;
-    std::vector<engine::RefPtr<CardSprite>> dealCards_;
 };

@@ -23,9 +23,6 @@
 #include "table/TableLayout.h"
 #include "table/RecycleCount.h"
 #include "table/TableSolver.h"
-#include "table/TransportCardQueue.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
 
 namespace {
 
@@ -46,7 +43,8 @@ constexpr float kSignBelow = 34;
 constexpr float kSignScale = 0.72f;
 constexpr float kPortraitLabelX[3] = {0.05f, 0.5f, 0.95f};
 constexpr float kLandscapeLabelX[3] = {0.15f, 0.5f, 0.85f};
-constexpr int kSeparateZ = 10;
+// Over every card, under the bottom menu.
+constexpr int kSeparateZ = 97;
 constexpr int kHourglassZ = 100;
 constexpr int kHourglassLastFrame = 100;
 constexpr float kLayoutSwitchDelay = 0.2f;
@@ -69,14 +67,6 @@ GameLayer::PlayBoardCloser& playBoardCloser() {
 bool isLandscapeLayout() { return ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape; }
 
 }  // namespace
-
-engine::Size GameLayer::winSize() { return CLDWinSize(); }
-
-engine::Vec2 GameLayer::worldPositionOf(const engine::Node* node) {
-    if (node == nullptr) return {};
-    const engine::Node* parent = node->getParent();
-    return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 
 void GameLayer::setBottomMenuFactory(BottomMenuFactory factory) { bottomMenuFactory() = std::move(factory); }
 
@@ -117,7 +107,7 @@ void GameLayer::fixGameBg() {
     if (background_ == nullptr) return;
     const engine::Size picture = background_->getContentSize();
     if (picture.isEmpty()) return;
-    const engine::Size window = winSize();
+    const engine::Size window = CLDWinSize();
     // Cover the whole window; the overflow is cropped equally on both sides.
     background_->setScale(std::max(window.width / picture.width, window.height / picture.height));
 }
@@ -129,7 +119,7 @@ std::string GameLayer::scoreText() const {
 }
 
 std::string GameLayer::timeText() const {
-    return STLang::shared()->getValue("time") + "  " + convertToTimeStyle(game_.clock().time());
+    return STLang::shared()->getValue("time") + "  " + GameClock::convertToTimeStyle(game_.clock().time());
 }
 
 std::string GameLayer::movesText() const {
@@ -138,7 +128,7 @@ std::string GameLayer::movesText() const {
 
 void GameLayer::initHeadLabel() {
     removeHeadLabels();
-    const engine::Size window = winSize();
+    const engine::Size window = CLDWinSize();
     const engine::Size box{kLabelBoxShare * std::min(window.width, window.height), kLabelBoxHeight};
     const std::string font = STLang::getCurBMFontFileName();
     const std::string texts[3] = {scoreText(), timeText(), movesText()};
@@ -167,7 +157,7 @@ void GameLayer::initHeadLabel() {
 }
 
 void GameLayer::placeHeadLabels(float scoreX, float timeX, float movesX) {
-    const engine::Size window = winSize();
+    const engine::Size window = CLDWinSize();
     const float y = window.height - kLabelTopGap;
     if (scoreLabel_ != nullptr) scoreLabel_->setPosition(scoreX * window.width, y);
     if (timeLabel_ != nullptr) timeLabel_->setPosition(timeX * window.width, y);
@@ -240,7 +230,6 @@ void GameLayer::initDrawButton() {
 }
 
 void GameLayer::placeDrawButton() {
-    if (handArea_ == nullptr) return;
     const TableLayout layout = TableLayout::current();
     const engine::Vec2 stock = layout.stockSpot();
     const engine::Vec2 at = layout.drawButton();
@@ -251,7 +240,7 @@ void GameLayer::placeDrawButton() {
 }
 
 void GameLayer::showDrawButton(bool visible) {
-    if (handArea_ != nullptr && visible) placeDrawButton();
+    if (visible) placeDrawButton();
     if (drawButton_ != nullptr) drawButton_->setVisible(visible);
     if (drawLabel_ != nullptr) drawLabel_->setVisible(visible);
 }
@@ -262,8 +251,7 @@ void GameLayer::initBottonMenu() {
     if (bottomMenu_ != nullptr) bottomMenu_->removeFromParent();
     bottomMenu_ = nullptr;
     if (!bottomMenuFactory()) return;
-    const bool empty =
-        (placeArea_ == nullptr || placeArea_->isEmpty()) && (handArea_ == nullptr || handArea_->isEmpty());
+    const bool empty = !hasCards();
     engine::RefPtr<engine::Node> menu = bottomMenuFactory()(empty);
     if (!menu) return;
     bottomMenu_ = menu.get();
@@ -275,10 +263,6 @@ void GameLayer::initBottonMenu() {
 }
 
 // --- the orientation switch
-
-void GameLayer::setFrameAndDesignSizeWhenPortrait() { ::setFrameAndDesignSizeWhenPortrait(); }
-
-void GameLayer::setFrameAndDesignSizeWhenLandscape() { ::setFrameAndDesignSizeWhenLandscape(); }
 
 void GameLayer::msgSwitchScreen(intptr_t object) {
     removeTouchListener();
@@ -298,46 +282,35 @@ void GameLayer::msgSwitchScreen(intptr_t object) {
 
 void GameLayer::setPortraitStatusDelay() {
     engine::Log::debug("GameLayer::setPortraitStatusDelay");
-    setFrameAndDesignSizeWhenPortrait();
+    ::setFrameAndDesignSizeWhenPortrait();
     ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
-    if (placeArea_ != nullptr) placeArea_->setPortraitStatus();
-    if (handArea_ != nullptr) handArea_->setPortraitStatus();
-    if (background_ != nullptr) {
-        background_->setPosition(CLDWinCenter());
-        fixGameBg();
-    }
-    placeHeadLabels(kPortraitLabelX[0], kPortraitLabelX[1], kPortraitLabelX[2]);
-    initBottonMenu();
-    OptionBoardManager::share()->refreshBoards();
-    reshowPlayBoard();
-    if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
-    placeDrawButton();
-    addTouchListerner();
-    if (engine::Node* icon = getChildByName(kMoreGameIconName)) icon->setVisible(true);
-    setVisible(true);
+    switchLayout(true);
 }
 
 void GameLayer::setLandscapeStatusDelay() {
     engine::Log::debug("GameLayer::setLandscapeStatusDelay");
-    setFrameAndDesignSizeWhenLandscape();
+    ::setFrameAndDesignSizeWhenLandscape();
     ScreenDirectionManager::share()->setScreenType(ScreenType::Landscape);
+    switchLayout(false);
+}
+
+void GameLayer::switchLayout(bool portrait) {
+    // Cards at rest take their new places at once; cards flying home turn towards them.
+    view_.relayout();
     if (background_ != nullptr) {
         background_->setPosition(CLDWinCenter());
         fixGameBg();
     }
-    if (placeArea_ != nullptr) placeArea_->setLandscapeStatus();
-    if (handArea_ != nullptr) handArea_->setLandscapeStatus();
-    placeHeadLabels(kLandscapeLabelX[0], kLandscapeLabelX[1], kLandscapeLabelX[2]);
+    const float* xs = portrait ? kPortraitLabelX : kLandscapeLabelX;
+    placeHeadLabels(xs[0], xs[1], xs[2]);
     initBottonMenu();
     OptionBoardManager::share()->refreshBoards();
     reshowPlayBoard();
-    if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
-    AdsCtrl::hideBanner();
+    view_.removeHint();
+    if (!portrait) AdsCtrl::hideBanner();
     placeDrawButton();
-    engine::Log::debug("setLandscapeStatusDelaysetLandscapeStatusDelay~~~~~~~~~1");
     addTouchListerner();
-    engine::Log::debug("setLandscapeStatusDelaysetLandscapeStatusDelay~~~~~~~~~2");
-    if (engine::Node* icon = getChildByName(kMoreGameIconName)) icon->setVisible(false);
+    if (engine::Node* icon = getChildByName(kMoreGameIconName)) icon->setVisible(portrait);
     setVisible(true);
 }
 
@@ -351,7 +324,7 @@ void GameLayer::reshowPlayBoard() {
 // --- the touch blocker
 
 void GameLayer::addSeparateTouch() {
-    const engine::Size window = winSize();
+    const engine::Size window = CLDWinSize();
     auto cover = engine::Node::create();
     cover->setContentSize({window.width * 3, window.height * 3});
     STHelper::addDarkLayer(cover.get());

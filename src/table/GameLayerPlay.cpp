@@ -1,4 +1,4 @@
-// Hints, undo, scoring and the win: the table side of the rules in src/game.
+// Hints, undo and the win: the table side of the rules in src/game.
 
 #include <algorithm>
 
@@ -23,9 +23,6 @@
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
 #include "table/TableSolver.h"
-#include "table/TransportCardQueue.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
 
 namespace {
 
@@ -43,10 +40,6 @@ constexpr float kTipFadeDuration = 1.0f;
 // The manual hint's flight: a short wait, the flight, a short wait.
 constexpr float kTipWait = 0.05f;
 constexpr float kTipFlight = 0.4f;
-constexpr float kUndoFlight = 0.2f;
-// Where the two cards of a pair flew off to: the moved card lower left, its partner lower right.
-constexpr float kLeftFlyOffY = -100;
-constexpr float kRightFlyOffY = -1000;
 
 engine::RefPtr<engine::Action> pulses(std::function<void()> then) {
     auto pulse = engine::Sequence::create(engine::FadeIn::create(kTipFadeDuration),
@@ -55,28 +48,22 @@ engine::RefPtr<engine::Action> pulses(std::function<void()> then) {
                                     engine::CallFunc::create(std::move(then)));
 }
 
-bool isTurnRecord(const UndoInfo& info) {
-    return info.reopen == 0 && info.resArea == HAND_CLOSED && info.destArea == HAND_OPEN;
-}
-
-bool isRecycleRecord(const UndoInfo& info) {
-    return info.reopen == 0 && info.resArea == HAND_OPEN && info.destArea == HAND_CLOSED;
-}
-
 }  // namespace
 
 // --- hints
 
 void GameLayer::newTip(bool manual) {
-    if (!isReadyAndIdle() || game_.isWin()) return;
-    if (placeArea_ == nullptr || handArea_ == nullptr) return;
+    // A manual hint is taken while cards fly, like a move; the automatic one waits for rest.
+    if (!isTouchEnabled() || isManualTipPlaying() || game_.isWin() || !hasCards()) return;
     // A step of the winning line when the solver knows one; the plain hint otherwise.
     const TipInfo tip = solver_ != nullptr ? solver_->hintFor(game_) : game_.hint();
     if (TipManager::isInvalidTipInfo(tip)) return;
     if (manual) {
         newTipWithManual(tip);
+    } else if (tip.resArea == TipInfo::kTurnStock) {
+        addDrawButtonTip();
     } else {
-        newTipWithAuto(tip);
+        view_.showHint(CardSpot{tip.resArea, tip.resQueIndex, tip.resCardIndex});
     }
 }
 
@@ -86,41 +73,21 @@ void GameLayer::newTipWithManual(const TipInfo& tip) {
         addDrawButtonTip();
         return;
     }
-    Card card;
-    engine::Vec2 from;
-    if (tip.resArea == HAND_CLOSED) {
-        card = game_.hand().getTheLastCardOfClosedQue();
-        from = handArea_->getClosedAreaPosition();
-    } else if (tip.resArea == HAND_OPEN) {
-        card = game_.hand().getTheLastCardOfOpenQue();
-        from = handArea_->getOpenAreaLastCardPosition();
-    } else {
-        card = game_.place()[tip.resQueIndex][tip.resCardIndex];
-        from = placeArea_->getCardWorldPosition(tip.resCardIndex, tip.resQueIndex);
-    }
+    const CardSpot source{tip.resArea, tip.resQueIndex, tip.resCardIndex};
+    const CardSpot partner{tip.destArea, tip.destQueIndex, tip.destCardIndex};
+    Card card = game_.exposedCardAt(source);
     if (card.isInvalidCard()) return;
     card.isOpen = true;
-
-    auto group =
-        TransportCardQueue::create(CardQueue({card}), static_cast<CardArea>(tip.resArea), tip.resQueIndex);
-    if (!group) return;
-    group->setCanMove(true);
-    group->setDestArea(static_cast<CardArea>(tip.destArea));
-    group->setDestQueIndex(tip.destQueIndex);
-    if (tip.destArea == PLACE) {
-        group->setDestCardSprite(placeArea_->getCardSpriteAt(tip.destQueIndex, tip.destCardIndex));
+    // A lit copy of the card flies onto its partner (half a card below it) and is gone.
+    auto group = engine::Node::create();
+    if (auto glow = engine::Sprite::create(TableView::kGlowFile)) {
+        glow->setScale(TableView::kCardGlowScale * CardSprite::getCardScale());
+        group->addChild(glow, 1);
     }
-    group->setPosition(convertToNodeSpace(from));
-
-    engine::Vec2 target = from;
-    if (tip.destArea == HAND_OPEN) {
-        target = handArea_->getNextPositionOfOpenQue();
-    } else if (tip.destArea == PLACE) {
-        target = placeArea_->getDestPosition(tip.destQueIndex, tip.destCardIndex);
-    } else if (tip.destArea == HAND_CLOSED) {
-        target = handArea_->getNextPositionOfClosedQue();
-    }
-    target = convertToNodeSpace(target);
+    if (auto copy = CardSprite::create(card)) group->addChild(copy, 2);
+    const engine::Vec2 from = view_.placeOf(source).position;
+    // A King is its own partner: it lights where it lies.
+    engine::Vec2 target = card.isKing() || partner.isNone() ? from : view_.placeOf(partner).position;
     const engine::Size cardSize = CardSprite::getCardSize();
     if (!card.isKing()) {
         auto frame = engine::NineSliceSprite::create(kTipFrameFile);
@@ -132,41 +99,22 @@ void GameLayer::newTipWithManual(const TipInfo& tip) {
         }
         target.y -= cardSize.height / 2;
     }
-
-    group->addTipLightAfterIndex(0);
+    group->setPosition(from);
     tipGroup_ = group.get();
     addChild(group, kFlightZ);
-    flights_.add(FlightTracker::Kind::Hint, {group.get()});
-    group->runAction(engine::Sequence::create(
+    auto flight = engine::Sequence::create(
         engine::DelayTime::create(kTipWait), engine::MoveTo::create(kTipFlight, target),
-        engine::DelayTime::create(kTipWait), engine::CallFunc::create([this] { tipOverCallFunc(); })));
+        engine::DelayTime::create(kTipWait), engine::CallFunc::create([this] { tipOverCallFunc(); }));
+    flight->setTag(TableView::kFlightTag);
+    group->runAction(flight);
+    flights_.add(FlightTracker::Kind::Hint, {group.get()});
 }
 
 void GameLayer::tipOverCallFunc() {
-    if (tipGroup_ == nullptr) return;
-    tipGroup_->removeFromParent();
+    if (tipGroup_ != nullptr) tipGroup_->removeFromParent();
     tipGroup_ = nullptr;
     if (tipTarget_ != nullptr) tipTarget_->removeFromParent();
     tipTarget_ = nullptr;
-}
-
-void GameLayer::newTipWithAuto(const TipInfo& tip) {
-    switch (tip.resArea) {
-        case HAND_CLOSED:
-            handArea_->addClosedAreaTip();
-            break;
-        case HAND_OPEN:
-            handArea_->addOpenAreaTip();
-            break;
-        case PLACE:
-            placeArea_->addTipLightAt(tip.resQueIndex, tip.resCardIndex);
-            break;
-        case TipInfo::kTurnStock:
-            addDrawButtonTip();
-            break;
-        default:
-            break;
-    }
 }
 
 void GameLayer::addDrawButtonTip() {
@@ -192,22 +140,11 @@ void GameLayer::removeTip() {
     removeDrawButtonTip();
     if (tipTarget_ != nullptr) tipTarget_->removeFromParent();
     tipTarget_ = nullptr;
-    if (handArea_ != nullptr) {
-        handArea_->removeClosedAreaTip();
-        handArea_->removeOpenAreaTip();
-    }
-    if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
+    view_.removeHint();
 }
 
 void GameLayer::updateAutoTipTime(float dt) {
     if (autoTip_.update(dt) && isReadyAndIdle()) newTip(false);
-}
-
-void GameLayer::autoMove() {
-    if (!picked_) return;
-    // The model chooses the partner of a tapped card.
-    pickedPartner_ = game_.tapPartner(pickedSpot());
-    transportMove(engine::Vec2{0, 0});
 }
 
 // --- undo
@@ -216,94 +153,15 @@ void GameLayer::undo() {
     const GameChange change = game_.undo();
     if (!change) return;
     UMengSDKCtrl::reportEventParam("ClickUndoButton");
-    if (placeArea_ != nullptr) placeArea_->removeAllTipLight();
+    removeTip();
+    tipOverCallFunc();
     autoTip_.reset();
     updateMovesLabel();
-    for (size_t k = 0; k < change.undone.size(); ++k) {
-        changeScoreByUndoInfo(change.undone[k]);
-        flyBack(change.undone[k], change.restored[k], k == 0);
-    }
+    updateScoreLabel();
+    flights_.add(FlightTracker::Kind::Undo, view_.animate(change));
     // A pair's two cards fly back together; one sound for the whole press.
     SoundCtrl::playSound(kUndoSound);
 }
-
-void GameLayer::flyBack(const UndoInfo& info, const UndoRestore& restore, bool first) {
-    if (placeArea_ == nullptr || handArea_ == nullptr) return;
-    if (restore.area == COLLECT || restore.cards.empty()) {
-        engine::Log::debug("GameLayer::undo, record of area %d puts nothing back", info.resArea);
-        return;
-    }
-    // A removed card comes back from where it flew off: the moved card from the lower left, its
-    // partner from the lower right; it lands in its own place.
-    std::vector<Card> cards = restore.cards;
-    const engine::Vec2 flyOffEnd =
-        first ? engine::Vec2{0, kLeftFlyOffY} : engine::Vec2{winSize().width, kRightFlyOffY};
-    engine::Vec2 from = flyOffEnd;
-    engine::Vec2 to = handArea_->getOpenAreaLastCardPosition();
-    if (isTurnRecord(info)) {
-        handArea_->removeTheLastNumCardsOfOpenQue(info.cardNum);
-        // The stock takes them back reversed (addCardsAtClosedArea), so they travel in the
-        // order they lay on the waste.
-        std::reverse(cards.begin(), cards.end());
-        from = handArea_->getOpenAreaLastCardPosition();
-        to = handArea_->getClosedAreaPosition();
-    } else if (isRecycleRecord(info)) {
-        handArea_->removeTheLastNumCardsOfClosedQue(info.cardNum);
-        for (Card& c : cards) c.isOpen = true;
-        from = handArea_->getClosedAreaPosition();
-    } else if (restore.area == HAND_CLOSED) {
-        to = handArea_->getClosedAreaPosition();
-    } else if (restore.area == PLACE) {
-        to = placeArea_->getSlotWorldPosition(restore.row, cards.front().area_id);
-    }
-
-    auto group =
-        TransportCardQueue::create(CardQueue(cards), static_cast<CardArea>(restore.area), restore.row);
-    if (!group) return;
-    group->setPosition(convertToNodeSpace(from));
-    group->setName(kUndoFlightName);
-    addChild(group, kFlightZ);
-    flights_.add(FlightTracker::Kind::Undo, {group.get()});
-    group->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kUndoFlight, convertToNodeSpace(to)),
-        engine::CallFunc::create([this](engine::Node* node) { undoOverCallFunc(node); })));
-}
-
-void GameLayer::undoOverCallFunc(engine::Node* node) {
-    auto* group = dynamic_cast<TransportCardQueue*>(node);
-    if (group == nullptr) return;
-    const CardQueue cards = group->getQueData();
-    switch (group->getResArea()) {
-        case PLACE:
-            if (placeArea_ != nullptr) placeArea_->addCardsAtIndex(cards, group->getResQueIndex());
-            break;
-        case HAND_OPEN:
-            if (handArea_ != nullptr) handArea_->addCardsAtOpenArea(cards);
-            break;
-        case HAND_CLOSED:
-            if (handArea_ != nullptr) handArea_->addCardsAtClosedArea(cards);
-            break;
-        default:
-            break;
-    }
-    group->removeFromParent();
-}
-
-// --- scoring and the labels
-
-// The model has taken the record's points off already; the label follows.
-void GameLayer::changeScoreByUndoInfo(const UndoInfo&) { updateScoreLabel(); }
-
-int GameLayer::changeScoreWhenMoveSuccess(CardSprite* moved) {
-    if (moved == nullptr) return 0;
-    // The points the rule gives the sprite's move on the model's position; the model scored it
-    // when it made the move.
-    const CardMove move{moved->getResArea(), moved->getResQueIndex(), moved->getDestArea(),
-                        moved->getDestQueIndex()};
-    return ScoreRules::pointsOf(move, game_.place());
-}
-
-std::string GameLayer::convertToTimeStyle(int seconds) { return GameClock::convertToTimeStyle(seconds); }
 
 // --- the win
 
@@ -346,7 +204,6 @@ void GameLayer::win() {
 
     // The stock and the waste leave the table with the win; the empty game is saved.
     game_.finishWin();
-    if (handArea_ != nullptr) handArea_->clear();
-    if (handArea_ != nullptr) handArea_->setVisible(false);
+    view_.show(game_);
     showDrawButton(false);
 }

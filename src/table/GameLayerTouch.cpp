@@ -1,7 +1,6 @@
-// Touch, drag and card flights: picking a card up, carrying it, the drop decision, the flight
-// onto the partner, both fly-offs, the row-cleared celebration, the deal and the touch blocker.
-
-#include <algorithm>
+// Touch and moves: a touch asks the view which card it is on, the model whether and how that card
+// moves, and hands the answer to the view. Also the row-cleared celebration, the deal and the
+// touch blocker.
 
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -11,15 +10,10 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
 #include "game/SettingsKeys.h"
-#include "game/UndoManager.h"
 #include "screen/OptionBoardManager.h"
 #include "screen/SoundCtrl.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
-#include "table/STShock.h"
-#include "table/TransportCardQueue.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
 
 namespace {
 
@@ -29,6 +23,8 @@ constexpr const char* kRowClearEffect = "effect/row-clear.plist";
 constexpr const char* kPlaceSound = "sound/place_card-wav.mp3";
 constexpr const char* kErrorSound = "sound/card_error-wav.mp3";
 constexpr const char* kDealSound = "sound/new_deal-wav.mp3";
+constexpr const char* kDrawOneSound = "sound/draw_card1-wav.mp3";
+constexpr const char* kDrawThreeSound = "sound/draw_card3-wav.mp3";
 
 // A touch that moves farther than this is a drag; up to it, a tap.
 constexpr float kDragThreshold = 20;
@@ -36,36 +32,14 @@ constexpr float kDragThreshold = 20;
 constexpr float kBoxWidth = 1.25f;
 constexpr float kBoxHeight = 1.27f;
 constexpr float kBoxRaise = 2;
-// The flight onto the partner: a tap flies slower than a drop; a pair takes a little longer.
-constexpr float kTapFlight = 0.2f;
-constexpr float kDropFlight = 0.05f;
-constexpr float kPairExtraFlight = 0.1f;
 constexpr float kShakeDuration = 0.2f;
-// Both fly-offs: a Bézier arc whose control points rise at 60 degrees (sine 0.866) from 20
-// units above the start, three full turns in a second, the card gone when the arc ends.
-constexpr float kFlyOffDuration = 0.5f;
-constexpr float kSpinDuration = 1.0f;
-constexpr float kSpinDegrees = 1080;
-constexpr float kArcLift = 20;
-constexpr float kArcSlope = 0.866f;
-constexpr engine::Vec2 kLeftFlyOffEnd{0, -100};
-constexpr float kRightFlyOffDepth = -1000;
-constexpr int kPartnerZ = GameLayer::kMovingCardZ - 1;
 // The row-cleared picture rises this far in a second, under the window centre.
 constexpr float kRowClearRise = 40;
 constexpr float kRowClearDrop = 20;
 constexpr float kRowClearDuration = 1.0f;
 constexpr int kCelebrationZ = 100;
-// The deal: cards start just below the bottom edge, one every 0.02 s after 0.3 s, each flying
-// 0.3 s; the last one lands on the stock and the deal ends 0.2 s later.
-constexpr float kDealStartY = -10;
-constexpr float kDealFirstDelay = 0.3f;
-constexpr float kDealStagger = 0.02f;
-constexpr float kDealFlight = 0.3f;
+// The deal ends this long after the stock's card has landed.
 constexpr float kDealEndDelay = 0.2f;
-constexpr int kDealStockRow = 7;
-
-bool isZero(engine::Vec2 p) { return p.x == 0 && p.y == 0; }
 
 }  // namespace
 
@@ -102,10 +76,8 @@ TableState GameLayer::getState() const {
 }
 
 bool GameLayer::isTouchEnabled() const {
-    if (!inputOn_) return false;
-    if (phase_ == TableState::Dealing || phase_ == TableState::Holding || phase_ == TableState::Dragging)
-        return false;
-    return !flights_.any(FlightTracker::Kind::Turn) && !flights_.any(FlightTracker::Kind::Undo);
+    return inputOn_ && phase_ != TableState::Dealing && phase_ != TableState::Holding &&
+           phase_ != TableState::Dragging;
 }
 
 bool GameLayer::isIdle() const {
@@ -124,355 +96,122 @@ bool GameLayer::onTouchBegan(engine::Touch& touch) {
     autoTip_.reset();
     if (!isTouchEnabled()) return false;
     touchStart_ = touch.getLocation();
-    touchPoint_ = touchStart_;
-    const engine::Vec2 world = touchStart_;
-
-    if (targetBox_ != nullptr) targetBox_->removeFromParent();
-    targetBox_ = nullptr;
-    if (auto box = engine::NineSliceSprite::create(kTargetBoxFile)) {
-        box->setVisible(false);
-        targetBox_ = box.get();
-        addChild(box, kTargetBoxZ);
-    }
-
-    auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_);
+    if (targetBox_ != nullptr) targetBox_->setVisible(false);
     // A won game's last cards may still fly off: nothing is left to pick up.
-    if (handArea_ == nullptr || placeArea_ == nullptr || game_.isWin()) {
-        if (menu != nullptr) menu->switchShowAndHide();
+    const CardSpot spot = game_.isWin() ? CardSpot::none() : view_.spotAt(touchStart_);
+    if (spot.isNone()) {
+        engine::Log::debug("xxOntuchbegin,out");
+        if (auto* menu = dynamic_cast<TableBottomMenu*>(bottomMenu_)) menu->switchShowAndHide();
         return false;
     }
-    engine::RefPtr<TransportCardQueue> group = handArea_->search(world);
-    if (group) {
-        const engine::Vec2 at = group->getResArea() == HAND_CLOSED ? handArea_->getClosedAreaPosition()
-                                                                   : handArea_->getOpenAreaLastCardPosition();
-        group->setPosition(convertToNodeSpace(at));
-        group->setVisible(false);
-        group->setCardIndex(-1);
-    } else {
-        group = placeArea_->search(world);
-        if (!group) {
-            engine::Log::debug("xxOntuchbegin,out");
-            if (menu != nullptr) menu->switchShowAndHide();
-            return false;
-        }
-        group->setPosition(convertToNodeSpace(group->getPosition()));
-        group->setVisible(false);
-    }
-    picked_ = group;
-    pickedPartner_ = CardSpot::none();
-    addChild(group, kPickedGroupZ);
+    view_.removeHint();
+    held_ = spot;
     phase_ = TableState::Holding;
     return true;
 }
 
 void GameLayer::onTouchMoved(engine::Touch& touch) {
-    touchPoint_ = touch.getLocation();
-    const float distance = touchStart_.distance(touchPoint_);
-    if (!picked_ || placeArea_ == nullptr || handArea_ == nullptr) return;
+    if (held_.isNone()) return;
+    const engine::Vec2 point = touch.getLocation();
     // A covered card does not follow the finger; lifted, it is a tap.
-    if (game_.exposedCardAt(pickedSpot()).isInvalidCard()) return;
-    if (distance <= kDragThreshold) return;
-
+    if (game_.exposedCardAt(held_).isInvalidCard()) return;
+    if (phase_ != TableState::Dragging && touchStart_.distance(point) <= kDragThreshold) return;
     phase_ = TableState::Dragging;
-    picked_->setVisible(true);
-    if (CardSprite* source = pickedSourceSprite()) source->setVisible(false);
-    picked_->setPosition(convertToNodeSpace(touchPoint_));
+    view_.carry(held_, point);
+    markTarget(point);
+}
 
-    // The box marks the card under the finger, whether or not it pairs.
-    engine::Vec2 boxAt;
-    engine::RefPtr<TransportCardQueue> under;
-    if (picked_->getResArea() == PLACE) under = handArea_->search(touchPoint_);
-    if (under) {
-        boxAt =
-            convertToNodeSpace(under->getResArea() == HAND_CLOSED ? handArea_->getClosedAreaPosition()
-                                                                  : handArea_->getOpenAreaLastCardPosition());
-    } else {
-        const int touched = placeArea_->getTouchedIndex();
-        under = placeArea_->search(touchPoint_);
-        placeArea_->setTouchedIndex(touched);
-        const CardSpot spot =
-            under ? CardSpot::pyramid(under->getResQueIndex(), under->getCardIndex()) : CardSpot::none();
-        if (!under || game_.exposedCardAt(spot).isInvalidCard() || spot.sameAs(pickedSpot())) {
-            if (targetBox_ != nullptr) targetBox_->setVisible(false);
-            return;
-        }
-        boxAt = convertToNodeSpace(under->getPosition());
+void GameLayer::markTarget(engine::Vec2 point) {
+    if (targetBox_ == nullptr) {
+        auto box = engine::NineSliceSprite::create(kTargetBoxFile);
+        if (!box) return;
+        targetBox_ = box.get();
+        addChild(box, kTargetBoxZ);
     }
-    if (targetBox_ == nullptr) return;
+    // The box marks the exposed card under the finger, whether or not it pairs; a card from the
+    // stock or the waste meets only pyramid cards.
+    const CardSpot under = view_.spotAt(point);
+    const bool fromHand = held_.area != PLACE;
+    const bool shows = !under.isNone() && !under.sameAs(held_) && !game_.exposedCardAt(under).isInvalidCard() &&
+                       !(fromHand && under.area != PLACE);
+    targetBox_->setVisible(shows);
+    if (!shows) return;
+    const engine::Vec2 at = view_.placeOf(under).position;
     const engine::Size cardSize = CardSprite::getCardSize();
     targetBox_->setContentSize({cardSize.width * kBoxWidth, cardSize.height * kBoxHeight});
-    targetBox_->setPosition(boxAt.x, boxAt.y + kBoxRaise);
-    targetBox_->setVisible(true);
+    targetBox_->setPosition(at.x, at.y + kBoxRaise);
 }
 
 void GameLayer::onTouchEnded(engine::Touch& touch) {
     if (targetBox_ != nullptr) targetBox_->setVisible(false);
-    const engine::Vec2 world = touch.getLocation();
-    if (phase_ == TableState::Dragging) {
-        dragEndWithPos(world);
-    } else {
-        autoMove();
-    }
+    if (held_.isNone()) return;
+    const CardSpot moved = held_;
+    const bool dropped = phase_ == TableState::Dragging;
+    held_ = CardSpot::none();
+    phase_ = TableState::Idle;
+    const engine::Vec2 point = touch.getLocation();
+    // A drop: the view says which card lies under the finger, the model whether it is a partner.
+    // A tap: the model chooses the partner.
+    const CardSpot partner =
+        dropped ? game_.dropPartner(moved, view_.spotAt(point)) : game_.tapPartner(moved);
+    const GameChange change = game_.play(moved, partner);
+    showMove(change, moved, dropped ? &point : nullptr);
 }
 
-void GameLayer::onTouchCancelled(engine::Touch&) {
-    if (targetBox_ != nullptr) targetBox_->setVisible(false);
-    pickedPartner_ = CardSpot::none();
-    transportMove(engine::Vec2{0, 0});
-}
-
-// --- the drop
-
-void GameLayer::dragEndWithPos(engine::Vec2 world) {
-    TransportCardQueue* group = picked_.get();
-    if (group == nullptr || placeArea_ == nullptr || handArea_ == nullptr) return;
-    // The views say which card lies under the finger; the model says whether it is a partner.
-    CardSpot target = CardSpot::none();
-    const int row = placeArea_->getQueIndexByPos(world);
-    engine::Log::debug("gameLayerdrageendxx, placeQueIdx:%d", row);
-    if (row >= 0) {
-        engine::Log::debug("gameLayerdrageendisnot-1, placeQueIdx:%d", row);
-        target = CardSpot::pyramid(row, placeArea_->getTouchedIndex());
-    } else if (handArea_->inOpenArea(world)) {
-        target = CardSpot::wasteTop();
-    } else if (handArea_->inColosedArea(world)) {
-        target = CardSpot::stockTop();
-    }
-    pickedPartner_ = game_.dropPartner(pickedSpot(), target);
-    engine::Log::debug("GameLayer::dragEndWithPos,line1");
-    transportMove(world);
-}
-
-CardSpot GameLayer::pickedSpot() const {
-    if (!picked_) return CardSpot::none();
-    if (picked_->getCardIndex() < 0)
-        return picked_->getResArea() == HAND_OPEN ? CardSpot::wasteTop() : CardSpot::stockTop();
-    return CardSpot::pyramid(picked_->getResQueIndex(), picked_->getCardIndex());
-}
-
-CardSprite* GameLayer::spriteAt(const CardSpot& spot) const {
-    if (handArea_ == nullptr || placeArea_ == nullptr) return nullptr;
-    switch (spot.area) {
-        case HAND_OPEN:
-            return handArea_->getOpenAreaLastCard();
-        case HAND_CLOSED:
-            return handArea_->getClosedAreaLastCard();
-        case PLACE:
-            return placeArea_->getCardSpriteAt(spot.row, spot.index);
-        default:
-            return nullptr;
-    }
-}
-
-CardSprite* GameLayer::pickedSourceSprite() const { return picked_ ? spriteAt(pickedSpot()) : nullptr; }
-
-void GameLayer::showPickedSource() {
-    if (CardSprite* source = pickedSourceSprite()) source->setVisible(true);
-}
+void GameLayer::onTouchCancelled(engine::Touch&) { putBackHeldCard(); }
 
 void GameLayer::putBackHeldCard() {
-    if (picked_) {
-        showPickedSource();
-        picked_->removeFromParent();
-    }
-    picked_.reset();
-    pickedPartner_ = CardSpot::none();
+    if (!held_.isNone()) view_.putBack(held_);
+    held_ = CardSpot::none();
     if (phase_ == TableState::Holding || phase_ == TableState::Dragging) phase_ = TableState::Idle;
     // The frame over the card under the finger goes with the drag.
     if (targetBox_ != nullptr) targetBox_->setVisible(false);
 }
 
-void GameLayer::transportMove(engine::Vec2 p) {
-    engine::RefPtr<TransportCardQueue> group = picked_;
-    if (!group || placeArea_ == nullptr || handArea_ == nullptr) return;
-    CardSprite* source = pickedSourceSprite();
-    const CardSpot moved = pickedSpot();
-    picked_.reset();
-    if (phase_ == TableState::Holding || phase_ == TableState::Dragging) phase_ = TableState::Idle;
-    group->setVisible(false);
-    group->removeFromParent();
-
-    // The model decides and applies the move; the views only show its answer.
-    const GameChange change = source != nullptr ? game_.play(moved, pickedPartner_) : GameChange{};
-    pickedPartner_ = CardSpot::none();
-    if (!change) {
-        showRefusedMove(source);
-        return;
-    }
-    if (change.won) winDue_ = true;
-    updateScoreLabel();
-    updateMovesLabel();
-    showMove(change, p);
-}
+// --- moves
 
 bool GameLayer::play(const CardSpot& moved, const CardSpot& partner) {
-    if (!isTouchEnabled() || placeArea_ == nullptr || handArea_ == nullptr) return false;
+    if (!isTouchEnabled()) return false;
     const GameChange change = game_.isWin() ? GameChange{} : game_.play(moved, partner);
+    return showMove(change, moved, nullptr);
+}
+
+void GameLayer::turnStock() {
+    // A won game turns nothing, even while its last cards still fly off.
+    if (game_.isWin() || !hasCards()) return;
+    const GameChange change = game_.turnStock();
+    // The stock is empty and the rules allow no more recycles: it sounds like a refused move.
+    if (change.refused) SoundCtrl::playSound(kErrorSound);
+    if (!change) return;
+    updateMovesLabel();
+    const std::vector<engine::Node*> flying = view_.animate(change);
+    flights_.add(FlightTracker::Kind::Turn, flying);
+    if (change.kind == GameChange::Turn)
+        SoundCtrl::playSound(change.cards.size() == 1 ? kDrawOneSound : kDrawThreeSound);
+}
+
+bool GameLayer::showMove(const GameChange& change, const CardSpot& source, const engine::Vec2* from) {
     if (!change) {
-        showRefusedMove(spriteAt(moved));
+        view_.shake(source, kShakeDuration);
+        SoundCtrl::playSound(kErrorSound);
         return false;
     }
     if (change.won) winDue_ = true;
     updateScoreLabel();
     updateMovesLabel();
-    showMove(change, engine::Vec2{0, 0});
-    return true;
-}
-
-void GameLayer::showRefusedMove(CardSprite* source) {
-    if (source != nullptr) {
-        source->setVisible(true);
-        source->runAction(STShock::create(kShakeDuration));
-    }
-    SoundCtrl::playSound(kErrorSound);
-}
-
-void GameLayer::showMove(const GameChange& change, engine::Vec2 p) {
     SoundCtrl::playSound(kPlaceSound);
-    const bool king = change.kind == GameChange::King;
-    engine::RefPtr<CardSprite> moving(spriteAt(change.moved));
-    engine::RefPtr<CardSprite> partner(king ? nullptr : spriteAt(change.partner));
-    if (!moving) return;
-    const engine::Vec2 home = convertToNodeSpace(worldPositionOf(moving.get()));
-    const engine::Vec2 partnerHome = partner ? convertToNodeSpace(worldPositionOf(partner.get())) : home;
-    switch (change.moved.area) {
-        case HAND_OPEN:
-            handArea_->removeTheLastNumCardsOfOpenQueNotUI(1);
-            break;
-        case HAND_CLOSED:
-            handArea_->removeTheLastNumCardsOfClosedQueNotUI(1);
-            break;
-        default:
-            placeArea_->removeCardsAfterIndex(change.moved.row, change.moved.index);
-            break;
+    flights_.add(FlightTracker::Kind::FlyOff, view_.animate(change, from));
+    for (const CardSpot& spot : {change.moved, change.partner}) {
+        if (spot.area == PLACE) checkQueCardEmpty(spot.row);
     }
-
-    // Both cards carry the move from here on; a King is its own partner.
-    const int cardIndex = change.moved.area == PLACE ? change.moved.index : -1;
-    for (CardSprite* card : {moving.get(), partner.get()}) {
-        if (card == nullptr) continue;
-        card->setCardIndex(cardIndex);
-        card->setDestArea(change.partner.area);
-        card->setDestCardSprite(king ? moving.get() : partner.get());
-        card->setDestQueIndex(change.partner.rowOrZero());
-        card->setResQueIndex(change.moved.rowOrZero());
-        card->setResArea(change.moved.area);
-        card->setCanMove(true);
-        card->setDestCardIndex(change.partner.area == PLACE ? change.partner.index : -1);
-    }
-
-    moving->removeFromParent(false);
-    moving->setPosition(home);
-    addChild(moving, kMovingCardZ);
-    moving->setVisible(true);
-    if (!isZero(p)) moving->setPosition(convertToNodeSpace(p));
-
-    float duration = isZero(p) ? kTapFlight : kDropFlight;
-    engine::Vec2 target = moving->getPosition();
-    if (!king) {
-        takePartnerOutOfItsPile(change);
-        target = partnerHome;
-        duration += kPairExtraFlight;
-    }
-    flights_.add(FlightTracker::Kind::FlyOff, {moving.get(), partner.get()});
-    CardSprite* card = moving.get();
-    moving->runAction(engine::Sequence::create(
-        engine::EaseSineOut::create(engine::MoveTo::create(duration, target)),
-        engine::CallFunc::create([this, card] { transportArrivedDestination(card); })));
-}
-
-void GameLayer::takePartnerOutOfItsPile(const GameChange& change) {
-    // A hint light on the partner's pile goes with it: it would stay behind, blinking (with a
-    // copy of the card, in the pyramid) where the card no longer is.
-    switch (change.partner.area) {
-        case PLACE: {
-            const int row = change.partner.row;
-            int index = change.partner.index;
-            // The moving card has already left; a partner to its right in the same row moved down.
-            if (change.moved.area == PLACE && change.moved.row == row && change.moved.index < index) --index;
-            placeArea_->removeCardsAfterIndex(row, index);
-            if (UIPlaceCardQueue* view = placeArea_->getQue(row)) view->removeTipLight();
-            break;
-        }
-        case HAND_OPEN:
-            handArea_->removeTheLastNumCardsOfOpenQueNotUI(1);
-            handArea_->removeOpenAreaTip();
-            break;
-        case HAND_CLOSED:
-            handArea_->removeTheLastNumCardsOfClosedQueNotUI(1);
-            handArea_->removeClosedAreaTip();
-            break;
-        default:
-            break;
-    }
-}
-
-// --- arrival and the fly-offs
-
-void GameLayer::transportArrivedDestination(CardSprite* card) {
-    if (card == nullptr) return;
-    // A winning move leaves the stock to go with the win: turning up its next card would only
-    // flash that card's back, edge-on, before the stock is cleared.
-    const bool turnStock = handArea_ != nullptr && !winDue_;
-    if (turnStock && card->getCardIndex() < 0 && card->getResArea() == HAND_CLOSED)
-        handArea_->openCardWithEffect();
-    engine::Log::debug("transportArrivedDestinationff");
-    flyOff(card, kLeftFlyOffEnd, true, [this](CardSprite* c) { removeTransportQueCallFunc(c); });
-    if (card->getResArea() == PLACE) checkQueCardEmpty(card->getResQueIndex());
-
-    CardSprite* partner = card->getDestCardSprite();
-    if (partner == nullptr || partner == card) return;
-    const engine::Vec2 at = convertToNodeSpace(worldPositionOf(partner));
-    engine::RefPtr<CardSprite> keep(partner);
-    partner->removeFromParent(false);
-    partner->setPosition(at);
-    partner->setVisible(true);
-    addChild(keep, kPartnerZ);
-    const engine::Vec2 end{winSize().width, kRightFlyOffDepth};
-    flyOff(partner, end, false, [this](CardSprite* c) { removeCardCallFunc(c); });
-    if (turnStock && card->getDestArea() == HAND_CLOSED) handArea_->openCardWithEffect();
-    if (card->getDestArea() == PLACE) checkQueCardEmpty(card->getDestQueIndex());
-}
-
-void GameLayer::flyOff(CardSprite* card, engine::Vec2 to, bool towardsLeft,
-                       std::function<void(CardSprite*)> whenArcEnds) {
-    const engine::Vec2 from = card->getPosition();
-    // Each control point lies on a line rising at 60 degrees from 20 units above the start.
-    auto controlAt = [&](float x) { return engine::Vec2{x, from.y + kArcLift + kArcSlope * x}; };
-    const float x1 = towardsLeft ? 0.75f * from.x : from.x + 0.25f * (to.x - from.x);
-    const float x2 = towardsLeft ? 0.5f * from.x : from.x + 0.5f * (to.x - from.x);
-    const engine::BezierConfig arc{controlAt(x1), controlAt(x2), to};
-    card->runAction(engine::Spawn::create(
-        engine::EaseInOut::create(engine::BezierTo::create(kFlyOffDuration, arc), 1.0f),
-        engine::RotateBy::create(kSpinDuration, kSpinDegrees),
-        engine::Sequence::create(
-            engine::DelayTime::create(kFlyOffDuration),
-            engine::CallFunc::create([card, whenArcEnds = std::move(whenArcEnds)] { whenArcEnds(card); }))));
-}
-
-void GameLayer::removeTransportQueCallFunc(CardSprite* card) {
-    engine::RefPtr<CardSprite> keep(card);
-    card->removeFromParent();
-    winIfCleared();
-}
-
-void GameLayer::removeCardCallFunc(CardSprite* card) {
-    engine::RefPtr<CardSprite> keep(card);
-    if (card->getDestArea() == PLACE) checkQueCardEmpty(card->getDestQueIndex());
-    if (card->getResArea() == PLACE) checkQueCardEmpty(card->getResQueIndex());
-    card->removeFromParent();
-    winIfCleared();
+    return true;
 }
 
 void GameLayer::abandonMovesUnderWay() {
     putBackHeldCard();
-    // Taken out of the scene, the cards stop flying and their call-backs never run; the model
-    // already holds what they showed.
+    // The model already holds what the flights showed; the next show() puts every card in place.
     flights_.dropAll();
-    tipGroup_ = nullptr;
-    if (tipTarget_ != nullptr) tipTarget_->removeFromParent();
-    tipTarget_ = nullptr;
-    removeDealCards();
+    tipOverCallFunc();
     winDue_ = false;
 }
 
@@ -487,10 +226,10 @@ void GameLayer::winIfCleared() {
 // --- the row-cleared celebration
 
 void GameLayer::checkQueCardEmpty(int row) {
-    if (placeArea_ == nullptr || row < 0 || row >= PlaceCardArea::kRowCount || !placeArea_->isQueEmpty(row))
-        return;
+    const PlaceCardQueue* cards = game_.place().row(row);
+    if (cards == nullptr || !cards->queue.isEmpty()) return;
     if (getChildByTag(kRowClearTagBase + row) != nullptr) return;
-    const engine::Size window = winSize();
+    const engine::Size window = TableLayout::current().metrics().window;
     const engine::Vec2 centre{window.width / 2, window.height / 2};
     if (auto burst = engine::ParticleSystem::create(kRowClearEffect)) {
         burst->setPosition(centre);
@@ -508,82 +247,13 @@ void GameLayer::checkQueCardEmpty(int row) {
 
 // --- the deal
 
-std::vector<engine::Vec2> GameLayer::getDealPositions() const {
-    return placeArea_ != nullptr ? placeArea_->getAllCardsWorldPosition() : std::vector<engine::Vec2>{};
-}
-
 void GameLayer::addDealCardEffect() {
-    if (placeArea_ == nullptr || handArea_ == nullptr) return;
     SoundCtrl::playSound(kDealSound);
-    placeArea_->setVisible(false);
-    handArea_->setVisible(false);
-    placeArea_->hideAllCards();
-    removeDealCards();
-
-    // Each position's row and place, in the order getDealPositions lists them.
-    std::vector<std::pair<int, Card>> spots;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        for (int i = 0; i < placeArea_->getQueSize(r); ++i) {
-            Card card = placeArea_->getCardsAt(r, i);
-            card.area_id = i;
-            card.isOpen = false;
-            spots.emplace_back(r, card);
-        }
-    }
-    const std::vector<engine::Vec2> positions = getDealPositions();
-    const size_t n = std::min(positions.size(), spots.size());
-    const engine::Size window = winSize();
     phase_ = TableState::Dealing;
-    for (size_t j = 0; j <= n; ++j) {
-        const bool last = j == n;
-        const Card card = last ? Card(1, Spades, false, 0) : spots[j].second;
-        auto sprite = CardSprite::create(card);
-        if (!sprite) continue;
-        sprite->setPosition(window.width / 2, kDealStartY);
-        sprite->setTag(last ? kDealStockRow : spots[j].first);
-        addChild(sprite, kDealCardZ);
-        dealCards_.push_back(sprite);
-        const engine::Vec2 target =
-            convertToNodeSpace(last ? handArea_->getClosedAreaPosition() : positions[j]);
-        CardSprite* dealt = sprite.get();
-        engine::FiniteActions steps{
-            engine::DelayTime::create(kDealFirstDelay + kDealStagger * static_cast<float>(j)),
-            engine::MoveTo::create(kDealFlight, target)};
-        if (last) {
-            steps.push_back(engine::DelayTime::create(kDealEndDelay));
-            steps.push_back(engine::CallFunc::create([this] { dealCardOverCallFunc(); }));
-        } else {
-            steps.push_back(engine::CallFunc::create([this, dealt] { openCardFunc(dealt); }));
-        }
-        sprite->runAction(engine::Sequence::create(std::move(steps)));
-    }
-}
-
-void GameLayer::openCardFunc(CardSprite* card) {
-    if (!dealCards_.empty()) {
-        dealCards_.front()->removeFromParent();
-        dealCards_.erase(dealCards_.begin());
-    }
-    if (placeArea_ == nullptr || card == nullptr) return;
-    placeArea_->setVisible(true);
-    placeArea_->openTheCard(card->getTag(), card->getCardInfo().area_id);
-}
-
-void GameLayer::removeDealCards() {
-    for (auto& card : dealCards_) card->removeFromParent();
-    dealCards_.clear();
+    view_.deal(kDealEndDelay, [this] { dealCardOverCallFunc(); });
 }
 
 void GameLayer::dealCardOverCallFunc() {
-    removeDealCards();
-    if (placeArea_ != nullptr) {
-        placeArea_->setVisible(true);
-        placeArea_->openAllCards();
-    }
-    if (handArea_ != nullptr) {
-        handArea_->setVisible(true);
-        handArea_->openCardWithEffect();
-    }
     if (phase_ == TableState::Dealing) phase_ = TableState::Idle;
     auto* store = engine::SettingsStore::share();
     if (store->getBool(SettingsKeys::kIsShowHowToPlayBoard, SettingsKeys::kDefaultIsShowHowToPlayBoard)) {

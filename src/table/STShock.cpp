@@ -25,5 +25,8 @@ void STShock::shock() {
     const float stepDuration = getDuration() / kSteps;
     engine::FiniteActions moves;
     for (float dx : kOffsets) moves.push_back(engine::MoveBy::create(stepDuration, {dx, 0}));
-    target_->runAction(engine::Sequence::create(std::move(moves)));
+    // The moves carry the shake's own tag, so that stopping the shake by its tag stops them too.
+    auto swing = engine::Sequence::create(std::move(moves));
+    swing->setTag(getTag());
+    target_->runAction(swing);
 }

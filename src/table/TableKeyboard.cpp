@@ -14,8 +14,6 @@
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
 #include "table/TableSolver.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
 
 namespace {
 
@@ -93,28 +91,24 @@ std::vector<TableKeyboard::Item> TableKeyboard::items() const {
         collectButtons(playBoard, found);
     } else {
         const PyramidGame& game = table_->getGame();
-        UIPlaceCardArea* place = table_->getPlaceArea();
-        UIHandCardArea* hand = table_->getHandArea();
-        const engine::Size card = CardSprite::getCardSize();
-        if (place != nullptr && hand != nullptr && !game.isWin()) {
-            const engine::Vec2 origin = place->convertToWorldSpace({0, 0});
-            const engine::Vec2 corner = place->convertToWorldSpace({card.width, card.height});
-            const engine::Size size{std::fabs(corner.x - origin.x), std::fabs(corner.y - origin.y)};
+        const TableView& view = table_->getView();
+        const engine::Size size = CardSprite::getCardSize();
+        if (!game.isWin()) {
             for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
                 const CardQueue row = game.place()[r];
                 for (int i = 0; i < row.size(); ++i) {
                     const CardSpot spot = CardSpot::pyramid(r, i);
                     if (game.exposedCardAt(spot).isInvalidCard()) continue;
                     found.push_back(Item{Item::Card, spot, row.cards[static_cast<size_t>(i)].area_id, nullptr,
-                                         place->getCardWorldPosition(i, r), size});
+                                         view.placeOf(spot).position, size});
                 }
             }
             if (!game.hand().getClosedQueue().isEmpty())
-                found.push_back(
-                    Item{Item::Card, CardSpot::stockTop(), -1, nullptr, hand->getClosedAreaPosition(), size});
+                found.push_back(Item{Item::Card, CardSpot::stockTop(), -1, nullptr,
+                                     view.placeOf(CardSpot::stockTop()).position, size});
             if (!game.hand().getOpenQueue().isEmpty())
                 found.push_back(Item{Item::Card, CardSpot::wasteTop(), -1, nullptr,
-                                     hand->getOpenAreaLastCardPosition(), size});
+                                     view.placeOf(CardSpot::wasteTop()).position, size});
         }
         if (engine::Node* draw = table_->getDrawButton(); draw != nullptr && draw->isVisible()) {
             Item item{Item::Draw, CardSpot::none(), -1, draw, {}, {}};

@@ -1,12 +1,21 @@
 #include "table/TableLayout.h"
 
+#include <algorithm>
+
+#include "engine/core/Director.h"
 #include "screen/ScreenDirectionManager.h"
-#include "screen/ScreenMetrics.h"
 #include "table/CardSprite.h"
 
 TableMetrics TableMetrics::current() {
-    return TableMetrics{CLDWinSize(), CardSprite::getCardSize(), CardSprite::getCardScale(),
-                        ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape};
+    // The window's sides are turned to the layout applied, not to the host's orientation: for
+    // the fifth of a second between the device's turn and the table's switch the cards keep the
+    // places of the layout they are drawn in.
+    const bool landscape = ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape;
+    const engine::Size win = engine::Director::share()->getWinSize();
+    const float shortSide = std::min(win.width, win.height);
+    const float longSide = std::max(win.width, win.height);
+    const engine::Size window = landscape ? engine::Size{longSide, shortSide} : engine::Size{shortSide, longSide};
+    return TableMetrics{window, CardSprite::getCardSize(), CardSprite::getCardScale(), landscape};
 }
 
 engine::Vec2 TableLayout::rowStart(int row) const {

@@ -19,8 +19,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
 #include "support/DrawnBounds.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
+#include "table/TableView.h"
 
 namespace {
 
@@ -109,9 +108,9 @@ protected:
     // cards, which overlap one another by design.
     static std::vector<Part> tableParts(GameLayer& table) {
         std::vector<Part> parts;
-        UIHandCardArea* hand = table.getHandArea();
-        parts.push_back({"stock", cardBox(hand->getClosedAreaPosition())});
-        parts.push_back({"waste", cardBox(hand->getOpenAreaLastCardPosition())});
+        const TableView& view = table.getView();
+        parts.push_back({"stock", cardBox(view.placeOf(CardSpot::stockTop()).position)});
+        parts.push_back({"waste", cardBox(view.placeOf(CardSpot::wasteTop()).position)});
         parts.push_back({"draw button", drawnBounds(*table.getDrawButton())});
         parts.push_back({"score", drawnBounds(*table.getScoreLabel())});
         parts.push_back({"time", drawnBounds(*table.getTimeLabel())});
@@ -127,9 +126,19 @@ protected:
         return parts;
     }
 
+    // Where every pyramid card's sprite stands, row 0 first, left to right.
+    static std::vector<engine::Vec2> cardPositions(GameLayer& table) {
+        std::vector<engine::Vec2> at;
+        const PyramidGame& game = table.getGame();
+        for (int r = 0; r < 7; ++r)
+            for (int i = 0; i < game.place()[r].size(); ++i)
+                at.push_back(table.getView().spriteAt(CardSpot::pyramid(r, i))->getPosition());
+        return at;
+    }
+
     static std::vector<Rect> pyramidCards(GameLayer& table) {
         std::vector<Rect> cards;
-        for (engine::Vec2 at : table.getPlaceArea()->getAllCardsWorldPosition()) cards.push_back(cardBox(at));
+        for (engine::Vec2 at : cardPositions(table)) cards.push_back(cardBox(at));
         return cards;
     }
 
@@ -142,7 +151,6 @@ TEST_P(ScreenShapesTest, TheTableFitsTheWindowAndNothingOverlaps) {
     const Shape s = GetParam();
     GameLayer* table = launchAndDeal(s);
     ASSERT_NE(table, nullptr);
-    ASSERT_NE(table->getPlaceArea(), nullptr);
     ASSERT_EQ(ScreenDirectionManager::share()->getScreenType(),
               s.portrait ? ScreenType::Portrait : ScreenType::Landscape);
     const Rect win = window();
@@ -208,9 +216,8 @@ TEST_F(ScreenShapesTest, TurningThereAndBackRestoresEveryPosition) {
     GameLayer* table = launchAndDeal({768, 1024, true});
     ASSERT_NE(table, nullptr);
     auto positions = [table] {
-        std::vector<engine::Vec2> at = table->getPlaceArea()->getAllCardsWorldPosition();
-        at.push_back(table->getHandArea()->getClosedAreaPosition());
-        at.push_back(table->getHandArea()->getOpenAreaLastCardPosition());
+        std::vector<engine::Vec2> at = cardPositions(*table);
+        at.push_back(table->getView().spriteAt(CardSpot::stockTop())->getPosition());
         at.push_back(table->getDrawButton()->getPosition());
         at.push_back(table->getScoreLabel()->getPosition());
         return at;

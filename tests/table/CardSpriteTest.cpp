@@ -210,23 +210,13 @@ TEST_F(CardSpriteTest, ADownloadedBackWhoseFileIsGoneShowsTheFirstBack) {
     EXPECT_TRUE(sprite->containThePos(sprite->convertToWorldSpace({0, 0})));
 }
 
-TEST_F(CardSpriteTest, ACopyShowsTheSameCardAndStartsWithEmptyBookkeeping) {
+TEST_F(CardSpriteTest, ACopyShowsTheSameCard) {
     auto original = CardSprite::create(card(9, Diamonds, true, 4));
-    original->setCardIndex(3);
-    original->setCanMove(true);
     auto copy = CardSprite::create(original.get());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getCardInfo(), original->getCardInfo());
     EXPECT_EQ(copy->getCardInfo().area_id, 4);
     EXPECT_TRUE(copy->getCardInfo().isOpen);
-    EXPECT_EQ(copy->getCardIndex(), 0);
-    EXPECT_FALSE(copy->getCanMove());
-    EXPECT_EQ(copy->getDestCardSprite(), nullptr);
-    EXPECT_EQ(copy->getResArea(), 0);
-    EXPECT_EQ(copy->getDestArea(), 0);
-    EXPECT_EQ(copy->getDestQueIndex(), 0);
-    EXPECT_EQ(copy->getResQueIndex(), 0);
-    EXPECT_EQ(copy->getDestCardIndex(), 0);
     EXPECT_EQ(CardSprite::create(static_cast<CardSprite*>(nullptr)), nullptr);
 }
 

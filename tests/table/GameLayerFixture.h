@@ -44,8 +44,7 @@
 #include "support/ScopedServices.h"
 #include "table/CardSprite.h"
 #include "table/GameLayer.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
+#include "table/TableView.h"
 
 namespace table_test {
 
@@ -188,25 +187,26 @@ protected:
     void step(int frames) { engine::Director::share()->stepFrames(frames); }
 
     GameLayer& table() { return *layer_; }
-    UIPlaceCardArea& pyramid() { return *layer_->getPlaceArea(); }
-    UIHandCardArea& handArea() { return *layer_->getHandArea(); }
+    const TableView& view() { return layer_->getView(); }
+    const PyramidGame& game() { return layer_->getGame(); }
 
     // --- where things are
 
     // The index in its row of the card at areaId; -1 when it is gone.
-    int indexOf(int row, int areaId) {
-        for (int i = 0; i < pyramid().getQueSize(row); ++i) {
-            if (pyramid().getCardsAt(row, i).area_id == areaId) return i;
-        }
-        return -1;
-    }
+    int indexOf(int row, int areaId) { return game().pyramidSpot(row, areaId).index; }
     engine::Vec2 cardAt(int row, int areaId) {
-        const int i = indexOf(row, areaId);
-        EXPECT_GE(i, 0) << "no card at row " << row << " place " << areaId;
-        return pyramid().getCardWorldPosition(i, row);
+        const CardSpot spot = game().pyramidSpot(row, areaId);
+        EXPECT_GE(spot.index, 0) << "no card at row " << row << " place " << areaId;
+        return view().placeOf(spot).position;
     }
-    engine::Vec2 stock() { return handArea().getClosedAreaPosition(); }
-    engine::Vec2 waste() { return handArea().getOpenAreaLastCardPosition(); }
+    // The sprite of the pyramid card at areaId of a row, null when it is gone.
+    CardSprite* spriteAt(int row, int areaId) { return view().spriteAt(game().pyramidSpot(row, areaId)); }
+    engine::Vec2 stock() { return view().placeOf(CardSpot::stockTop()).position; }
+    engine::Vec2 waste() { return view().placeOf(CardSpot::wasteTop()).position; }
+    CardSprite* stockTop() { return view().spriteAt(CardSpot::stockTop()); }
+    CardSprite* wasteTop() { return view().spriteAt(CardSpot::wasteTop()); }
+    // The hint light on the table, null when none shows.
+    engine::Node* hintLight() { return layer_->getChildByName(TableView::kHintName); }
     engine::Vec2 drawButton() {
         const engine::Node* button = layer_->getDrawButton();
         return button->getParent()->convertToWorldSpace(button->getPosition());

@@ -61,16 +61,19 @@ TEST_F(GameLayerFlowTest, FirstLaunchDealsAFirstGamesDealAndAsksForTheRulesOnce)
 
     step(kDealFrames);
     EXPECT_TRUE(layer.isTouchEnabled());
-    EXPECT_TRUE(layer.getPlaceArea()->isVisible());
-    EXPECT_TRUE(layer.getHandArea()->isVisible());
-    EXPECT_EQ(layer.getHandArea()->getClosedAreaSize(), 24);
+    EXPECT_EQ(game().hand().getClosedQueue().size(), 24);
+    EXPECT_TRUE(stockTop()->isVisible());
+    EXPECT_TRUE(stockTop()->getCardInfo().isOpen) << "the stock's top turned up after the deal";
     int dealt = 0;
     for (int r = 0; r < 7; ++r) {
-        for (int i = 0; i < layer.getPlaceArea()->getQueSize(r); ++i) {
-            const Card c = layer.getPlaceArea()->getCardsAt(r, i);
+        for (int i = 0; i < game().place()[r].size(); ++i) {
+            const Card c = game().place()[r].cards[static_cast<size_t>(i)];
             EXPECT_NE(deal.find(std::to_string(c.color) + "-" + std::to_string(c.number) + " "),
                       std::string::npos);
-            EXPECT_TRUE(layer.getPlaceArea()->getCardSpriteAt(r, i)->isVisible());
+            const CardSprite* sprite = view().spriteAt(CardSpot::pyramid(r, i));
+            EXPECT_TRUE(sprite->isVisible());
+            EXPECT_TRUE(sprite->getCardInfo().isOpen);
+            EXPECT_EQ(sprite->getPosition(), view().placeOf(CardSpot::pyramid(r, i)).position);
             ++dealt;
         }
     }
@@ -97,10 +100,10 @@ TEST_F(GameLayerFlowTest, ASecondLaunchResumesTheSavedGameWithItsNumbers) {
     EXPECT_EQ(layer.getMoves(), 12);
     EXPECT_EQ(layer.getTime(), 95);
     EXPECT_FALSE(layer.isStarted()) << "the clock waits for the first move";
-    EXPECT_EQ(ranks(pyramid().getAreaData()[6].cards), ranks(middleGamePyramid()[6].cards));
-    EXPECT_EQ(handArea().getClosedAreaSize(), 3);
-    EXPECT_EQ(handArea().getOpenAreaSize(), 2);
-    EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen) << "the stock's top shows";
+    EXPECT_EQ(ranks(game().place()[6].cards), ranks(middleGamePyramid()[6].cards));
+    EXPECT_EQ(game().hand().getClosedQueue().size(), 3);
+    EXPECT_EQ(game().hand().getOpenQueue().size(), 2);
+    EXPECT_TRUE(stockTop()->getCardInfo().isOpen) << "the stock's top shows";
     EXPECT_EQ(layer.getScoreLabel()->getString(), "Score  35");
     EXPECT_EQ(layer.getMovesLabel()->getString(), "Moves  12");
     EXPECT_EQ(layer.getTimeLabel()->getString(), "Time  01:35");
@@ -121,7 +124,7 @@ TEST_F(GameLayerFlowTest, StartingAGameWhileOneIsUnfinishedEndsTheWinningStreak)
     EXPECT_EQ(store().getInt(keys::kScoreOfLastGame, -1), 0);
     EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, -1), 0);
     step(kDealFrames);
-    EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
+    EXPECT_EQ(game().place().cardCount(), 28);
     EXPECT_EQ(table().getScoreLabel()->getString(), "Score  0");
 }
 
@@ -201,7 +204,7 @@ TEST_P(GameLayerNewGameUnderWayTest, ANewGameStartsCleanWhateverTheLastOneLeftUn
     }
     EXPECT_EQ(count, 52);
     EXPECT_EQ(cards.size(), 52u);
-    EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
+    EXPECT_EQ(game().place().cardCount(), 28);
     // And the table plays on.
     tapDraw();
     step(kSettle);
@@ -239,12 +242,12 @@ TEST_F(GameLayerFlowTest, ReplayDealsTheLastFreshDealAgainAndIsIgnoredBeforeAnyG
     store().setInt(keys::kTotalPlayNum, 0);
     GameLayer& layer = startTable();
     post("msgReplayGame");
-    EXPECT_TRUE(pyramid().isEmpty()) << "nothing to replay yet";
+    EXPECT_TRUE(game().place().isEmpty()) << "nothing to replay yet";
     EXPECT_TRUE(playerEvents().empty());
 
     post("msgNewGame");
     step(kDealFrames);
-    const PlaceCardArea dealt = pyramid().getAreaData();
+    const PlaceCardArea dealt = game().place();
     const int streak = store().getInt(keys::kWinStreakNum, 0);
     tapDraw();
     step(kSettle);
@@ -253,9 +256,9 @@ TEST_F(GameLayerFlowTest, ReplayDealsTheLastFreshDealAgainAndIsIgnoredBeforeAnyG
     post("msgReplayGame");
     EXPECT_EQ(layer.getMoves(), 0);
     step(kDealFrames);
-    for (int r = 0; r < 7; ++r) EXPECT_EQ(ranks(pyramid().getAreaData()[r].cards), ranks(dealt[r].cards));
-    EXPECT_EQ(handArea().getClosedAreaSize(), 24);
-    EXPECT_EQ(handArea().getOpenAreaSize(), 0);
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(ranks(game().place()[r].cards), ranks(dealt[r].cards));
+    EXPECT_EQ(game().hand().getClosedQueue().size(), 24);
+    EXPECT_EQ(game().hand().getOpenQueue().size(), 0);
     EXPECT_TRUE(layer.getDrawButton()->isVisible());
     EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), streak);
     EXPECT_EQ(host_->callsTo("onEvent").back(),

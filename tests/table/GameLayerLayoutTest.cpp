@@ -117,7 +117,7 @@ TEST_F(GameLayerLayoutTest, TheSwitchWaitsAFifthOfASecondWithoutTouchesThenLaysT
     switchTo(false);
     // No listener during the delay: a tap on a card is not taken.
     tap(cardAt(6, 0));
-    EXPECT_EQ(layer.getPickedGroup(), nullptr);
+    EXPECT_TRUE(layer.getHeldSpot().isNone());
     step(kSwitchFrames - 1);
     EXPECT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Portrait);
     step(2);
@@ -158,23 +158,24 @@ TEST_F(GameLayerLayoutTest, TurningTheDeviceDuringADragPutsTheCardBackAndMovesNo
     moveTo(over);
     ASSERT_TRUE(layer.isDragging());
     ASSERT_TRUE(layer.getTargetBox()->isVisible()) << "the box marks the card under the finger";
-    CardSprite* source = pyramid().getCardSpriteAt(6, indexOf(6, 0));
-    EXPECT_FALSE(source->isVisible());
+    CardSprite* source = spriteAt(6, 0);
+    EXPECT_EQ(source->getPosition(), over) << "the card itself follows the finger";
     switchTo(false);
     EXPECT_FALSE(layer.isDragging());
     EXPECT_TRUE(source->isVisible());
+    EXPECT_EQ(source->getPosition(), from) << "back in its place";
     EXPECT_FALSE(layer.getTargetBox()->isVisible()) << "no frame is left over a card";
-    EXPECT_EQ(layer.getPickedGroup(), nullptr);
+    EXPECT_TRUE(layer.getHeldSpot().isNone());
     EXPECT_TRUE(layer.isTouchEnabled());
     EXPECT_EQ(layer.getCardsInFlight(), 0);
     EXPECT_TRUE(layer.isIdle());
     release(over);  // the listener has gone: nothing happens
     step(kSwitchFrames + 1);
     EXPECT_EQ(layer.getMoves(), moves);
-    EXPECT_EQ(pyramid().getAreaData().cardCount(), 28);
+    EXPECT_EQ(game().place().cardCount(), 28);
     // Touches are taken again after the switch.
     press(cardAt(6, 0));
-    EXPECT_NE(layer.getPickedGroup(), nullptr);
+    EXPECT_FALSE(layer.getHeldSpot().isNone());
     release(cardAt(6, 0));
 }
 
@@ -215,7 +216,7 @@ TEST_F(GameLayerLayoutTest, ATableCreatedInLandscapeSwitchesAfterAFifthOfASecond
     EXPECT_EQ(CLDWinSize(), (engine::Size{1280, 720}))
         << "the portrait window turned to the host's orientation";
     press(cardAt(1, 0));
-    EXPECT_EQ(layer.getPickedGroup(), nullptr) << "no touches before the switch";
+    EXPECT_TRUE(layer.getHeldSpot().isNone()) << "no touches before the switch";
     // Laid out for portrait in a landscape window the table would show jumbled: it waits unseen.
     EXPECT_FALSE(layer.isVisible());
     step(kSwitchFrames - 1);
@@ -226,7 +227,7 @@ TEST_F(GameLayerLayoutTest, ATableCreatedInLandscapeSwitchesAfterAFifthOfASecond
     tap(cardAt(1, 0));  // A♥ with Q♣ of its own row
     step(kSettle);
     EXPECT_EQ(layer.getMoves(), 1);
-    EXPECT_TRUE(pyramid().isQueEmpty(1));
+    EXPECT_TRUE(game().place()[1].isEmpty());
 }
 
 TEST_F(GameLayerLayoutTest, ATableCreatedInPortraitShowsAtOnceAndATurnBackBeforeTheSwitchShowsItToo) {

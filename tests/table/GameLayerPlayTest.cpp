@@ -75,12 +75,10 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() {
-        pyramid().syncData();
-        handArea().syncData();
         Snapshot s;
-        for (int r = 0; r < 7; ++r) s.rows.push_back(places(pyramid().getAreaData()[r].cards));
-        s.stock = ranks(handArea().getAreaData().getClosedQueue().cards);
-        s.waste = ranks(handArea().getAreaData().getOpenQueue().cards);
+        for (int r = 0; r < 7; ++r) s.rows.push_back(places(game().place()[r].cards));
+        s.stock = ranks(game().hand().getClosedQueue().cards);
+        s.waste = ranks(game().hand().getOpenQueue().cards);
         return s;
     }
     Snapshot savedSnapshot() {
@@ -159,14 +157,15 @@ TEST_P(GameLayerUndoTest, UndoTakesTheMoveBackWithItsScoreAndCountsAMove) {
     EXPECT_TRUE(layer.isTouchEnabled());
     EXPECT_EQ(UndoManager::share()->getCount(), 0);
     EXPECT_TRUE(heard("sound/undo.mp3"));
-    if (handArea().getClosedAreaSize() > 0) {
-        EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen);
+    if (game().hand().getClosedQueue().size() > 0) {
+        EXPECT_TRUE(stockTop()->getCardInfo().isOpen);
     }
     // Every card the view shows sits where the model says.
     for (int r = 0; r < 7; ++r) {
-        for (int i = 0; i < pyramid().getQueSize(r); ++i) {
-            const float slot = pyramid().getQue(r)->getPositionAt(i).x;
-            EXPECT_NEAR(slot, UIPlaceCardQueue::slotX(pyramid().getCardsAt(r, i).area_id), 1e-3);
+        for (int i = 0; i < game().place()[r].size(); ++i) {
+            const CardSprite* sprite = view().spriteAt(CardSpot::pyramid(r, i));
+            EXPECT_EQ(sprite->getPosition(), view().placeOf(CardSpot::pyramid(r, i)).position);
+            EXPECT_TRUE(sprite->isVisible());
         }
     }
 }
@@ -196,7 +195,7 @@ TEST_F(GameLayerPlayTest, UndoingATwoCardTurnTakesBackThatTurnOnly) {
     const Snapshot afterKing = snapshot();
     tapDraw();
     step(kSettle);
-    ASSERT_EQ(handArea().getOpenAreaSize(), 3);
+    ASSERT_EQ(game().hand().getOpenQueue().size(), 3);
     undo();
     EXPECT_EQ(snapshot(), afterKing) << "the King stays removed";
     EXPECT_EQ(UndoManager::share()->getCount(), 1);
@@ -213,15 +212,25 @@ TEST_F(GameLayerPlayTest, UndoWithNothingToTakeBackDoesNothing) {
     EXPECT_TRUE(playerEvents().empty());
 }
 
-TEST_F(GameLayerPlayTest, UndoIsIgnoredWhileCardsFly) {
+// Every tap counts: an undo pressed while the King still flies off brings it back from where it
+// is, to its place.
+TEST_F(GameLayerPlayTest, AnUndoWhileTheCardsFlyOffBringsThemBack) {
     GameLayer& layer = startPlayTable();
-    tap(cardAt(6, 3));
-    step(2);
+    const engine::Vec2 home = cardAt(6, 3);
+    CardSprite* king = spriteAt(6, 3);
+    tap(home);
+    step(25);  // on its arc
     ASSERT_FALSE(layer.isIdle());
+    ASSERT_NE(king->getPosition(), home);
     post("msgUndoForGame");
+    EXPECT_GE(indexOf(6, 3), 0) << "the model has it back at once";
+    EXPECT_EQ(layer.getState(), TableState::Undoing);
     step(kSettle);
-    EXPECT_EQ(indexOf(6, 3), -1);
-    EXPECT_EQ(UndoManager::share()->getCount(), 1);
+    EXPECT_EQ(UndoManager::share()->getCount(), 0);
+    EXPECT_TRUE(king->isVisible());
+    EXPECT_EQ(king->getPosition(), home);
+    EXPECT_EQ(king->getRotation(), 0);
+    EXPECT_TRUE(layer.isIdle());
 }
 
 // --- resume
@@ -235,7 +244,7 @@ TEST_F(GameLayerPlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumber
     drag(cardAt(6, 1), cardAt(6, 0));  // 8♣ onto 5♦
     step(kSettle);
     undo();  // both come back, appended to their row view after the King
-    ASSERT_EQ(pyramid().getCardsAt(6, 0).area_id, 3);
+    ASSERT_EQ(game().place()[6].cards[0].area_id, 3);
     step(150);
     const Snapshot before = snapshot();
     const int score = layer.getScore();
@@ -254,7 +263,7 @@ TEST_F(GameLayerPlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumber
     EXPECT_EQ(again.getEnterCount(), 3) << "the third time the table is built";
     EXPECT_EQ(store().getInt(keys::kEnterGameNum, 0), 3);
     EXPECT_EQ(UndoManager::share()->getCount(), records) << "the undo trail is saved with the game";
-    EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen);
+    EXPECT_TRUE(stockTop()->getCardInfo().isOpen);
     // And the game goes on from there.
     const int pyramidCards = again.getGame().place().cardCount();
     tap(cardAt(6, 3));
@@ -264,11 +273,11 @@ TEST_F(GameLayerPlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumber
     undo();
     step(kSettle);
     EXPECT_EQ(again.getGame().place().cardCount(), pyramidCards);
-    const int waste = handArea().getOpenAreaSize();
+    const int waste = game().hand().getOpenQueue().size();
     ASSERT_GT(waste, 0);
     undo();
     step(kSettle);
-    EXPECT_EQ(handArea().getOpenAreaSize(), waste - 1);
+    EXPECT_EQ(game().hand().getOpenQueue().size(), waste - 1);
     EXPECT_EQ(again.getGame().hand().getOpenQueue().size(), waste - 1);
 }
 
@@ -287,15 +296,15 @@ TEST_F(GameLayerPlayTest, AnIdleTableLightsAHintEveryTwentySecondsAtAnyFrameRate
         step(wait / 2);
         tap(engine::Vec2{20, 20});  // a touch on the table starts the count again
         step(wait - 1);
-        EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
+        EXPECT_EQ(hintLight(), nullptr);
         step(1);
-        EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "5♦ with 8♣, the first pair from the bottom";
+        EXPECT_NE(hintLight(), nullptr) << "5♦ with 8♣, the first pair from the bottom";
         EXPECT_EQ(layer.getIdleSeconds(), 0);
         EXPECT_TRUE(playerEvents().empty()) << "an automatic hint reports nothing";
         step(wait / 2);  // five blinks of two seconds
-        EXPECT_EQ(pyramid().getQue(6)->getTipLight(), nullptr);
+        EXPECT_EQ(hintLight(), nullptr);
         step(wait / 2);
-        EXPECT_NE(pyramid().getQue(6)->getTipLight(), nullptr) << "the next one 20 s after the first";
+        EXPECT_NE(hintLight(), nullptr) << "the next one 20 s after the first";
     }
 }
 
@@ -313,15 +322,14 @@ struct LitPartnerCase {
 class GameLayerLitPartnerTest : public GameLayerPlayTest,
                                 public ::testing::WithParamInterface<LitPartnerCase> {
 protected:
+    // The hint light, when it lights a card of that pile.
     engine::Node* lightOf(CardArea pile) {
-        switch (pile) {
-            case HAND_CLOSED:
-                return handArea().getClosedQue()->getTipLight();
-            case HAND_OPEN:
-                return handArea().getOpenQue()->getTipLight();
-            default:
-                return pyramid().getQue(6)->getTipLight();
-        }
+        engine::Node* light = hintLight();
+        if (light == nullptr || light->getChildren().empty()) return nullptr;
+        const engine::Vec2 at = light->getChildren().front()->getPosition();
+        if (pile == HAND_CLOSED) return at == stock() ? light : nullptr;
+        if (pile == HAND_OPEN) return at == waste() ? light : nullptr;
+        return at != stock() && at != waste() ? light : nullptr;
     }
 };
 
@@ -358,7 +366,7 @@ TEST_F(GameLayerPlayTest, NoAutomaticHintWhenTheOptionIsOff) {
     store().setBool(keys::kIsAutoHint, false);
     startPlayTable();
     step(2500);
-    for (int r = 0; r < 7; ++r) EXPECT_EQ(pyramid().getQue(r)->getTipLight(), nullptr);
+    EXPECT_EQ(hintLight(), nullptr);
 }
 
 TEST_F(GameLayerPlayTest, AManualHintFliesACopyOfTheCardOntoItsPartner) {
@@ -371,12 +379,11 @@ TEST_F(GameLayerPlayTest, AManualHintFliesACopyOfTheCardOntoItsPartner) {
     step(31);
     EXPECT_FALSE(layer.isManualTipPlaying());
     // Nothing moved for real.
-    EXPECT_EQ(pyramid().getQueSize(6), 4);
+    EXPECT_EQ(game().place()[6].size(), 4);
     EXPECT_EQ(layer.getMoves(), 0);
     int flying = 0;
-    for (const auto& child : layer.getChildren())
-        flying += dynamic_cast<TransportCardQueue*>(child.get()) ? 1 : 0;
-    EXPECT_EQ(flying, 0);
+    for (const auto& child : layer.getChildren()) flying += TableView::isFlying(child.get()) ? 1 : 0;
+    EXPECT_EQ(flying, 0) << "the copy is gone";
 }
 
 TEST_F(GameLayerPlayTest, WithNoPairLeftTheHintPointsAtTheDrawButton) {
@@ -400,12 +407,12 @@ TEST_F(GameLayerPlayTest, ALastPairFromTheStockTurnsNoCardBeneathIt) {
     step(1);
     tapDraw();  // the waste goes back face down and its top turns up
     step(kSettle);
-    ASSERT_EQ(layer.getHandArea()->getAreaData().getClosedQueue().cards.size(), 2u);
+    ASSERT_EQ(layer.getGame().hand().getClosedQueue().cards.size(), 2u);
     drag(stock(), cardAt(6, 0));
     bool flipped = false;
     for (int frame = 0; frame < 2 * kSettle; ++frame) {
         step(1);
-        const CardSprite* top = layer.getHandArea()->getClosedAreaLastCard();
+        const CardSprite* top = stockTop();
         flipped = flipped || (top != nullptr && top->isFlipping());
     }
     EXPECT_FALSE(flipped) << "the card under the stock's top turned up at the win";
@@ -473,7 +480,8 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     EXPECT_EQ(savedPyramidCount(), 0);
     EXPECT_TRUE(savedPile("hand_closed").empty());
     EXPECT_TRUE(savedPile("hand_open").empty());
-    EXPECT_FALSE(handArea().isVisible());
+    EXPECT_EQ(stockTop(), nullptr);
+    for (const auto& sprite : view().sprites()) EXPECT_FALSE(sprite->isVisible()) << "every card left with the win";
     EXPECT_FALSE(layer.isStarted());
     step(120);
     EXPECT_EQ(layer.getTime(), 200) << "the clock stops";
@@ -633,37 +641,41 @@ TEST_F(GameLayerPlayTest, AClearedRowCelebratesOnceThoughBothCardsWereInIt) {
 
 // --- the deal
 
+// The deal flies the cards' own sprites: the 28 of the pyramid and the stock's top card.
 TEST_F(GameLayerPlayTest, TheDealFlies29CardsAndEndsAfter136Seconds) {
     saveGame(PlaceCardArea(), HandCardArea());
+    store().setInt(keys::kTotalPlayNum, 0);  // nothing played yet: the table starts empty
     GameLayer& layer = startTable();
     step(1);
     post("msgNewGame");
-    int dealt = 0;
-    for (const auto& child : layer.getChildren()) {
-        if (dynamic_cast<CardSprite*>(child.get()) && child->getLocalZOrder() == GameLayer::kDealCardZ)
-            ++dealt;
-    }
-    EXPECT_EQ(dealt, 29);
+    auto flying = [&layer] {
+        int n = 0;
+        for (const auto& child : layer.getChildren())
+            n += dynamic_cast<CardSprite*>(child.get()) && child->isVisible() && TableView::isFlying(child.get());
+        return n;
+    };
+    EXPECT_EQ(flying(), 29);
     EXPECT_FALSE(layer.isTouchEnabled());
-    EXPECT_FALSE(pyramid().isVisible());
     tap(drawButton());
     EXPECT_EQ(layer.getMoves(), 0) << "no touch during the deal";
     // The first card lands after 0.3 s + 0.3 s and turns up.
+    CardSprite* first = view().spriteAt(CardSpot::pyramid(0, 0));
+    const engine::Vec2 firstPlace = view().placeOf(CardSpot::pyramid(0, 0)).position;
     step(35);
-    EXPECT_FALSE(pyramid().getCardSpriteAt(0, 0)->isVisible());
+    EXPECT_NE(first->getPosition(), firstPlace);
+    EXPECT_FALSE(first->getCardInfo().isOpen);
     step(2);
-    EXPECT_TRUE(pyramid().isVisible());
-    EXPECT_TRUE(pyramid().getCardSpriteAt(0, 0)->isVisible());
-    EXPECT_FALSE(pyramid().getCardSpriteAt(6, 6)->isVisible());
+    EXPECT_EQ(first->getPosition(), firstPlace);
+    EXPECT_TRUE(first->isFlipping()) << "turning up";
+    CardSprite* last = view().spriteAt(CardSpot::pyramid(6, 6));
+    EXPECT_NEAR(last->getPositionY(), TableView::kDealStartY, 1e-3) << "still waiting below the edge";
     step(81 - 37);
     EXPECT_FALSE(layer.isTouchEnabled());
     step(2);
     EXPECT_TRUE(layer.isTouchEnabled());
-    EXPECT_TRUE(handArea().isVisible());
-    for (const auto& child : layer.getChildren()) {
-        EXPECT_FALSE(dynamic_cast<CardSprite*>(child.get()) &&
-                     child->getLocalZOrder() == GameLayer::kDealCardZ);
-    }
+    EXPECT_EQ(flying(), 0);
+    EXPECT_TRUE(stockTop()->isVisible());
+    EXPECT_EQ(game().hand().getClosedQueue().size(), 24);
 }
 
 // --- the touch blocker

@@ -7,7 +7,6 @@
 #include "GameLayerFixture.h"
 #include "engine/platform/MessageBus.h"
 #include "table/TableBottomMenu.h"
-#include "table/TransportCardQueue.h"
 
 using namespace table_test;
 namespace keys = SettingsKeys;
@@ -68,10 +67,11 @@ protected:
         engine::MessageBus::share()->post("msgSwitchScreen", portrait ? 1 : 0);
     }
     void cancel(engine::Vec2 p) { engine::Director::share()->getTouchDispatcher()->touchCancelled(0, p); }
+    // Cards still drawn as carried by the finger.
     int strayGroups() {
         int n = 0;
         for (const auto& child : table().getChildren())
-            n += dynamic_cast<TransportCardQueue*>(child.get()) ? 1 : 0;
+            n += dynamic_cast<CardSprite*>(child.get()) && child->getLocalZOrder() == TableView::kCarriedZ ? 1 : 0;
         return n;
     }
     // Counts the win boards made.
@@ -93,10 +93,11 @@ TEST_F(GameLayerStateTest, ACancelledTouchPutsTheCardBackAndTheTableGoesOn) {
         const engine::Vec2 six = cardAt(6, 2);
         press(six);
         if (dragged) moveTo(six + engine::Vec2{0, -60});
-        CardSprite* source = pyramid().getCardSpriteAt(6, indexOf(6, 2));
+        CardSprite* source = spriteAt(6, 2);
         cancel(six);
         EXPECT_TRUE(source->isVisible());
-        EXPECT_EQ(layer.getPickedGroup(), nullptr);
+        EXPECT_EQ(source->getPosition(), six) << "back at its place";
+        EXPECT_TRUE(layer.getHeldSpot().isNone());
         EXPECT_EQ(strayGroups(), 0);
         EXPECT_EQ(layer.getState(), TableState::Idle);
         EXPECT_TRUE(layer.isTouchEnabled());
@@ -105,7 +106,7 @@ TEST_F(GameLayerStateTest, ACancelledTouchPutsTheCardBackAndTheTableGoesOn) {
         tap(six);
         step(kSettle);
         EXPECT_EQ(layer.getMoves(), 1);
-        EXPECT_EQ(pyramid().getQueSize(6), 2);
+        EXPECT_EQ(game().place()[6].size(), 2);
     }
 }
 
@@ -122,7 +123,7 @@ TEST_F(GameLayerStateTest, WinningWhileTheFingerGoesForAnotherCardStillOpensTheW
     step(2);
     EXPECT_EQ(*boards, 1) << "the win board is made";
     EXPECT_EQ(layer.getState(), TableState::Won);
-    EXPECT_TRUE(handArea().isEmpty());
+    EXPECT_TRUE((game().hand().getClosedQueue().isEmpty() && game().hand().getOpenQueue().isEmpty()));
 }
 
 TEST_F(GameLayerStateTest, NoStockTurnLandsAfterTheWinAndTheStreakLives) {
@@ -134,7 +135,7 @@ TEST_F(GameLayerStateTest, NoStockTurnLandsAfterTheWinAndTheStreakLives) {
     tapDraw();
     step(kSettle);
     EXPECT_EQ(winBoards_, 1);
-    EXPECT_TRUE(handArea().isEmpty());
+    EXPECT_TRUE((game().hand().getClosedQueue().isEmpty() && game().hand().getOpenQueue().isEmpty()));
     EXPECT_TRUE(savedPile("hand_open").empty());
     EXPECT_TRUE(savedPile("hand_closed").empty());
     EXPECT_EQ(UndoManager::share()->getCount(), 0);
@@ -171,48 +172,71 @@ TEST_F(GameLayerStateTest, AKingOnTheWasteOrStockLeavesAloneForNothingWhateverTh
         EXPECT_FALSE(heard("sound/card_error-wav.mp3"));
         EXPECT_EQ(layer.getScore(), 20) << "a lone King earns nothing";
         EXPECT_EQ(layer.getMoves(), 5);
-        const HandCardArea shown = handArea().getAreaData();
+        const HandCardArea shown = game().hand();
         EXPECT_EQ(shown.getOpenQueue().size() + shown.getClosedQueue().size(), 1);
         EXPECT_EQ(ranks(savedPile(c.onWaste ? "hand_open" : "hand_closed")),
                   ranks(c.onWaste ? std::vector<Card>{} : std::vector<Card>{hand(3, Clubs)}));
     }
 }
 
-// The deal, an undo flight and a stock turn each keep input off until they end, turn or not.
-TEST_F(GameLayerStateTest, TurningTheDeviceMidFlightLeavesInputOffUntilTheFlightEnds) {
-    const std::pair<const char*, std::function<void()>> flights[] = {
-        {"deal", [] { engine::MessageBus::share()->post("msgNewGame"); }},
+// Only the deal keeps input off; an undo flight or a stock turn never does. Whatever flies when
+// the device turns ends at the new layout's places, and the table is idle again.
+TEST_F(GameLayerStateTest, TurningTheDeviceMidFlightEndsEveryCardAtItsNewPlace) {
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        bool blocksInput;
+    } flights[] = {
+        {"deal", [] { engine::MessageBus::share()->post("msgNewGame"); }, true},
         {"undo",
          [this] {
              tapDraw();
              step(kSettle);
              engine::MessageBus::share()->post("msgUndoForGame");
-         }},
-        {"turn", [this] { tapDraw(); }},
+         },
+         false},
+        {"turn", [this] { tapDraw(); }, false},
     };
-    for (const auto& [name, start] : flights) {
-        SCOPED_TRACE(name);
+    for (const auto& f : flights) {
+        SCOPED_TRACE(f.name);
         GameLayer& layer = restartWith(middlePyramid(), middleHand());
-        start();
+        f.start();
         step(2);
-        ASSERT_FALSE(layer.isTouchEnabled());
+        EXPECT_EQ(layer.isTouchEnabled(), !f.blocksInput);
+        ASSERT_TRUE(view().anyFlying());
         switchTo(false);
-        EXPECT_FALSE(layer.isTouchEnabled()) << "the switch does not turn input on";
         int frames = 0;
-        while (!layer.isTouchEnabled() && frames < kDealFrames + kSwitchFrames) {
+        while ((!layer.isTouchEnabled() || view().anyFlying()) && frames < kDealFrames + kSwitchFrames) {
             // Whenever input is off the cards it protects are still moving.
-            ASSERT_TRUE(layer.getState() != TableState::Idle || layer.getPickedGroup() != nullptr) << frames;
+            if (!layer.isTouchEnabled()) {
+                ASSERT_EQ(layer.getState(), TableState::Dealing) << frames;
+            }
             step(1);
             ++frames;
         }
+        step(kSwitchFrames);
         EXPECT_TRUE(layer.isTouchEnabled()) << "on again once the flight has ended";
         EXPECT_EQ(layer.getState(), TableState::Idle);
+        ASSERT_EQ(ScreenDirectionManager::share()->getScreenType(), ScreenType::Landscape);
+        const TableLayout landscape = TableLayout::current();
+        for (int r = 0; r < 7; ++r)
+            for (int i = 0; i < game().place()[r].size(); ++i)
+                EXPECT_EQ(view().spriteAt(CardSpot::pyramid(r, i))->getPosition(),
+                          landscape.pyramid(r, game().place()[r].cards[static_cast<size_t>(i)].area_id).position);
+        if (stockTop() != nullptr) {
+            EXPECT_EQ(stockTop()->getPosition(), landscape.stockSpot());
+        }
+        if (wasteTop() != nullptr) {
+            EXPECT_EQ(wasteTop()->getPosition(), landscape.wasteSpot());
+        }
         switchTo(true);
         step(kSwitchFrames);
     }
 }
 
-TEST_F(GameLayerStateTest, UndoAndThePlayBoardWaitForAManualHintToEnd) {
+// The play board waits for a manual hint to end; an undo, like every move, is taken at once and
+// the hint's copy goes.
+TEST_F(GameLayerStateTest, ThePlayBoardWaitsForAManualHintAnUndoEndsIt) {
     int playBoards = 0;
     GameLayer::setPlayBoardFactory([&playBoards](bool) {
         ++playBoards;
@@ -225,14 +249,14 @@ TEST_F(GameLayerStateTest, UndoAndThePlayBoardWaitForAManualHintToEnd) {
     engine::MessageBus::share()->post("msgTipForGame");
     ASSERT_TRUE(layer.isManualTipPlaying());
     EXPECT_EQ(layer.getState(), TableState::Hinting);
-    engine::MessageBus::share()->post("msgUndoForGame");
     engine::MessageBus::share()->post("msgShowPlayBoard");
-    EXPECT_EQ(layer.getMoves(), moves) << "no undo while the hint plays";
     EXPECT_EQ(playBoards, 0);
-    step(kSettle);
-    ASSERT_FALSE(layer.isManualTipPlaying());
     engine::MessageBus::share()->post("msgUndoForGame");
-    EXPECT_EQ(layer.getMoves(), moves + 1);
+    EXPECT_EQ(layer.getMoves(), moves + 1) << "the undo is taken";
+    EXPECT_FALSE(layer.isManualTipPlaying()) << "the hint's copy went with it";
+    step(kSettle);
+    engine::MessageBus::share()->post("msgShowPlayBoard");
+    EXPECT_EQ(playBoards, 1);
 }
 
 TEST_F(GameLayerStateTest, TurningTheDeviceWhileACardIsPressedLeavesNoStrayCard) {
@@ -241,13 +265,13 @@ TEST_F(GameLayerStateTest, TurningTheDeviceWhileACardIsPressedLeavesNoStrayCard)
     press(six);
     ASSERT_EQ(layer.getState(), TableState::Holding);
     switchTo(false);
-    EXPECT_EQ(layer.getPickedGroup(), nullptr);
+    EXPECT_TRUE(layer.getHeldSpot().isNone());
     EXPECT_EQ(strayGroups(), 0);
     release(six);
     step(kSwitchFrames);
     EXPECT_EQ(strayGroups(), 0);
     EXPECT_EQ(layer.getMoves(), 0);
-    EXPECT_TRUE(pyramid().getCardSpriteAt(6, indexOf(6, 2))->isVisible());
+    EXPECT_TRUE(spriteAt(6, 2)->isVisible());
     EXPECT_TRUE(layer.isTouchEnabled());
 }
 
@@ -261,8 +285,8 @@ TEST_F(GameLayerStateTest, AKillDuringAFlyOffResumesThePositionWithItsNumbers) {
     EXPECT_EQ(resumed.getScore(), 30);
     EXPECT_EQ(resumed.getMoves(), 8);
     EXPECT_EQ(savedPyramidCount(), 5);
-    EXPECT_EQ(pyramid().getAreaData().cardCount(), 5) << "the pair is gone: it cannot score again";
-    EXPECT_EQ(handArea().getClosedAreaLastCard()->getCardInfo(), hand(10, Hearts));
+    EXPECT_EQ(game().place().cardCount(), 5) << "the pair is gone: it cannot score again";
+    EXPECT_EQ(stockTop()->getCardInfo(), hand(10, Hearts));
 }
 
 TEST_F(GameLayerStateTest, TheLeftHandSwitchMirrorsTheBottomMenuAtOnce) {
@@ -294,8 +318,8 @@ TEST_F(GameLayerStateTest, AMoveNamedByItsPlacesFliesAsATapDoes) {
     EXPECT_EQ(layer.getState(), TableState::Flying);
     step(kSettle);
     EXPECT_EQ(layer.getState(), TableState::Idle);
-    EXPECT_EQ(pyramid().getQueSize(6), 3);
-    EXPECT_EQ(handArea().getClosedAreaLastCard()->getCardInfo(), hand(10, Hearts));
+    EXPECT_EQ(game().place()[6].size(), 3);
+    EXPECT_EQ(stockTop()->getCardInfo(), hand(10, Hearts));
 }
 
 // The app stopped while the last pair flew off: the saved pyramid is empty, the win not yet

@@ -68,7 +68,8 @@ TEST_F(GameLayerTouchTest, APairDraggedOntoItsPartnerInOneRowFliesOffEarningNoth
     EXPECT_EQ(UndoManager::share()->top().cardNum, UndoInfo::kChainedPair);
     EXPECT_EQ(UndoManager::share()->top().card, at(5, Diamonds, 0));
     // Both flying cards have left the table.
-    for (const auto& child : layer.getChildren()) EXPECT_EQ(dynamic_cast<CardSprite*>(child.get()), nullptr);
+    EXPECT_FALSE(view().spriteOf(at(5, Diamonds, 0))->isVisible());
+    EXPECT_FALSE(view().spriteOf(at(8, Clubs, 1))->isVisible());
 }
 
 TEST_F(GameLayerTouchTest, ATappedCardPairsWithTheFirstRowThatAcceptsItAndAcrossRowsEarnsTen) {
@@ -90,7 +91,7 @@ TEST_F(GameLayerTouchTest, ACardDraggedOntoTheWastePairsWithItsTopCard) {
     drag(cardAt(4, 2), waste());  // J♦ with 2♥
     step(kSettle);
     EXPECT_EQ(indexOf(4, 2), -1);
-    EXPECT_EQ(handArea().getOpenAreaSize(), 0);
+    EXPECT_EQ(game().hand().getOpenQueue().size(), 0);
     EXPECT_EQ(layer.getScore(), 10);
     EXPECT_TRUE(savedPile("hand_open").empty());
     EXPECT_TRUE(savedPile("place_5").empty());
@@ -116,7 +117,7 @@ TEST_F(GameLayerTouchTest, ARefusedDropShakesTheCardWithTheErrorSoundAndCountsNo
     drag(home, cardAt(6, 3));  // 5♦ on K♥
     EXPECT_TRUE(heard("sound/card_error-wav.mp3"));
     EXPECT_FALSE(heard("sound/place_card-wav.mp3"));
-    CardSprite* five = pyramid().getCardSpriteAt(6, indexOf(6, 0));
+    CardSprite* five = spriteAt(6, 0);
     ASSERT_NE(five, nullptr);
     EXPECT_TRUE(five->isVisible());
     EXPECT_GT(five->getNumberOfRunningActions(), 0u) << "shaking";
@@ -124,7 +125,7 @@ TEST_F(GameLayerTouchTest, ARefusedDropShakesTheCardWithTheErrorSoundAndCountsNo
     EXPECT_TRUE(layer.isIdle());
     EXPECT_FALSE(layer.isDragging());
     step(kSettle);
-    EXPECT_NEAR(pyramid().getCardWorldPosition(indexOf(6, 0), 6).x, home.x, 1e-3) << "back where it was";
+    EXPECT_EQ(spriteAt(6, 0)->getPosition(), home) << "back where it was";
     EXPECT_EQ(layer.getMoves(), 2);
     EXPECT_EQ(layer.getScore(), 15);
     EXPECT_EQ(undoCount(), 0);
@@ -140,13 +141,13 @@ TEST_F(GameLayerTouchTest, ACoveredCardNeitherDragsNorPairsWhateverItsPartner) {
     press(two);
     moveTo(two + engine::Vec2{0, -80});
     EXPECT_FALSE(layer.isDragging());
-    EXPECT_FALSE(layer.getPickedGroup()->isVisible());
+    EXPECT_EQ(spriteAt(5, 0)->getPosition(), two) << "it stays in its place";
     release(two + engine::Vec2{0, -80});  // lifting it taps it
     EXPECT_TRUE(heard("sound/card_error-wav.mp3"));
     step(kSettle);
     EXPECT_NE(indexOf(5, 0), -1);
     EXPECT_NE(indexOf(4, 2), -1);
-    EXPECT_EQ(handArea().getOpenAreaSize(), 1);
+    EXPECT_EQ(game().hand().getOpenQueue().size(), 1);
     EXPECT_EQ(layer.getMoves(), 0);
 }
 
@@ -173,7 +174,7 @@ TEST_F(GameLayerTouchTest, DraggingShowsTheBoxOverTheCardUnderTheFinger) {
 TEST_F(GameLayerTouchTest, TappingTheFeltTogglesNothingWithoutAMenuAndTakesNoTouch) {
     GameLayer& layer = startTouchTable();
     tap(engine::Vec2{30, 30});
-    EXPECT_EQ(layer.getPickedGroup(), nullptr);
+    EXPECT_TRUE(layer.getHeldSpot().isNone());
     EXPECT_TRUE(layer.isTouchEnabled());
     EXPECT_EQ(layer.getCardsInFlight(), 0);
 }
@@ -201,13 +202,13 @@ TEST_P(GameLayerStockTest, TheDrawButtonTurnsTheStockThenRecyclesTheWaste) {
         tapDraw();
         step(kSettle);
         ++moves;
-        EXPECT_EQ(handArea().getOpenAreaSize(), c.wasteAfterEachPress[press]) << "press " << press;
-        EXPECT_EQ(handArea().getClosedAreaSize() + handArea().getOpenAreaSize(), c.stockSize);
+        EXPECT_EQ(game().hand().getOpenQueue().size(), c.wasteAfterEachPress[press]) << "press " << press;
+        EXPECT_EQ(game().hand().getClosedQueue().size() + game().hand().getOpenQueue().size(), c.stockSize);
         EXPECT_EQ(layer.getMoves(), moves);
         EXPECT_TRUE(layer.isTouchEnabled());
         EXPECT_EQ(savedPile("hand_open").size(), static_cast<size_t>(c.wasteAfterEachPress[press]));
-        if (handArea().getClosedAreaSize() > 0) {
-            EXPECT_TRUE(handArea().getClosedAreaLastCard()->getCardInfo().isOpen) << "press " << press;
+        if (game().hand().getClosedQueue().size() > 0) {
+            EXPECT_TRUE(stockTop()->getCardInfo().isOpen) << "press " << press;
         }
     }
 }
@@ -223,14 +224,14 @@ TEST_F(GameLayerTouchTest, TheWasteComesBackInTheOrderItWasTurned) {
         tapDraw();
         step(kSettle);
     }
-    EXPECT_EQ(handArea().getClosedAreaSize(), 0);
-    EXPECT_EQ(ranks(handArea().getAreaData().getOpenQueue().cards),
+    EXPECT_EQ(game().hand().getClosedQueue().size(), 0);
+    EXPECT_EQ(ranks(game().hand().getOpenQueue().cards),
               ranks({hand(2, Hearts), hand(1, Spades), hand(3, Diamonds), hand(10, Clubs)}));
     tapDraw();
     step(kSettle);
     EXPECT_EQ(layer.getMoves(), 4);
     // The first card turned is the top of the stock again.
-    EXPECT_EQ(handArea().getClosedAreaLastCard()->getCardInfo(), hand(2, Hearts));
+    EXPECT_EQ(stockTop()->getCardInfo(), hand(2, Hearts));
     EXPECT_EQ(ranks(savedPile("hand_closed")),
               ranks({hand(10, Clubs), hand(3, Diamonds), hand(1, Spades), hand(2, Hearts)}));
 }
@@ -253,13 +254,11 @@ TEST_F(GameLayerTouchTest, AWholeGameIsWonThroughTouchesAlone) {
     GameLayer& layer = startTable();  // the first launch: a first-games deal
     step(kDealFrames);
     takeMessages();
-    ASSERT_EQ(pyramid().getAreaData().cardCount(), 28);
+    ASSERT_EQ(game().place().cardCount(), 28);
     store().setInt(keys::kBestScoreOfWin, 0);
 
     PyramidSolver solver(SolverRules{1, SolverRules::kUnlimited});
-    pyramid().syncData();
-    handArea().syncData();
-    const SolverResult solution = solver.solve(pyramid().getAreaData(), handArea().getAreaData());
+    const SolverResult solution = solver.solve(game().place(), game().hand());
     ASSERT_EQ(solution.verdict, SolverVerdict::Winnable);
 
     auto where = [this](const SolverCardPlace& place) {
@@ -287,7 +286,7 @@ TEST_F(GameLayerTouchTest, AWholeGameIsWonThroughTouchesAlone) {
         step(kSettle);
         ASSERT_EQ(layer.getMoves(), static_cast<int>(&move - solution.moves.data()) + 1) << moveText(move);
     }
-    EXPECT_TRUE(pyramid().isEmpty());
+    EXPECT_TRUE(game().place().isEmpty());
     EXPECT_GT(removals, 14);
 
     // The win: bookkeeping, the board, an empty saved table.
@@ -305,14 +304,14 @@ TEST_F(GameLayerTouchTest, AWholeGameIsWonThroughTouchesAlone) {
     EXPECT_EQ(savedPyramidCount(), 0);
     EXPECT_TRUE(savedPile("hand_closed").empty());
     EXPECT_TRUE(savedPile("hand_open").empty());
-    EXPECT_FALSE(handArea().isVisible());
+    EXPECT_EQ(stockTop(), nullptr);
     EXPECT_FALSE(layer.getDrawButton()->isVisible());
     EXPECT_EQ(host_->callsTo("submitLeader").size(), 3u);
 
     // Undo does nothing after a win; a further frame wins nothing more.
     engine::MessageBus::share()->post("msgUndoForGame");
     step(kSettle);
-    EXPECT_TRUE(pyramid().isEmpty());
+    EXPECT_TRUE(game().place().isEmpty());
     EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
 }
 
@@ -323,7 +322,7 @@ TEST_F(GameLayerTouchTest, BothCardsSpinOffAlongTheirArcsLeftAndRight) {
     auto flying = [&](const Card& card) -> CardSprite* {
         for (const auto& child : layer.getChildren()) {
             auto* sprite = dynamic_cast<CardSprite*>(child.get());
-            if (sprite != nullptr && sprite->getCardInfo() == card) return sprite;
+            if (sprite != nullptr && sprite->isVisible() && sprite->getCardInfo() == card) return sprite;
         }
         return nullptr;
     };

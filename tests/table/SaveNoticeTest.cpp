@@ -50,7 +50,7 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceInThePlayersLanguageAndPlayGoesOn
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getString(), STLang::shared()->getValue(LangKeys::kCannotSave));
     EXPECT_NE(line->getString(), LangKeys::kCannotSave);  // a real text, not the bare key
-    EXPECT_EQ(handArea().getOpenAreaSize(), 3);           // the turn was played
+    EXPECT_EQ(game().hand().getOpenQueue().size(), 3);           // the turn was played
     step(framesFor(SaveNotice::kShowSeconds + SaveNotice::kFadeSeconds));
     EXPECT_EQ(notice(), nullptr);
     {
@@ -59,7 +59,7 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceInThePlayersLanguageAndPlayGoesOn
     }
     step(60);
     EXPECT_EQ(notice(), nullptr) << "the player is told once per run";
-    EXPECT_EQ(handArea().getOpenAreaSize(), 4);
+    EXPECT_EQ(game().hand().getOpenQueue().size(), 4);
 }
 
 TEST_F(SaveNoticeTest, AFreshStoreOverASavedGameResumesItInsteadOfDealingANewOne) {
@@ -69,8 +69,8 @@ TEST_F(SaveNoticeTest, AFreshStoreOverASavedGameResumesItInsteadOfDealingANewOne
     startTable();
     step(120);
     EXPECT_EQ(countMessages("msgWinDealGame", 0), 0);
-    EXPECT_EQ(pyramid().getAreaData()[6].cards.size(), smallPyramid()[6].cards.size());
-    EXPECT_EQ(handArea().getClosedAreaSize(), 3);
+    EXPECT_EQ(game().place()[6].cards.size(), smallPyramid()[6].cards.size());
+    EXPECT_EQ(game().hand().getClosedQueue().size(), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the numbers say must all be the model's position.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "GameLayerFixture.h"
-#include "table/TransportCardQueue.h"
 
 namespace table_test {
 
@@ -42,59 +42,68 @@ protected:
                table().getFlights().empty();
     }
 
-    // Each pile the views show is the model's pile, card for card. Empty when they agree.
+    // At rest every card the model has on the table shows at its layout place, with its z and
+    // its face, and every other card is hidden. Empty when they agree.
     std::string viewsAgainstModel() {
-        if (table().getPlaceArea() == nullptr || table().getHandArea() == nullptr) return {};
         std::ostringstream out;
-        const PlaceCardArea shownRows = pyramid().getAreaData();
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-            const std::string shown = pileText(shownRows[r].cards, true);
-            const std::string held = pileText(model().place()[r].cards, true);
-            if (shown != held)
-                out << "row " << r << " shows [" << shown << "], the model has [" << held << "]\n";
+        int shown = 0;
+        for (const auto& sprite : view().sprites()) {
+            const Card card = sprite->getCardInfo();
+            TableView::Rest rest;
+            if (!view().restOf(card, rest)) {
+                if (sprite->isVisible()) out << cardKey(card, false) << " shows, the model has removed it\n";
+                continue;
+            }
+            ++shown;
+            if (!sprite->isVisible()) out << cardKey(card, false) << " is hidden\n";
+            // A card refused a moment ago still shakes, up to 10 units either side of its place.
+            const engine::Vec2 off = sprite->getPosition() - rest.place.position;
+            const bool shaking = TableView::isFlying(sprite.get()) && std::fabs(off.x) <= 10 && std::fabs(off.y) < 1e-3f;
+            if ((!shaking && sprite->getPosition().distance(rest.place.position) > 1e-3f) ||
+                sprite->getLocalZOrder() != rest.place.z)
+                out << cardKey(card, false) << " rests off its place (" << sprite->getPositionX() << ","
+                    << sprite->getPositionY() << " z " << sprite->getLocalZOrder() << " for " << rest.place.position.x
+                    << "," << rest.place.position.y << " z " << rest.place.z << ")\n";
+            if (sprite->getCardInfo().isOpen != rest.faceUp && !sprite->isFlipping())
+                out << cardKey(card, false) << " shows the wrong side (z " << rest.place.z << ")\n";
         }
-        const HandCardArea shownHand = handArea().getAreaData();
-        const std::pair<const char*, std::pair<CardQueue, CardQueue>> piles[] = {
-            {"stock", {shownHand.getClosedQueue(), model().hand().getClosedQueue()}},
-            {"waste", {shownHand.getOpenQueue(), model().hand().getOpenQueue()}},
-        };
-        for (const auto& [name, pair] : piles) {
-            const std::string shown = pileText(pair.first.cards, false);
-            const std::string held = pileText(pair.second.cards, false);
-            if (shown != held) out << name << " shows [" << shown << "], the model has [" << held << "]\n";
-        }
+        const int held = model().place().cardCount() + model().hand().getClosedQueue().size() +
+                         model().hand().getOpenQueue().size();
+        if (shown != held) out << shown << " sprites for the model's " << held << " cards\n";
         return out.str();
     }
 
-    // While cards fly back or onto the waste, the views' piles and the groups in flight hold
-    // exactly the model's cards, each once.
+    // At any moment, even while cards fly: every card of the table is a card the deck holds
+    // once; a card at rest shows only where the model has it (a card held by the finger is the
+    // one exception); the model's every card on the table has a sprite. Empty when it holds.
     std::string cardsOverTheViews() {
-        if (table().getPlaceArea() == nullptr || table().getHandArea() == nullptr) return {};
-        std::multiset<std::string> shown;
-        auto addAll = [&shown](const std::vector<Card>& cards) {
-            for (const Card& c : cards) shown.insert(cardKey(c, false));
-        };
-        const PlaceCardArea rows = pyramid().getAreaData();
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) addAll(rows[r].cards);
-        addAll(handArea().getAreaData().getClosedQueue().cards);
-        addAll(handArea().getAreaData().getOpenQueue().cards);
-        for (engine::Node* parent :
-             {static_cast<engine::Node*>(&table()), static_cast<engine::Node*>(&handArea())}) {
-            for (const auto& child : parent->getChildren()) {
-                auto* group = dynamic_cast<TransportCardQueue*>(child.get());
-                const bool undoing = child->getName() == GameLayer::kUndoFlightName;
-                const bool turning = parent == &handArea();
-                if (group != nullptr && (undoing || turning)) addAll(group->getQueData().cards);
+        std::ostringstream out;
+        std::set<std::string> sprites;
+        int cardSprites = 0;
+        for (const auto& child : table().getChildren()) {
+            auto* sprite = dynamic_cast<CardSprite*>(child.get());
+            if (sprite == nullptr) continue;
+            ++cardSprites;
+            const Card card = sprite->getCardInfo();
+            if (!sprites.insert(cardKey(card, false)).second) out << cardKey(card, false) << " has two sprites\n";
+            if (!sprite->isVisible() || TableView::isFlying(sprite) || sprite == view().carried()) continue;
+            TableView::Rest rest;
+            if (!view().restOf(card, rest)) {
+                out << cardKey(card, false) << " rests on the table, the model has removed it\n";
+            } else if (sprite->getPosition().distance(rest.place.position) > 1e-3f) {
+                out << cardKey(card, false) << " rests where the model has no card\n";
             }
         }
-        std::multiset<std::string> held;
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-            for (const Card& c : model().place()[r].cards) held.insert(cardKey(c, false));
-        for (const Card& c : model().hand().getClosedQueue().cards) held.insert(cardKey(c, false));
-        for (const Card& c : model().hand().getOpenQueue().cards) held.insert(cardKey(c, false));
-        if (shown == held) return {};
-        std::ostringstream out;
-        out << "the views hold " << shown.size() << " cards, the model " << held.size() << "\n";
+        if (cardSprites > 52) out << cardSprites << " card sprites on the table\n";
+        auto needsSprite = [&](const std::vector<Card>& cards) {
+            for (const Card& c : cards)
+                if (view().spriteOf(c) == nullptr) out << cardKey(c, false) << " has no sprite\n";
+        };
+        if (table().getState() != TableState::Dealing) {
+            for (int r = 0; r < PlaceCardArea::kRowCount; ++r) needsSprite(model().place()[r].cards);
+            needsSprite(model().hand().getClosedQueue().cards);
+            needsSprite(model().hand().getOpenQueue().cards);
+        }
         return out.str();
     }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "TableModelFixture.h"
 #include "engine/platform/MessageBus.h"
@@ -149,23 +150,23 @@ protected:
     // A point on a random card the views show, or on the stock, the waste or the felt.
     engine::Vec2 somewhere() {
         const int choice = pick(10);
-        if (choice == 0) return handArea().getClosedAreaPosition();
-        if (choice == 1) return handArea().getOpenAreaLastCardPosition();
+        if (choice == 0) return stock();
+        if (choice == 1) return waste();
         if (choice == 2) return engine::Vec2{static_cast<float>(pick(720)), static_cast<float>(pick(1280))};
         std::vector<engine::Vec2> cards;
         for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-            for (int i = 0; i < pyramid().getQueSize(r); ++i)
-                cards.push_back(pyramid().getCardWorldPosition(i, r));
-        if (cards.empty()) return handArea().getOpenAreaLastCardPosition();
+            for (int i = 0; i < model().place()[r].size(); ++i)
+                cards.push_back(view().placeOf(CardSpot::pyramid(r, i)).position);
+        if (cards.empty()) return waste();
         return cards[static_cast<size_t>(pick(static_cast<int>(cards.size())))];
     }
 
     // The card the model's hint would move (a tap on it plays the move), or the draw button.
     engine::Vec2 hintedCard() {
         const TipInfo tip = model().hint();
-        if (tip.resArea == HAND_CLOSED) return handArea().getClosedAreaPosition();
-        if (tip.resArea == HAND_OPEN) return handArea().getOpenAreaLastCardPosition();
-        if (tip.resArea == PLACE) return pyramid().getCardWorldPosition(tip.resCardIndex, tip.resQueIndex);
+        if (tip.resArea == HAND_CLOSED) return stock();
+        if (tip.resArea == HAND_OPEN) return waste();
+        if (tip.resArea == PLACE) return view().placeOf(CardSpot::pyramid(tip.resQueIndex, tip.resCardIndex)).position;
         return drawButton();
     }
 
@@ -180,10 +181,9 @@ protected:
         }
         const SolverMove& move = solution.moves.front();
         auto where = [this](const SolverCardPlace& place) {
-            if (place.area == HAND_CLOSED) return handArea().getClosedAreaPosition();
-            if (place.area == HAND_OPEN) return handArea().getOpenAreaLastCardPosition();
-            const CardSpot spot = model().pyramidSpot(place.row, place.area_id);
-            return pyramid().getCardWorldPosition(spot.index, spot.row);
+            if (place.area == HAND_CLOSED) return stock();
+            if (place.area == HAND_OPEN) return waste();
+            return view().placeOf(model().pyramidSpot(place.row, place.area_id)).position;
         };
         if (move.kind == SolverMove::Pair) {
             drag(where(move.first), where(move.second));
@@ -196,8 +196,9 @@ protected:
 
     void act(int action, std::string& what) {
         auto* touches = engine::Director::share()->getTouchDispatcher();
-        const bool haveAreas = table().getPlaceArea() != nullptr && table().getHandArea() != nullptr;
-        if (!haveAreas && action < 9) action = 12;
+        const bool haveCards = !model().place().isEmpty() || !model().hand().getClosedQueue().isEmpty() ||
+                               !model().hand().getOpenQueue().isEmpty();
+        if (!haveCards && action < 9) action = 12;
         switch (action) {
             case 0:
                 what = "the solver's next move";
@@ -269,6 +270,27 @@ protected:
                 step(pick(4));
                 post("msgClickAndroidReturnButton");
                 break;
+            case 16: {
+                // Quicker than any flight: taps and draws a frame or none apart, as a player
+                // who knows the next moves plays them. Every one is decided by the model.
+                what = "a burst of quick taps";
+                const int taps = 3 + pick(10);
+                for (int k = 0; k < taps; ++k) {
+                    const int kind = pick(4);
+                    if (kind == 0) {
+                        tapDraw();
+                    } else if (kind == 1) {
+                        tap(hintedCard());
+                    } else if (kind == 2) {
+                        post("msgUndoForGame");
+                    } else {
+                        tap(somewhere());
+                    }
+                    step(pick(2));
+                    burstBroken_ += cardsOverTheViews();
+                }
+                break;
+            }
             default:
                 what = "press, turn the device, lift";
                 {
@@ -294,6 +316,7 @@ protected:
     }
 
     bool portrait_ = true;
+    std::string burstBroken_;  // what the checks found between the taps of a burst
 };
 
 TEST_F(TableSoakTest, SeededRandomPlayKeepsTheViewsTheFileAndTheModelTogether) {
@@ -306,7 +329,7 @@ TEST_F(TableSoakTest, SeededRandomPlayKeepsTheViewsTheFileAndTheModelTogether) {
     int moves = 0;
     for (int s = 0; s < steps; ++s) {
         // New games now and then, and always after a win; the rest is play.
-        int action = pick(16);
+        int action = pick(17);
         if (action == 12) action = 1;  // new games come from here only
         if (pick(1000) < 5) action = 12;
         if (pick(100) < 30) action = 0;  // enough of the solver's moves to win games now and then
@@ -319,7 +342,7 @@ TEST_F(TableSoakTest, SeededRandomPlayKeepsTheViewsTheFileAndTheModelTogether) {
         std::string what;
         act(action, what);
         step(pick(45));
-        std::string broken = everything();
+        std::string broken = std::exchange(burstBroken_, {}) + everything();
         if (s % 20 == 19) broken += settles() + everything();
         moves = std::max(moves, table().getMoves());
         ASSERT_EQ(broken, "") << "seed " << seed << ", step " << s << " (" << what << ")";

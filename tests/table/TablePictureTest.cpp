@@ -1,12 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "TableViewFixture.h"
-#include "table/UIHandCardArea.h"
-#include "table/UIPlaceCardArea.h"
-#include "table/UIPlaceCardQueue.h"
+#include "game/PyramidGame.h"
+#include "table/TableView.h"
 
 namespace {
 
@@ -16,18 +16,26 @@ using namespace table_view_test;
 // (build folder: table-portrait.png, table-landscape.png), and probed at a few places.
 class TablePictureTest : public TableViewTest {
 protected:
+    void TearDown() override {
+        view_.reset();
+        TableViewTest::TearDown();
+    }
+
+    void show(const PlaceCardArea& pyramid, const HandCardArea& hand) {
+        game_ = PyramidGame(pyramid, hand);
+        table_ = engine::Node::create();
+        scene_->addChild(table_);
+        view_ = std::make_unique<TableView>(table_.get());
+        view_->show(game_);
+    }
+
     void deal(unsigned seed) {
         const Deal dealt = dealOf(seed);
-        pyramid_ = UIPlaceCardArea::create(dealt.pyramid);
-        hand_ = UIHandCardArea::create(dealt.hand);
-        ASSERT_TRUE(pyramid_ && hand_);
-        scene_->addChild(pyramid_, 1);
-        scene_->addChild(hand_, 2);
-        hand_->showOpenStatus();
+        show(dealt.pyramid, dealt.hand);
         // Two turns, so that the waste shows cards too.
-        hand_->flipCard();
+        view_->animate(game_.turnStock());
         step(15);
-        hand_->flipCard();
+        view_->animate(game_.turnStock());
         step(15);
     }
 
@@ -51,18 +59,22 @@ protected:
         ASSERT_NE(picture, nullptr);
         const float w = CardSprite::getCardSize().width;
         EXPECT_TRUE(isFelt(pixel(picture, feltPoint)));
-        for (const engine::Vec2 at : pyramid_->getAllCardsWorldPosition()) {
-            // The left strip of a card's face is its plain background, never the felt.
-            EXPECT_FALSE(isFelt(pixel(picture, {at.x - 0.35f * w, at.y}))) << at.x << "," << at.y;
+        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+            for (int i = 0; i < game_.place()[r].size(); ++i) {
+                const engine::Vec2 at = view_->placeOf(CardSpot::pyramid(r, i)).position;
+                // The left strip of a card's face is its plain background, never the felt.
+                EXPECT_FALSE(isFelt(pixel(picture, {at.x - 0.35f * w, at.y}))) << at.x << "," << at.y;
+            }
         }
-        EXPECT_FALSE(isFelt(pixel(picture, hand_->getClosedAreaPosition() + engine::Vec2{-0.35f * w, 0})));
-        EXPECT_FALSE(
-            isFelt(pixel(picture, hand_->getOpenAreaLastCardPosition() + engine::Vec2{-0.35f * w, 0})));
+        const TableLayout layout = TableLayout::current();
+        EXPECT_FALSE(isFelt(pixel(picture, layout.stockSpot() + engine::Vec2{-0.35f * w, 0})));
+        EXPECT_FALSE(isFelt(pixel(picture, layout.wasteSpot() + engine::Vec2{-0.35f * w, 0})));
         SDL_FreeSurface(picture);
     }
 
-    engine::RefPtr<UIPlaceCardArea> pyramid_;
-    engine::RefPtr<UIHandCardArea> hand_;
+    PyramidGame game_;
+    engine::RefPtr<engine::Node> table_;
+    std::unique_ptr<TableView> view_;
 };
 
 TEST_F(TablePictureTest, ADealtTableInPortrait) {
@@ -88,12 +100,11 @@ TEST_F(TablePictureTest, CardBacksTheEmptyStockAndAHint) {
         sprite->setPosition(static_cast<float>(back) * 120, 1100);
         scene_->addChild(sprite);
     }
-    hand_ = UIHandCardArea::create(handOf(CardQueue(), CardQueue()));
-    scene_->addChild(hand_, 2);
-    auto row = UIPlaceCardQueue::create(rowOf({3, 10, 12}, Hearts));
-    row->setPosition(200, 300);
-    scene_->addChild(row);
-    row->addTipLightAfterIndex(1);
+    // Three cards of the bottom row, the middle one hinted.
+    PlaceCardArea pyramid;
+    pyramid.initQueue(6, rowOf({3, 10, 12}, Hearts));
+    show(pyramid, handOf(CardQueue(), CardQueue()));
+    view_->showHint(CardSpot::pyramid(6, 1));
     step(30);  // half way into the glow's first fade
     const std::string path = savePicture("table-backs.png", 720, 1280);
     ASSERT_FALSE(path.empty());
@@ -105,9 +116,9 @@ TEST_F(TablePictureTest, CardBacksTheEmptyStockAndAHint) {
         EXPECT_FALSE(isFelt(pixel(picture, {static_cast<float>(back) * 120, 1100})));
     }
     // The replay mark sits in the middle of the empty stock; the empty waste shows its frame.
-    EXPECT_FALSE(isFelt(pixel(picture, hand_->getClosedAreaPosition())));
-    EXPECT_FALSE(isFelt(pixel(picture, hand_->getOpenAreaLastCardPosition() +
-                                           engine::Vec2{-0.45f * CardSprite::getCardSize().width, 0})));
+    const TableLayout layout = TableLayout::current();
+    EXPECT_FALSE(isFelt(pixel(picture, layout.stockSpot())));
+    EXPECT_FALSE(isFelt(pixel(picture, layout.wasteSpot() + engine::Vec2{-0.45f * CardSprite::getCardSize().width, 0})));
     SDL_FreeSurface(picture);
 }
 

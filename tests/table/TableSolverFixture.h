@@ -47,7 +47,7 @@ protected:
     engine::Vec2 spotPosition(const CardSpot& spot) {
         if (spot.area == HAND_CLOSED) return stock();
         if (spot.area == HAND_OPEN) return waste();
-        return pyramid().getCardWorldPosition(spot.index, spot.row);
+        return view().placeOf(spot).position;
     }
 
     // Plays a step with the finger: a drag from one card to its partner, a tap on a King, a tap
