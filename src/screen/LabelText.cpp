@@ -5,7 +5,6 @@
 namespace {
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool endsWord(char c) { return c == ' ' || c == '\n' || c == '\t' || c == ','; }
 
 // The capital of a small letter of the scripts the language files are written in: Latin with
 // its accents (Latin-1, Extended-A, the Vietnamese block), Greek and Cyrillic. Every other
@@ -68,20 +67,6 @@ std::string LabelText::convertAllLetterToCapital(const std::string& text) {
     return engine::Utf8::encode(capitals);
 }
 
-bool LabelText::allIsAlpha(const std::string& text) {
-    for (char c : text) {
-        if (!isAsciiLetter(c) && c != ' ') return false;
-    }
-    return true;
-}
-
-bool LabelText::hasAlpha(const std::string& text) {
-    for (char c : text) {
-        if (isAsciiLetter(c)) return true;
-    }
-    return false;
-}
-
 std::string LabelText::filterColorSign(const std::string& text) {
     std::string result;
     bool outside = true;
@@ -95,40 +80,4 @@ std::string LabelText::filterColorSign(const std::string& text) {
         }
     }
     return result;
-}
-
-std::string LabelText::fixNumPerLine(const std::string& text, int maxPerLine) {
-    // Signed arithmetic throughout: a zero or negative limit breaks before every word instead of
-    // wrapping around.
-    const long long limit = maxPerLine;
-    if (static_cast<long long>(text.size()) <= limit) return text;
-
-    std::string result;
-    std::string word;
-    long long lineCount = 0;
-    for (char c : text) {
-        if (!endsWord(c)) {
-            word += c;
-            continue;
-        }
-        if (c == ',') word += ',';
-        const long long wordLength = static_cast<long long>(word.size());
-        if (lineCount + wordLength >= limit) {
-            result += '\n';
-            lineCount = 0;
-        }
-        result += word;
-        result += ' ';
-        lineCount += wordLength + 1;
-        word.clear();
-    }
-    if (!word.empty()) {
-        if (limit < lineCount + static_cast<long long>(word.size())) result += '\n';
-        result += word;
-    }
-    return result;
-}
-
-std::string LabelText::fixNumPerLineWithOutAlpha(const std::string& text, int maxPerLine) {
-    return fixNumPerLine(text, maxPerLine);
 }

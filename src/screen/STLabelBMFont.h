@@ -9,8 +9,8 @@
 
 // The game's own label: a bitmap-font label that capitalises its text on request, always draws
 // in the current language's font, and fits itself into a box. The text operations the boards
-// use to prepare language texts (capitalisation, mark-up stripping, wrapping) come from
-// LabelText and are reached as STLabelBMFont::fixNumPerLine and so on.
+// use to prepare language texts (capitalisation, mark-up stripping) come from LabelText and
+// are reached as STLabelBMFont::filterColorSign and so on.
 class STLabelBMFont : public engine::Label, public LabelText {
 public:
     // A label of `text`, with its first letter made capital when `capitalizeFirst`, and all of it

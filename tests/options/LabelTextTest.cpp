@@ -58,21 +58,6 @@ TEST(LabelTextTest, AllCapitalsOnlyForTextsOfLettersAndSpaces) {
     for (const TextCase& c : cases) EXPECT_EQ(LabelText::convertAllLetterToCapital(c.in), c.out) << c.in;
 }
 
-TEST(LabelTextTest, LetterTestsLookAtAsciiLettersAndSpacesOnly) {
-    EXPECT_TRUE(LabelText::allIsAlpha(""));
-    EXPECT_TRUE(LabelText::allIsAlpha("New Game"));
-    EXPECT_TRUE(LabelText::allIsAlpha("   "));
-    EXPECT_FALSE(LabelText::allIsAlpha("OK!"));
-    EXPECT_FALSE(LabelText::allIsAlpha("\xE6\x97\xA5"));  // 日
-    EXPECT_FALSE(LabelText::allIsAlpha("@[`{"));          // the neighbours of the letter ranges
-
-    EXPECT_FALSE(LabelText::hasAlpha(""));
-    EXPECT_FALSE(LabelText::hasAlpha("12:05 @[`{"));
-    EXPECT_FALSE(LabelText::hasAlpha("\xE6\x97\xA5\xE6\x9C\xAC"));
-    EXPECT_TRUE(LabelText::hasAlpha("1 a"));
-    EXPECT_TRUE(LabelText::hasAlpha("Z"));
-}
-
 TEST(LabelTextTest, ColourMarkUpIsStripped) {
     const TextCase cases[] = {
         {"[000000]Every day a new special deal unlocks for you to play.[-]",
@@ -85,46 +70,6 @@ TEST(LabelTextTest, ColourMarkUpIsStripped) {
         {"", ""},
     };
     for (const TextCase& c : cases) EXPECT_EQ(LabelText::filterColorSign(c.in), c.out) << c.in;
-}
-
-TEST(LabelTextTest, WrapsBetweenWordsByByteCount) {
-    struct WrapCase {
-        std::string in;
-        int max;
-        std::string out;
-    };
-    const std::string longWord = "aaaaaaaaaaaa";  // 12 bytes
-    const WrapCase cases[] = {
-        {"one two three", 8, "one two \nthree"},
-        {"one two three", 13, "one two three"},
-        {"one two three", 50, "one two three"},
-        {"Every day a new deal", 10, "Every day \na new deal"},
-        {longWord + " bb", 5, "\n" + longWord + " \nbb"},
-        // separators: line feeds and tabs become spaces, a comma keeps itself and adds a space
-        {"a\nb\tc,d", 4, "a b \nc, d"},
-        {"x, y zzzzzz", 10, "x,  y \nzzzzzz"},
-        {"a\nb\tc,d", 3, "a \nb \nc, \nd"},
-        // every separator yields a space, even after an empty word; a trailing one leaves a space
-        {"ab  cd ", 4, "ab  \ncd "},
-        // a last word that fills its line exactly stays on it; one byte more moves it
-        {"aaaa bb cc", 5, "aaaa \nbb cc"},
-        {"aaaa bb ccc", 5, "aaaa \nbb \nccc"},
-        {"ab cd", 4, "ab \ncd"},
-        // a zero or negative limit breaks before every word
-        {"a b", 0, "\na \nb"},
-        {"a b", -1, "\na \nb"},
-    };
-    for (const WrapCase& c : cases) {
-        EXPECT_EQ(LabelText::fixNumPerLine(c.in, c.max), c.out) << c.in << " / " << c.max;
-        EXPECT_EQ(LabelText::fixNumPerLineWithOutAlpha(c.in, c.max), c.out) << c.in << " / " << c.max;
-    }
-}
-
-TEST(LabelTextTest, WrapCountsBytesNotCharacters) {
-    // "日本 語" is 10 bytes: 6 for the first word, a space, 3 for the second.
-    const std::string text = "\xE6\x97\xA5\xE6\x9C\xAC \xE8\xAA\x9E";
-    EXPECT_EQ(LabelText::fixNumPerLine(text, 10), text);
-    EXPECT_EQ(LabelText::fixNumPerLine(text, 9), "\xE6\x97\xA5\xE6\x9C\xAC \n\xE8\xAA\x9E");
 }
 
 }  // namespace

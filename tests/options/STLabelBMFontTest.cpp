@@ -136,7 +136,6 @@ TEST_F(STLabelBMFontTest, EmptyLabelKeepsItsScaleWhenFitted) {
 }
 
 TEST_F(STLabelBMFontTest, TextOperationsAreReachedThroughTheLabel) {
-    EXPECT_EQ(STLabelBMFont::fixNumPerLine("one two three", 8), "one two \nthree");
     EXPECT_EQ(STLabelBMFont::filterColorSign("[ffaa00]crown[-] day"), "crown day");
     EXPECT_EQ(STLabelBMFont::convertAllLetterToCapital("How To Play"), "HOW TO PLAY");
 }
