@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/MessageNames.h"
 #include "bridge/jni/ClientAndroid.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBus.h"
@@ -130,7 +131,7 @@ JNIEXPORT void JNICALL Java_quorvane_HostProbe_callFromNativeThread(JNIEnv* env,
 
 JNIEXPORT void JNICALL Java_quorvane_HostProbe_watchMessages(JNIEnv*, jclass) {
     for (const char* name :
-         {"msgSwitchScreen", "msgClickAndroidReturnButton", "msgShowNewThemeBoardDaily", "msgExitGame"}) {
+         {Msg::kSwitchScreen, Msg::kClickAndroidReturnButton, Msg::kShowNewThemeBoardDaily, Msg::kExitGame}) {
         engine::MessageBus::share()->addObserver(&watcherTag, name, [name](intptr_t object) {
             watchedMessages().push_back(std::string(name) + ":" + std::to_string(object));
         });

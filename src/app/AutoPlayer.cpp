@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MessageBus.h"
@@ -100,7 +101,7 @@ void AutoPlayer::step() {
     engine::Vec2 where;
     if (!nextTap(*layer, where)) {
         // A won table or a dead end: a player would start a new game.
-        engine::MessageBus::share()->post("msgNewGame");
+        engine::MessageBus::share()->post(Msg::kNewGame);
         ++games_;
         turnsSinceRemoval_ = 0;
         wait_ = kFramesAfterNewGame;
@@ -110,7 +111,7 @@ void AutoPlayer::step() {
     cardsBefore_ = cardsOnTable(layer->getGame());
     // Now and then a player takes a move back (the next look plays it again, or another).
     if (taps_ % kUndoEvery == kUndoEvery - 1 && layer->getGame().undoStack().getCount() > 0) {
-        engine::MessageBus::share()->post("msgUndoForGame");
+        engine::MessageBus::share()->post(Msg::kUndoForGame);
         ++taps_;
         tapPending_ = true;
         wait_ = kFramesAfterTap;

@@ -9,6 +9,7 @@
 #include "app/WindowMemory.h"
 #include "bridge/DesktopHost.h"
 #include "bridge/HostBridge.h"
+#include "bridge/MessageNames.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
@@ -362,11 +363,11 @@ void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
     } else if (code == SDLK_d) {
         table->btnDrawCallFunc(nullptr);
     } else if (code == SDLK_h) {
-        post("msgTipForGame");
+        post(Msg::kHintForGame);
     } else if (code == SDLK_u || (ctrl && code == SDLK_z)) {
-        post("msgUndoForGame");
+        post(Msg::kUndoForGame);
     } else if (code == SDLK_n || code == SDLK_F2) {
-        post("msgNewGame");
+        post(Msg::kNewGame);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
@@ -9,8 +10,6 @@
 #include "screen/STLang.h"
 
 namespace {
-
-constexpr const char* kMsgUpdateLanguage = "msgUpdateLanguage";
 
 WindowMemory::Place turned(WindowMemory::Place place, bool portrait) {
     if ((place.height >= place.width) != portrait) std::swap(place.width, place.height);
@@ -76,7 +75,7 @@ void DesktopWindow::dress(SDL_Window* window, const WindowMemory::Place& place,
         engine::Log::warning("[app] no window icon: cannot read %s", kIconFile);
     }
     engine::MessageBus::share()->addObserver(
-        this, kMsgUpdateLanguage, [this](intptr_t) { SDL_SetWindowTitle(window_, title().c_str()); });
+        this, Msg::kUpdateLanguage, [this](intptr_t) { SDL_SetWindowTitle(window_, title().c_str()); });
 }
 
 bool DesktopWindow::isNormal() const {

@@ -20,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "bridge/MessageNames.h"
 #include "bridge/OptionBoardType.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
@@ -203,7 +204,7 @@ void DesktopHost::showExitBoard() {
     }
     // The desktop has no dialog of its own: the game asks, on its own table and in the player's
     // language, with the game going on beneath.
-    engine::MessageBus::share()->post("msgShowOptionBoard", EXIT_GAME);
+    engine::MessageBus::share()->post(Msg::kShowOptionBoard, EXIT_GAME);
 }
 
 void DesktopHost::setScreenDirection(int direction) {

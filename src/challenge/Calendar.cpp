@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "bridge/MessageNames.h"
 #include "bridge/ScreenCtrl.h"
 #include "challenge/CalendarItem.h"
 #include "engine/core/Actions.h"
@@ -23,7 +24,6 @@ int Calendar::m_curMonth = 1;
 
 namespace {
 
-constexpr const char* kMessage = "msgSelectCalendarDay";
 // The cell is the smaller of a seventh of these shares of the calendar's width and height.
 constexpr float kCellWidthShare = 0.9f;
 constexpr float kCellHeightShare = 0.8f * 0.95f;
@@ -70,7 +70,7 @@ bool Calendar::init(int year, int month, int day) {
         if (type == engine::TouchEventType::Ended) stepMonth(+1);
     });
     readGrid();
-    engine::MessageBus::share()->addObserver(this, kMessage,
+    engine::MessageBus::share()->addObserver(this, Msg::kSelectCalendarDay,
                                              [this](intptr_t object) { onSelectCalendarDay(object); });
     refresh();
     writeWeekHeadings();

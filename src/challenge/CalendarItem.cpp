@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/MessageNames.h"
 #include "challenge/Calendar.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/MessageBus.h"
@@ -80,7 +81,7 @@ std::string CalendarItem::getCrownPicName() const {
 }
 
 void CalendarItem::select() {
-    engine::MessageBus::share()->post("msgSelectCalendarDay", day_);
+    engine::MessageBus::share()->post(Msg::kSelectCalendarDay, day_);
     selectFrame_->setVisible(true);
     if (isToday()) return;
     if (isYesterday()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/MessageNames.h"
 #include "bridge/ScreenCtrl.h"
 #include "challenge/Calendar.h"
 #include "engine/core/Actions.h"
@@ -77,7 +78,7 @@ bool DailyChallengeBoard::init(int year, int month, int day, bool withEffect) {
     fixScreen();
     if (withEffect) appear();
     hideBaseHead();
-    engine::MessageBus::share()->addObserver(this, "msgSelectCalendarDay", [this](intptr_t) { refresh(); });
+    engine::MessageBus::share()->addObserver(this, Msg::kSelectCalendarDay, [this](intptr_t) { refresh(); });
     return true;
 }
 
@@ -98,7 +99,7 @@ void DailyChallengeBoard::placeCalendar(int year, int month, int day) {
 
 void DailyChallengeBoard::wireButtons() {
     onEnded(root_, "BtnHelp", [] {
-        engine::MessageBus::share()->post("msgShowOptionBoard", DAILY_CHALLENGE_HELP);
+        engine::MessageBus::share()->post(Msg::kShowOptionBoard, DAILY_CHALLENGE_HELP);
         UMengSDKCtrl::reportEventParam("ClickDailyChallengeHelpButton");
     });
     onEnded(root_, "ButtonClose", [this] { closeEffect(); });
@@ -176,7 +177,7 @@ void DailyChallengeBoard::play() {
 }
 
 void DailyChallengeBoard::startDailyChallengeGame() {
-    engine::MessageBus::share()->post("msgDailyChallengeGameStart");
+    engine::MessageBus::share()->post(Msg::kDailyChallengeGameStart);
     UMengSDKCtrl::reportEventParam("ClickDailyChallengePlayButton");
 }
 

@@ -1,5 +1,6 @@
 #include "challenge/InviteDailyChallengeBoard.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
@@ -87,5 +88,5 @@ void InviteDailyChallengeBoard::menuLaterCallBack(engine::Ref* sender) { menuDon
 void InviteDailyChallengeBoard::menuOkCallBack(engine::Ref* sender) {
     if (isClosing()) return;
     menuDoneCallBack(sender);
-    engine::MessageBus::share()->post("msgConnectNetwork");
+    engine::MessageBus::share()->post(Msg::kConnectNetwork);
 }

@@ -1,15 +1,16 @@
 #include "host/HostEntryPoints.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "host/ClientCtrl.h"
 #include "screen/SkinManager.h"
 
-void switchScreen(bool portrait) { engine::MessageBus::share()->post("msgSwitchScreen", portrait ? 1 : 0); }
+void switchScreen(bool portrait) { engine::MessageBus::share()->post(Msg::kSwitchScreen, portrait ? 1 : 0); }
 
 void clickReturnButton() {
     engine::Log::debug("=====>clickReturnButton");
-    engine::MessageBus::share()->post("msgClickAndroidReturnButton");
+    engine::MessageBus::share()->post(Msg::kClickAndroidReturnButton);
 }
 
 void applyNewTheme(const std::string& backdropName, const std::string& cardBackName,
@@ -19,10 +20,10 @@ void applyNewTheme(const std::string& backdropName, const std::string& cardBackN
     skins->setFindNewTheme(true);
     skins->setNewGameBgName(backdropName);
     skins->setNewCardBackName(cardBackName);
-    engine::MessageBus::share()->post("msgShowNewThemeBoardDaily");
+    engine::MessageBus::share()->post(Msg::kShowNewThemeBoardDaily);
     UMengSDKCtrl::reportEventParam("CandyThemeApply", reportValue.c_str());
 }
 
-void exitGame() { engine::MessageBus::share()->post("msgExitGame"); }
+void exitGame() { engine::MessageBus::share()->post(Msg::kExitGame); }
 
 void reportNotifyClickInfo(int notificationId) { ClientCtrl::share()->reportNotifyClickInfo(notificationId); }

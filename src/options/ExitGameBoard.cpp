@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
@@ -111,7 +112,7 @@ float ExitGameBoard::buttonsY() const {
     return kPanelMargin + buttonSize_.height * 0.5f - kPanelSize.height * 0.5f;
 }
 
-void ExitGameBoard::menuYesCallBack(engine::Ref*) { engine::MessageBus::share()->post("msgExitGame"); }
+void ExitGameBoard::menuYesCallBack(engine::Ref*) { engine::MessageBus::share()->post(Msg::kExitGame); }
 
 void ExitGameBoard::addButton(engine::Vec2 where, const char* caption, int menuTag, int labelTag,
                               void (ExitGameBoard::*action)(engine::Ref*)) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "bridge/MessageNames.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
@@ -86,10 +87,6 @@ constexpr TextWiring kTexts[] = {
     {LangKeys::kLeftHand, "TextLeftHand"},
 };
 
-// The table's solver reads its switches again when this is posted (its sign and hints; it
-// decides in the running game's own rules).
-constexpr const char* kSolverOptionsChanged = "msgUpdateSolverOptions";
-
 // The captions under the three theme previews, the preview each belongs to, and the room they
 // leave at its sides.
 constexpr std::pair<const char*, const char*> kPreviewCaptions[] = {
@@ -143,11 +140,11 @@ engine::RefPtr<RootOptionBoard> RootOptionBoard::create(bool withEffect) {
 
 RootOptionBoard::RootOptionBoard() {
     auto* bus = engine::MessageBus::share();
-    bus->addObserver(this, "msgUpdateGameLayer", [this](intptr_t object) { msgUpdateUICallBack(object); });
-    bus->addObserver(this, "msgUpdateLanguage",
+    bus->addObserver(this, Msg::kUpdateGameLayer, [this](intptr_t object) { msgUpdateUICallBack(object); });
+    bus->addObserver(this, Msg::kUpdateLanguage,
                      [this](intptr_t object) { msgUpdateLanguageCallBack(object); });
     // The rules board changes the draw mode too.
-    bus->addObserver(this, RulesBoard::kRulesChosen, [this](intptr_t) {
+    bus->addObserver(this, Msg::kRulesChosen, [this](intptr_t) {
         updateCheckBoxState();
         RulesButton::refresh(root_);
     });
@@ -298,24 +295,24 @@ void RootOptionBoard::closeEffect() { slideDownAndRemove(); }
 
 void RootOptionBoard::btnBackDropCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
-    post("msgShowOptionBoard", BACK_DROP);
+    post(Msg::kShowOptionBoard, BACK_DROP);
     UMengSDKCtrl::reportEventParam("ClickBackDropButton");
 }
 
 void RootOptionBoard::btnFrontStyleCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
-    post("msgShowOptionBoard", FRONT_STYLE);
+    post(Msg::kShowOptionBoard, FRONT_STYLE);
     UMengSDKCtrl::reportEventParam("ClickCardFrontButton");
 }
 
 void RootOptionBoard::btnBackStyleCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
-    post("msgShowOptionBoard", BACK_STYLE);
+    post(Msg::kShowOptionBoard, BACK_STYLE);
     UMengSDKCtrl::reportEventParam("ClickCardBackButton");
 }
 
 void RootOptionBoard::btnLanguageCallBack(engine::Ref*, engine::TouchEventType type) {
-    if (ended(type)) post("msgShowOptionBoard", LANGUAGE_SELECT);
+    if (ended(type)) post(Msg::kShowOptionBoard, LANGUAGE_SELECT);
 }
 
 void RootOptionBoard::btnContactUsCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -325,12 +322,12 @@ void RootOptionBoard::btnContactUsCallBack(engine::Ref*, engine::TouchEventType 
 void RootOptionBoard::btnInviteCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
     // The invitation reports the screen it started from.
-    post("msgInviteFriendFrom", reinterpret_cast<intptr_t>(kInviteSource));
-    post("msgShowOptionBoard", INVITE_FRIEND);
+    post(Msg::kInviteFriendFrom, reinterpret_cast<intptr_t>(kInviteSource));
+    post(Msg::kShowOptionBoard, INVITE_FRIEND);
 }
 
 void RootOptionBoard::btnHowToPlayCallBack(engine::Ref*, engine::TouchEventType type) {
-    if (ended(type)) post("msgShowOptionBoard", HOW_TO_PLAY);
+    if (ended(type)) post(Msg::kShowOptionBoard, HOW_TO_PLAY);
 }
 
 void RootOptionBoard::btnAutoCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -380,13 +377,13 @@ void RootOptionBoard::checkBoxWinnableSignCallBack(engine::Ref*, engine::CheckBo
     CSBHelper::setCheckBoxSelected(
         root_, "CheckBoxWinnableSign",
         toggle(SettingsKeys::kIsWinnableSign, SettingsKeys::kDefaultIsWinnableSign));
-    post(kSolverOptionsChanged);
+    post(Msg::kUpdateSolverOptions);
 }
 
 void RootOptionBoard::checkBoxSolverHintCallBack(engine::Ref*, engine::CheckBoxEventType) {
     CSBHelper::setCheckBoxSelected(root_, "CheckBoxSolverHint",
                                    toggle(SettingsKeys::kIsSolverHint, SettingsKeys::kDefaultIsSolverHint));
-    post(kSolverOptionsChanged);
+    post(Msg::kUpdateSolverOptions);
 }
 
 void RootOptionBoard::checkBoxDraw3CallBack(engine::Ref*, engine::CheckBoxEventType) {
@@ -397,7 +394,7 @@ void RootOptionBoard::checkBoxDraw3CallBack(engine::Ref*, engine::CheckBoxEventT
 void RootOptionBoard::checkBoxLeftHandCallBack(engine::Ref*, engine::CheckBoxEventType) {
     const bool left = toggle(SettingsKeys::kIsLeftHand, false);
     CSBHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand", left);
-    post("msgSwitchHandTpye", left ? 1 : 0);
+    post(Msg::kSwitchHandType, left ? 1 : 0);
     if (left) UMengSDKCtrl::reportEventParam("LeftHandOn");
 }
 

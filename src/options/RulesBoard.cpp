@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bridge/MessageNames.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
@@ -180,7 +181,7 @@ void RulesBoard::choose(const Choice& choice) {
     const GameRules rules = choice.apply(GameRules::chosen());
     rules.choose();
     refresh();
-    engine::MessageBus::share()->post(kRulesChosen);
+    engine::MessageBus::share()->post(Msg::kRulesChosen);
 }
 
 void RulesBoard::refresh() {

@@ -21,8 +21,6 @@ class Button;
 // ("RuleEasy", "RuleDrawThree", "RuleRecycles1", ...).
 class RulesBoard : public OptionBaseBoard {
 public:
-    // Posted when the player has chosen other rules (the options board shows them).
-    static constexpr const char* kRulesChosen = "msgRulesChosen";
     static constexpr const char* kNoteName = "RulesNote";
 
     static engine::RefPtr<RulesBoard> create();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bridge/MessageNames.h"
 #include "bridge/OptionBoardType.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/Button.h"
@@ -58,7 +59,8 @@ void RulesButton::addTo(engine::Node* layout) {
     button->setPosition(std::round((left + right) / 2), drawThree->getPositionY());
     button->setName(kName);
     button->addTouchEventListener([](engine::Ref*, engine::TouchEventType type) {
-        if (type == engine::TouchEventType::Ended) engine::MessageBus::share()->post("msgShowOptionBoard", RULES);
+        if (type == engine::TouchEventType::Ended)
+            engine::MessageBus::share()->post(Msg::kShowOptionBoard, RULES);
     });
     drawThree->getParent()->addChild(button);
     refresh(layout);

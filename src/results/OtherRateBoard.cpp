@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "bridge/MessageNames.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Log.h"
@@ -145,7 +146,7 @@ void OtherRateBoard::menuContactUsCallBack(engine::Ref* sender) {
     if (isClosing()) return;
     menuDoneCallBack(sender);
     ClientCtrl::share()->contactUs();
-    engine::MessageBus::share()->post("msgShowOptionBoard", OTHER_RATE_SUCCESS);
+    engine::MessageBus::share()->post(Msg::kShowOptionBoard, OTHER_RATE_SUCCESS);
 }
 
 void OtherRateBoard::menuCannelCallBack(engine::Ref*) { closeEffect(); }

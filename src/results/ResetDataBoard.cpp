@@ -1,5 +1,6 @@
 #include "results/ResetDataBoard.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
 #include "results/BoardWidgets.h"
@@ -57,5 +58,5 @@ void ResetDataBoard::menuResetCallBack(engine::Ref* sender) {
     // A second tap while the box is already dropping out clears nothing twice.
     if (isClosing()) return;
     menuDoneCallBack(sender);
-    engine::MessageBus::share()->post("msgResetStaData");
+    engine::MessageBus::share()->post(Msg::kResetStatistics);
 }

@@ -1,5 +1,6 @@
 #include "results/ResultsBoards.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "results/InviteFriendBoard.h"
 #include "results/InviteFriendSimpleBoard.h"
@@ -53,10 +54,10 @@ void registerResultsBoards() {
     // What the boards of other folders tell these boards: the numbers of the game just won (a
     // WinBoardData) and the screen an invitation starts from (a C string).
     auto* bus = engine::MessageBus::share();
-    bus->addObserver(&kResultsObserver, "msgWinBoardData", [](intptr_t object) {
+    bus->addObserver(&kResultsObserver, Msg::kWinBoardData, [](intptr_t object) {
         if (object != 0) WinBoard::setData(*reinterpret_cast<const WinBoardData*>(object));
     });
-    bus->addObserver(&kResultsObserver, "msgInviteFriendFrom", [](intptr_t object) {
+    bus->addObserver(&kResultsObserver, Msg::kInviteFriendFrom, [](intptr_t object) {
         if (object != 0) InviteFriendBoard::setResString(reinterpret_cast<const char*>(object));
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kResetMessage = "msgResetStaData";
 constexpr const char* kArrowPicture = "Pic/UI_Button_Blue.png";
 constexpr const char* kArrowPressed = "Pic/UI_Button_Blue_press.png";
 constexpr engine::Size kArrowSize{64, 56};
@@ -52,7 +52,7 @@ StatisticsBoard::~StatisticsBoard() { engine::MessageBus::share()->removeAllObse
 
 bool StatisticsBoard::init(bool withEffect) {
     if (!OptionBaseBoard::init(STATISTICS)) return false;
-    engine::MessageBus::share()->addObserver(this, kResetMessage, [this](intptr_t) { resetData(); });
+    engine::MessageBus::share()->addObserver(this, Msg::kResetStatistics, [this](intptr_t) { resetData(); });
     set_ = StatisticsKeys::setIndexOf(rulesInForce());
     loadLayout(kLayoutName);
     handleButtons();
@@ -117,7 +117,7 @@ void StatisticsBoard::onButton(engine::TouchEventType type, void (StatisticsBoar
 }
 
 void StatisticsBoard::showResetBoard() {
-    engine::MessageBus::share()->post("msgShowOptionBoard", RESET_DATA);
+    engine::MessageBus::share()->post(Msg::kShowOptionBoard, RESET_DATA);
 }
 
 void StatisticsBoard::updateLanguage() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "bridge/MessageNames.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
@@ -112,13 +113,13 @@ void WinBoard::goOn() {
 
 void WinBoard::newGame() {
     closeEffect();
-    engine::MessageBus::share()->post("msgWinDealGame");
+    engine::MessageBus::share()->post(Msg::kWinDealGame);
     UMengSDKCtrl::reportEventParam("ClickWinBoardNewGameButton");
 }
 
 void WinBoard::invite() {
     InviteFriendBoard::setResString("WinBoard");
-    engine::MessageBus::share()->post("msgShowOptionBoard", INVITE_FRIEND);
+    engine::MessageBus::share()->post(Msg::kShowOptionBoard, INVITE_FRIEND);
 }
 
 void WinBoard::updateLanguage() {
@@ -185,7 +186,7 @@ void WinBoard::tryToShowRateBoard() {
                        ratePop.c_str());
     const std::string ratePopType = UMengSDKCtrl::parseUMengOnlineConfig(config, "rate_pop_type");
     if (const auto board = ratePromptBoard(wins, ratePop, ratePopType)) {
-        engine::MessageBus::share()->post("msgShowOptionBoard", *board);
+        engine::MessageBus::share()->post(Msg::kShowOptionBoard, *board);
     }
 }
 
@@ -204,5 +205,5 @@ void WinBoard::celebrateChallengeSolution() {
     // Once: a board rebuilt after a turn, or closed again, does not reopen the calendar.
     m_firstChallengeSolution = false;
     DailyChallengeManage::share()->setJustNowSuccess(true);
-    engine::MessageBus::share()->post("msgShowOptionBoard", DAILY_CHALLENGE);
+    engine::MessageBus::share()->post(Msg::kShowOptionBoard, DAILY_CHALLENGE);
 }

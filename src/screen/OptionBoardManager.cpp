@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridge/HostBridge.h"
+#include "bridge/MessageNames.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
@@ -104,7 +105,7 @@ void OptionBoardManager::refreshBoards() {
         board->removeFromParent();
     }
     for (OptionBoardType type : types) {
-        engine::MessageBus::share()->post("msgShowOptionBoardWithOutEffect", static_cast<intptr_t>(type));
+        engine::MessageBus::share()->post(Msg::kShowOptionBoardWithoutEffect, static_cast<intptr_t>(type));
     }
 }
 

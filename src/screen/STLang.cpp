@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
@@ -21,7 +22,6 @@ constexpr std::array<const char*, STLang::kLanguageCount> kLanguageNames = {
 constexpr const char* kLanguageListFile = "data/lang/LanguageList.xml";
 constexpr const char* kLanguageFolder = "data/lang/";
 constexpr const char* kFontFile = "fonts/tarnquil_pictographic.fnt";
-constexpr const char* kMsgUpdateLanguage = "msgUpdateLanguage";
 
 struct CodeToIndex {
     const char* code;
@@ -105,7 +105,7 @@ void STLang::selectLanguage(int index) {
     if (index == curLangIdx_) return;
     curLangIdx_ = index;
     engine::SettingsStore::share()->setInt(SettingsKeys::kSelectLanguage, index);
-    engine::MessageBus::share()->post(kMsgUpdateLanguage);
+    engine::MessageBus::share()->post(Msg::kUpdateLanguage);
 }
 
 std::string STLang::getLangName(int index) const {

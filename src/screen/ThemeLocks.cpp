@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
@@ -107,11 +108,11 @@ void ThemeLocks::unLockAllByRate(OptionBoardType board) {
     }
     engine::MessageBus* bus = engine::MessageBus::share();
     if (board == RATE_SUCCESS) {
-        bus->post("msgShowOptionBoard", RATE_SUCCESS);
-        bus->post("msgRateSuccess");
+        bus->post(Msg::kShowOptionBoard, RATE_SUCCESS);
+        bus->post(Msg::kRateSuccess);
     } else {
         store()->setBool(SettingsKeys::kHasAlreadyRateUs, true);
-        bus->post("msgShowOptionBoard", OTHER_RATE_SUCCESS);
+        bus->post(Msg::kShowOptionBoard, OTHER_RATE_SUCCESS);
     }
 }
 
@@ -124,6 +125,6 @@ void ThemeLocks::unLockAllByInvite() {
         setBgIsNew(id, true);
     }
     engine::MessageBus* bus = engine::MessageBus::share();
-    bus->post("msgShowOptionBoard", INVITE_SUCCESS);
-    bus->post("msgInviteSuccess");
+    bus->post(Msg::kShowOptionBoard, INVITE_SUCCESS);
+    bus->post(Msg::kInviteSuccess);
 }

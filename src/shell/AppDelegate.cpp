@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bridge/MessageNames.h"
 #include "challenge/ChallengeBoards.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -102,7 +103,7 @@ GameLayer* AppDelegate::runningTable() {
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::share()->stopAnimation();
-    engine::MessageBus::share()->post("msgGameEnterBackGround");
+    engine::MessageBus::share()->post(Msg::kGameEnterBackground);
     UMengSDKCtrl::umengApplicationDidEnterBackground();
 }
 

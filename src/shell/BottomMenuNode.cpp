@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "bridge/MessageNames.h"
 #include "bridge/OptionBoardType.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
@@ -308,29 +309,29 @@ bool BottomMenuNode::tryToHidePlayBoard() {
 
 void BottomMenuNode::btnOptionsCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
-    post("msgShowOptionBoard");
+    post(Msg::kShowOptionBoard);
     UMengSDKCtrl::reportEventParam("ClickSetButton");
 }
 
 void BottomMenuNode::btnDailyCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
-    post("msgConnectNetwork");
+    post(Msg::kConnectNetwork);
     UMengSDKCtrl::reportEventParam("ClickDailyChallengeButton");
 }
 
 void BottomMenuNode::btnPlayCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     removePlayEffect();
-    post("msgShowPlayBoard");
+    post(Msg::kShowPlayBoard);
     UMengSDKCtrl::reportEventParam("ClickPlayButton");
 }
 
 void BottomMenuNode::btnHintCallBack(engine::Ref*, engine::TouchEventType type) {
-    if (type == engine::TouchEventType::Ended) post("msgTipForGame");
+    if (type == engine::TouchEventType::Ended) post(Msg::kHintForGame);
 }
 
 void BottomMenuNode::btnUndoCallBack(engine::Ref*, engine::TouchEventType type) {
-    if (type == engine::TouchEventType::Ended) post("msgUndoForGame");
+    if (type == engine::TouchEventType::Ended) post(Msg::kUndoForGame);
 }
 
 void BottomMenuNode::btnMoreGameCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -344,20 +345,20 @@ void BottomMenuNode::btnSeparateTouchCallBack(engine::Ref*, engine::TouchEventTy
 void BottomMenuNode::btnNewGameCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     tryToHidePlayBoard();
-    post("msgNewGame");
+    post(Msg::kNewGame);
     UMengSDKCtrl::reportEventParam("ClickPlayBoardNewGameButton");
 }
 
 void BottomMenuNode::btnReplayCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     tryToHidePlayBoard();
-    post("msgReplayGame");
+    post(Msg::kReplayGame);
 }
 
 void BottomMenuNode::btnStatisticsCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     tryToHidePlayBoard();
-    post("msgShowOptionBoard", STATISTICS);
+    post(Msg::kShowOptionBoard, STATISTICS);
     UMengSDKCtrl::reportEventParam("ClickStatisticsButton");
 }
 

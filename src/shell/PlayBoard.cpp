@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/MessageNames.h"
 #include "bridge/OptionBoardType.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
@@ -177,24 +178,24 @@ void PlayBoard::closeCallBack(engine::Ref*) { disappearEffect(); }
 
 void PlayBoard::menuNewGameCallBack(engine::Ref*) {
     disappearEffect();
-    post("msgNewGame");
+    post(Msg::kNewGame);
     UMengSDKCtrl::reportEventParam("ClickPlayBoardNewGameButton");
 }
 
 void PlayBoard::menuWinDealCallBack(engine::Ref*) {
     disappearEffect();
-    post("msgWinDealGame");
+    post(Msg::kWinDealGame);
     UMengSDKCtrl::reportEventParam("ClickPlayBoardWinDealButton");
 }
 
 void PlayBoard::menuReplayCallBack(engine::Ref*) {
     disappearEffect();
-    post("msgReplayGame");
+    post(Msg::kReplayGame);
 }
 
 void PlayBoard::menuStatisticsCallBack(engine::Ref*) {
     disappearEffect();
-    post("msgShowOptionBoard", STATISTICS);
+    post(Msg::kShowOptionBoard, STATISTICS);
     UMengSDKCtrl::reportEventParam("ClickStatisticsButton");
 }
 

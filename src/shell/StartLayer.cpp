@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bridge/MessageNames.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -44,7 +45,7 @@ engine::RefPtr<StartLayer> StartLayer::create() {
 }
 
 StartLayer::StartLayer() {
-    engine::MessageBus::share()->addObserver(this, "msgSwitchScreen",
+    engine::MessageBus::share()->addObserver(this, Msg::kSwitchScreen,
                                              [this](intptr_t object) { msgSwitchScreen(object); });
 }
 

@@ -1,5 +1,6 @@
 #include "options/themes/BackDropBoard.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "screen/SkinManager.h"
 #include "screen/ThemeLocks.h"
@@ -18,11 +19,11 @@ engine::RefPtr<BackDropBoard> BackDropBoard::create(bool withEffect) {
 }
 
 BackDropBoard::BackDropBoard() : ThemeBoard(kSetup) {
-    engine::MessageBus::share()->addObserver(this, "msgInviteSuccess",
+    engine::MessageBus::share()->addObserver(this, Msg::kInviteSuccess,
                                              [this](intptr_t object) { msgInviteSuccessCallBack(object); });
 }
 
-BackDropBoard::~BackDropBoard() { engine::MessageBus::share()->removeObserver(this, "msgInviteSuccess"); }
+BackDropBoard::~BackDropBoard() { engine::MessageBus::share()->removeObserver(this, Msg::kInviteSuccess); }
 
 void BackDropBoard::initRootCSBNode() {
     ThemeBoard::initRootCSBNode();
@@ -41,12 +42,12 @@ void BackDropBoard::refreshMarks() {
 void BackDropBoard::select(int index) {
     const int id = index + 1;
     if (ThemeLocks::share()->isBgLock(id)) {
-        engine::MessageBus::share()->post("msgShowOptionBoard", INVITE_FRIEND_SIMPLE);
+        engine::MessageBus::share()->post(Msg::kShowOptionBoard, INVITE_FRIEND_SIMPLE);
         return;
     }
     SkinManager::share()->selectGameBg(id);
     resetInUseSignPos(id);
-    engine::MessageBus::share()->post("msgUpdateGameLayer");
+    engine::MessageBus::share()->post(Msg::kUpdateGameLayer);
 }
 
 void BackDropBoard::showNewSignAt(int index) { setMarkVisible(kNewPrefix, index + 1, true); }

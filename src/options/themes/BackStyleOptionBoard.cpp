@@ -1,5 +1,6 @@
 #include "options/themes/BackStyleOptionBoard.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "screen/SkinManager.h"
 #include "screen/ThemeLocks.h"
@@ -19,12 +20,12 @@ engine::RefPtr<BackStyleOptionBoard> BackStyleOptionBoard::create(bool withEffec
 }
 
 BackStyleOptionBoard::BackStyleOptionBoard() : ThemeBoard(kSetup) {
-    engine::MessageBus::share()->addObserver(this, "msgRateSuccess",
+    engine::MessageBus::share()->addObserver(this, Msg::kRateSuccess,
                                              [this](intptr_t object) { msgRateSuccessCallBack(object); });
 }
 
 BackStyleOptionBoard::~BackStyleOptionBoard() {
-    engine::MessageBus::share()->removeObserver(this, "msgRateSuccess");
+    engine::MessageBus::share()->removeObserver(this, Msg::kRateSuccess);
 }
 
 void BackStyleOptionBoard::initRootCSBNode() {
@@ -42,12 +43,12 @@ void BackStyleOptionBoard::handleButton() {
 void BackStyleOptionBoard::select(int index) {
     const int id = index + 1;
     if (ThemeLocks::share()->isBackStyleLock(id)) {
-        engine::MessageBus::share()->post("msgShowOptionBoard", RATE);
+        engine::MessageBus::share()->post(Msg::kShowOptionBoard, RATE);
         return;
     }
     SkinManager::share()->selectCardBack(id);
     resetInUseSignPos(id);
-    engine::MessageBus::share()->post("msgUpdateGameLayer");
+    engine::MessageBus::share()->post(Msg::kUpdateGameLayer);
 }
 
 void BackStyleOptionBoard::showNewSignAt(int index) { setMarkVisible(kNewPrefix, index + 1, true); }

@@ -1,5 +1,6 @@
 #include "options/themes/FrontStyleOptionBoard.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "screen/SkinManager.h"
 
@@ -23,7 +24,7 @@ void FrontStyleOptionBoard::select(int index) {
     const int id = index + 1;
     SkinManager::share()->selectCardFace(id);
     resetInUseSignPos(id);
-    engine::MessageBus::share()->post("msgUpdateGameLayer");
+    engine::MessageBus::share()->post(Msg::kUpdateGameLayer);
 }
 
 int FrontStyleOptionBoard::currentThemeId() const { return SkinManager::share()->getCardFaceID(); }

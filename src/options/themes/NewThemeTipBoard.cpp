@@ -1,5 +1,6 @@
 #include "options/themes/NewThemeTipBoard.h"
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
 #include "screen/CSBHelper.h"
@@ -35,7 +36,7 @@ void NewThemeTipBoard::updateLanguage() {
 void NewThemeTipBoard::btnOkCallBack(engine::Ref* /*sender*/, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     closeEffect();
-    engine::MessageBus::share()->post("msgChangeToNewTheme");
+    engine::MessageBus::share()->post(Msg::kChangeToNewTheme);
 }
 
 void NewThemeTipBoard::hideBaseParts() {
