@@ -12,4 +12,8 @@ if(PYRAMID_BUILD_TESTS)
            COMMAND bash ${PROJECT_SOURCE_DIR}/tools/soak/kill_points.sh $<TARGET_FILE:pyramid>
                    $<TARGET_FILE:pyramid-kill-soak> --short)
   set_tests_properties(app_kill_points_short PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  # A data folder of the version before the store kept the running game.
+  add_test(NAME app_older_folder
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/older_folder.sh $<TARGET_FILE:pyramid>
+                   $<TARGET_FILE:pyramid-kill-soak>)
 endif()

@@ -7,7 +7,8 @@
 //
 // Usage: pyramid-kill-soak PYRAMID [--kills N] [--seed S] [--min-ms A] [--max-ms B]
 //        pyramid-kill-soak --check DATA BEFORE   (one folder after a kill, against the folder before)
-//        pyramid-kill-soak --plant-near-win DATA | --deal-code SEED   (states for the kill points)
+//        pyramid-kill-soak --plant-near-win DATA | --plant-older DATA | --deal-code SEED
+//                                                  (data folders and a deal for the kill points and tests)
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -271,11 +272,15 @@ int checkOnce(const std::string& data, const std::string& before) {
     return broken.empty() ? 0 : 1;
 }
 
-// `--plant-near-win DATA`: a data folder whose game is one King from its end: the pyramid holds
-// the King of diamonds alone, the stock the other three Kings, every other card paired off; the
-// replay deal beside it is the deal it came from.
-int plantNearWin(const std::string& data) {
-    std::filesystem::create_directories(data);
+// The game one King from its end: the pyramid holds the King of diamonds alone, the stock the
+// other three Kings, every other card paired off; and the deal it came from.
+struct NearWin {
+    SavedGame game;
+    PlaceCardArea dealt;
+    HandCardArea dealtHand;
+};
+
+NearWin nearWin() {
     std::vector<Card> others;
     for (int number = 1; number <= 12; ++number)
         for (int suit = 0; suit < 4; ++suit)
@@ -310,9 +315,20 @@ int plantNearWin(const std::string& data) {
     game.moves = 30;
     game.time = 90;
     game.rulesCode = GameRules().code();
+    return NearWin{game, dealt, dealtHand};
+}
+
+// `--plant-near-win DATA`: a data folder of this version whose game is one King from its end,
+// the replay deal beside it.
+int plantNearWin(const std::string& data) {
+    std::filesystem::create_directories(data);
+    const NearWin planted = nearWin();
+    const SavedGame& game = planted.game;
+    const PlaceCardArea& dealt = planted.dealt;
+    const HandCardArea& dealtHand = planted.dealtHand;
     auto store = engine::SqliteSettingsStore::open(data + "/" + engine::SettingsStore::kFileName);
     if (!store) return 1;
-    engine::SettingsStore::Transaction planted(store.get());
+    engine::SettingsStore::Transaction together(store.get());
     store->setText(CardDataManager::kReplayFile,
                    "{\n" + dealtHand.bakAllCards() + dealt.bakAllCards() + "\n}");
     store->setText(CardDataManager::kCommonFile, game.write());
@@ -323,6 +339,30 @@ int plantNearWin(const std::string& data) {
     store->setInt("strTimeOfLastGame", game.time);
     store->setBool("isShowHowToPlayBoard", false);
     return 0;
+}
+
+// `--plant-older DATA`: the same game in a data folder as the version before the store kept the
+// running game wrote it: the game and the replay deal in commonBak.json and replayBak.json, the
+// numbers and statistics in a settings table of their own and nothing else.
+int plantOlder(const std::string& data) {
+    std::filesystem::create_directories(data);
+    const NearWin planted = nearWin();
+    const std::string game = "{\n" + planted.game.hand.bakAllCards() + planted.game.place.bakAllCards() + "\n}";
+    const std::string deal = "{\n" + planted.dealtHand.bakAllCards() + planted.dealt.bakAllCards() + "\n}";
+    if (!engine::FileSystem::writeFileAtomically(data + "/" + CardDataManager::kCommonFile, game) ||
+        !engine::FileSystem::writeFileAtomically(data + "/" + CardDataManager::kReplayFile, deal))
+        return 1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open((data + "/" + engine::SettingsStore::kFileName).c_str(), &db) != SQLITE_OK) return 1;
+    const std::string sql =
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+        "INSERT INTO settings VALUES ('strScoreOfLastGame', 240), ('strMovesOfLastGame', 30),"
+        " ('strTimeOfLastGame', 90), ('strgEnterGameNum', 3), ('strgTotalPlayNum', 5),"
+        " ('strgTotalWinNum', 2), ('strgWinSreakNum', 1), ('strgNewGameNum', 5), ('isShowHowToPlayBoard', 0);";
+    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok ? 0 : 1;
 }
 
 // `--deal-code SEED`: the code of a shuffled deal, for a start with --deal-code.
@@ -339,6 +379,7 @@ int printDealCode(uint64_t seed) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--plant-near-win") return plantNearWin(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--plant-older") return plantOlder(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "--deal-code")
         return printDealCode(std::strtoull(argv[2], nullptr, 10));
     if (argc == 4 && std::string(argv[1]) == "--check") return checkOnce(argv[2], argv[3]);
