@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # What the game costs a player's machine in a real window: starts `pyramid` under Xvfb (no GPU,
 # as on many desktops and virtual machines) and reports
-#   - exec to the first frame shown, median and range over RUNS starts (default 5);
-#   - peak resident memory (VmHWM) of a long run;
-#   - CPU of the table at rest: one sample a second for 44 s, reported as the mean of the 20 s
-#     from 3 s to 23 s after the start (the issue's figure), of the rest before the first
-#     automatic hint (3 s to 21 s), and of the busiest 10 s (the automatic hint's pulsing);
-#   - the number of threads.
+#   - exec to the first frame shown and exec to the first moment the table takes a tap (the
+#     program's debug line "the table takes a tap"), median and range over RUNS resumed starts;
+#   - peak resident memory (VmHWM) and threads;
+#   - at rest, a game running and its clock ticking (one card turned, then no input), from 3 s
+#     to 18 s after the start, before the automatic hint: wake-ups a second over all threads
+#     (voluntary and involuntary context switches, from /proc/<pid>/task/*/status) and CPU in %
+#     of one core (from /proc/<pid>/task/*/schedstat, nanoseconds), with the wake-ups of each
+#     thread;
+#   - CPU while a card is dragged round for 5 s.
+# When AisleRiot (Debian package aisleriot) is installed, or can be installed because we run as
+# root with apt-get, it is measured the same way in the same run, its starts alternating with
+# ours, and the ratios are printed. AisleRiot has no debug line for its first tap: its figure is
+# exec to its window shown (xdotool), which for it is when it takes a tap.
 # Usage: bench/desktop.sh [path/to/pyramid] [extra options for the game, e.g. --renderer opengl]
-# Environment: RUNS (starts to time), CPUS (cores to pin to with taskset, default "0,1"; empty
-# for none), SECONDS_IDLE (length of the long run, default 44).
+# Environment: RUNS (starts to time, default 5), CPUS (cores to pin to with taskset, default
+# "0,1"; empty for none), NO_INSTALL=1 (never install xdotool or AisleRiot), READY_LINE (the
+# debug line that marks the table taking a tap; for measuring older builds).
 set -euo pipefail
 
 bin=${1:-build/release/pyramid}
@@ -17,7 +25,9 @@ shift || true
 extra=("$@")
 runs=${RUNS:-5}
 cpus=${CPUS-0,1}
-idle_seconds=${SECONDS_IDLE:-44}
+ready_line=${READY_LINE:-the table takes a tap}
+rest_from=3
+rest_to=18
 
 if [[ ! -x $bin ]]; then
   echo "bench-desktop: no program at $bin (build it first: make release)" >&2
@@ -27,6 +37,20 @@ if ! command -v Xvfb >/dev/null 2>&1; then
   echo "bench-desktop: skipped, Xvfb is not installed (scripts/install-deps installs package xvfb)"
   exit 0
 fi
+
+# The tools of the measure, for this script only (make test never needs them).
+want=()
+command -v xdotool >/dev/null 2>&1 || want+=(xdotool)
+[[ -x /usr/games/sol ]] || want+=(aisleriot)
+if ((${#want[@]} > 0)) && [[ ${NO_INSTALL:-0} != 1 && $(id -u) == 0 ]] && command -v apt-get >/dev/null 2>&1; then
+  echo "bench-desktop: installing ${want[*]} for the measure"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${want[@]}" >/dev/null 2>&1 ||
+    echo "bench-desktop: could not install ${want[*]}; measuring without"
+fi
+have_xdotool=0
+command -v xdotool >/dev/null 2>&1 && have_xdotool=1
+have_sol=0
+[[ -x /usr/games/sol && $have_xdotool == 1 ]] && have_sol=1
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -56,26 +80,56 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 pin=()
 if [[ -n $cpus ]] && command -v taskset >/dev/null 2>&1; then pin=(taskset -c "$cpus"); fi
 data="$work/data"
+mkdir -p "$work/home"
 
-# Starts the game in the background with stderr lines stamped by their arrival time; sets
-# game_pid and leaves the stamped lines in $1.
+# Starts a program in the background with its output lines stamped by their arrival time; sets
+# game_pid and leaves the stamped lines in $1. $2.. is the command.
 launch() {
   local lines=$1
+  shift
   : >"$lines"
   rm -f "$work/pid"
   (
     echo "$BASHPID" >"$work/pid"
     printf '%s exec\n' "$EPOCHREALTIME"
-    exec "${pin[@]}" "$bin" --verbose --data-dir "$data" "${extra[@]}" 2>&1 >/dev/null
+    exec "${pin[@]}" "$@" 2>&1
   ) | while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$lines" &
   pipe_pid=$!
   for _ in $(seq 200); do [[ -s $work/pid ]] && break; sleep 0.01; done
   game_pid=$(cat "$work/pid")
 }
+launch_pyramid() { launch "$1" "$bin" --verbose --data-dir "$data" "${extra[@]}"; }
+# AisleRiot with a home of its own (its settings, no desktop session), Klondike.
+launch_sol() { HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" NO_AT_BRIDGE=1 launch "$1" /usr/games/sol; }
 
-# Milliseconds from exec to the first frame shown, from the stamped lines; empty until shown.
-first_frame_ms() {
-  awk '/ exec$/ { t0 = $2 } /first frame shown/ && t0 { printf "%.1f\n", ($1 - t0) * 1000; exit }' "$1"
+# Milliseconds from exec to the first line matching $2 in the stamped lines $1; empty until then.
+ms_to() {
+  awk -v pattern="$2" '/ exec$/ { t0 = $2 } index($0, pattern) && t0 { printf "%.1f\n", ($1 - t0) * 1000; exit }' "$1"
+}
+wait_for_line() {
+  local ms=
+  for _ in $(seq 500); do
+    ms=$(ms_to "$1" "$2")
+    [[ -n $ms ]] && break
+    sleep 0.005
+  done
+  echo "$ms"
+}
+# Milliseconds from exec (the stamp in $1) to a visible window of game_pid; sets window too.
+window=
+ms_to_window() {
+  local t0 now
+  t0=$(awk '/ exec$/ { print $1; exit }' "$1")
+  window=
+  for _ in $(seq 1000); do
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+    if [[ -n $window ]]; then
+      now=$EPOCHREALTIME
+      awk -v a="$t0" -v b="$now" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
+      return
+    fi
+    sleep 0.003
+  done
 }
 
 stop_game() {
@@ -85,68 +139,148 @@ stop_game() {
   pipe_pid=
 }
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# One line per thread of $1: "tid name cpu-nanoseconds context-switches".
+snapshot() {
+  local task v
+  for task in /proc/"$1"/task/*; do
+    read -r v _ <"$task/schedstat" 2>/dev/null || continue
+    printf '%s %s %s %s\n' "${task##*/}" "$(tr ' ' _ <"$task/comm" 2>/dev/null)" "$v" \
+      "$(awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }' "$task/status" 2>/dev/null)"
+  done
+}
+# From two snapshots ($1 before, $2 after, $3 seconds apart): "wakes/s cpu%" over the threads
+# alive at the end (a thread born meanwhile counts whole), then "name rate" for each thread.
+usage_between() {
+  awk -v d="$3" 'NR == FNR { ns[$1] = $3; sw[$1] = $4; next }
+    { dn = $3 - ns[$1]; ds = $4 - sw[$1]; tn += dn; ts += ds; if (ds > 0) by = by sprintf("%s %.1f/s  ", $2, ds / d) }
+    END { printf "%.2f %.3f %s\n", ts / d, 100 * tn / 1e9 / d, by }' "$1" "$2"
+}
+# Sets rest_wakes, rest_cpu, rest_threads over [rest_from, rest_to) s after the start at $1
+# (epoch seconds) of game_pid.
+measure_rest() {
+  local start=$1 t1 t2
+  sleep "$(awk -v s="$start" -v f="$rest_from" -v now="$EPOCHREALTIME" 'BEGIN { d = s + f - now; print (d > 0 ? d : 0) }')"
+  t1=$EPOCHREALTIME
+  snapshot "$game_pid" >"$work/before"
+  sleep $((rest_to - rest_from))
+  t2=$EPOCHREALTIME
+  snapshot "$game_pid" >"$work/after"
+  read -r rest_wakes rest_cpu rest_threads < <(usage_between "$work/before" "$work/after" \
+    "$(awk -v a="$t1" -v b="$t2" 'BEGIN { print b - a }')")
+}
+# CPU % of one core of game_pid while the mouse drags from ($1, $2) (window coordinates) round
+# a circle for about 5 s; sets drag_cpu.
+measure_drag() {
+  local x=$1 y=$2 t1 t2 i args=()
+  xdotool mousemove --window "$window" "$x" "$y" mousedown 1 >/dev/null 2>&1 || true
+  for ((i = 0; i < 300; i++)); do
+    args+=(mousemove --window "$window"
+      "$(awk -v x="$x" -v i="$i" 'BEGIN { printf "%d", x + 80 * sin(i / 10) }')"
+      "$(awk -v y="$y" -v i="$i" 'BEGIN { printf "%d", y - 60 + 60 * cos(i / 10) }')" sleep 0.016)
+  done
+  t1=$EPOCHREALTIME
+  snapshot "$game_pid" >"$work/before"
+  xdotool "${args[@]}" >/dev/null 2>&1 || true
+  t2=$EPOCHREALTIME
+  snapshot "$game_pid" >"$work/after"
+  xdotool mouseup 1 >/dev/null 2>&1 || true
+  read -r _ drag_cpu _ < <(usage_between "$work/before" "$work/after" \
+    "$(awk -v a="$t1" -v b="$t2" 'BEGIN { print b - a }')")
+}
+# The window's size, as "w h".
+window_size() { xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ { split($2, g, "x"); print g[1], g[2] }'; }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+range() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { if (NR) printf "%s-%s", lo, hi }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
 
 # The first start deals a game and writes the settings; the timed starts resume it, as a
 # player's every later start does.
-launch "$work/warm.log"
-for _ in $(seq 300); do [[ -n $(first_frame_ms "$work/warm.log") ]] && break; sleep 0.02; done
+launch_pyramid "$work/warm.log"
+wait_for_line "$work/warm.log" "first frame shown" >/dev/null
 sleep 3
 stop_game
 renderer=$(sed -n 's/.*first frame shown (\(.*\) renderer).*/\1/p' "$work/warm.log" | head -1)
-
-starts=()
-for i in $(seq "$runs"); do
-  launch "$work/start$i.log"
-  ms=
-  for _ in $(seq 500); do
-    ms=$(first_frame_ms "$work/start$i.log")
-    [[ -n $ms ]] && break
-    sleep 0.01
-  done
+if [[ $have_sol == 1 ]]; then
+  launch_sol "$work/sol-warm.log"
+  ms_to_window "$work/sol-warm.log" >/dev/null
+  sleep 2
   stop_game
-  [[ -n $ms ]] && starts+=("$ms")
+fi
+
+shown=()
+ready=()
+sol_shown=()
+for i in $(seq "$runs"); do
+  launch_pyramid "$work/start$i.log"
+  ms=$(wait_for_line "$work/start$i.log" "$ready_line")
+  [[ -n $ms ]] && ready+=("$ms")
+  ms=$(ms_to "$work/start$i.log" "first frame shown")
+  [[ -n $ms ]] && shown+=("$ms")
+  stop_game
+  if [[ $have_sol == 1 ]]; then
+    launch_sol "$work/sol-start$i.log"
+    ms=$(ms_to_window "$work/sol-start$i.log")
+    [[ -n $ms ]] && sol_shown+=("$ms")
+    stop_game
+  fi
 done
 
-launch "$work/idle.log"
-hz=$(getconf CLK_TCK)
-samples=()
-previous=$(ticks "$game_pid")
-for _ in $(seq "$idle_seconds"); do
-  sleep 1
-  now=$(ticks "$game_pid")
-  samples+=($((now - previous)))
-  previous=$now
-done
+# The long run: one card turned starts the clock; then nothing but the clock moves.
+launch_pyramid "$work/long.log"
+start=$(awk '/ exec$/ { print $1; exit }' "$work/long.log")
+wait_for_line "$work/long.log" "$ready_line" >/dev/null
+drag_cpu=
+if [[ $have_xdotool == 1 ]]; then
+  ms_to_window "$work/long.log" >/dev/null
+  [[ -n $window ]] && xdotool key --window "$window" d >/dev/null 2>&1 || true
+fi
+measure_rest "$start"
 threads=$(ls "/proc/$game_pid/task" | wc -l)
+if [[ $have_xdotool == 1 && -n $window ]]; then
+  read -r w h < <(window_size)
+  # A card of the pyramid's bottom row.
+  measure_drag "$((w / 2))" "$((h * 46 / 100))"
+fi
 peak_kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$game_pid/status")
 stop_game
+rest_wakes_ours=$rest_wakes
+rest_cpu_ours=$rest_cpu
+drag_cpu_ours=$drag_cpu
 
-# Mean percent of one core over samples [from, to) (seconds after the start).
-window() {
-  local from=$1 to=$2 sum=0 n=0 i
-  for ((i = from; i < to && i < ${#samples[@]}; i++)); do
-    sum=$((sum + samples[i]))
-    n=$((n + 1))
-  done
-  ((n > 0)) || n=1
-  awk -v s="$sum" -v n="$n" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * s / hz / n }'
-}
-busiest() {
-  local best=0 i j sum
-  for ((i = 3; i + 10 <= ${#samples[@]}; i++)); do
-    sum=0
-    for ((j = i; j < i + 10; j++)); do sum=$((sum + samples[j])); done
-    ((sum > best)) && best=$sum
-  done
-  awk -v s="$best" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * s / hz / 10 }'
-}
-
-sorted=$(printf '%s\n' "${starts[@]}" | sort -n)
-median=$(printf '%s\n' "$sorted" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
 echo "bench-desktop: $bin ${extra[*]} under Xvfb ($DISPLAY), ${cpus:+pinned to cores $cpus, }$renderer renderer"
-echo "  exec to first frame shown: median ${median} ms over ${#starts[@]} starts (min $(head -1 <<<"$sorted"), max $(tail -1 <<<"$sorted") ms)"
-echo "  peak memory (VmHWM) over ${idle_seconds} s: $((peak_kb / 1024)) MB ($peak_kb kB)"
-echo "  idle CPU, % of one core: 3-23 s $(window 3 23); at rest before the first hint (3-21 s) $(window 3 21); busiest 10 s $(busiest)"
-echo "  per second: ${samples[*]} (ticks of 1/$hz s)"
-echo "  threads: $threads"
+echo "  exec to first frame shown: median $(printf '%s\n' "${shown[@]}" | median) ms ($(printf '%s\n' "${shown[@]}" | range) ms, ${#shown[@]} starts)"
+ready_ms=$(printf '%s\n' "${ready[@]}" | median)
+echo "  exec to the table taking a tap: median ${ready_ms:-?} ms ($(printf '%s\n' "${ready[@]}" | range) ms, ${#ready[@]} starts)"
+echo "  peak memory (VmHWM): $((peak_kb / 1024)) MB ($peak_kb kB); threads: $threads"
+echo "  at rest, clock ticking (${rest_from}-${rest_to} s): $rest_wakes wake-ups/s, CPU $rest_cpu % of one core"
+echo "    by thread: $rest_threads"
+echo "  CPU while dragging a card: ${drag_cpu:-not measured (no xdotool)} %"
+
+if [[ $have_sol == 1 ]]; then
+  launch_sol "$work/sol-long.log"
+  start=$(awk '/ exec$/ { print $1; exit }' "$work/sol-long.log")
+  ms_to_window "$work/sol-long.log" >/dev/null
+  sol_pid=$game_pid
+  sol_wakes=
+  sol_cpu=
+  measure_rest "$start"
+  sol_wakes=$rest_wakes
+  sol_cpu=$rest_cpu
+  sol_threads=$(ls "/proc/$sol_pid/task" | wc -l)
+  read -r w h < <(window_size)
+  measure_drag "$((w * 15 / 100))" "$((h * 20 / 100))"
+  sol_drag=$drag_cpu
+  sol_peak_kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$sol_pid/status")
+  stop_game
+  sol_ms=$(printf '%s\n' "${sol_shown[@]}" | median)
+  echo "AisleRiot ($(dpkg-query -W -f '${Version}' aisleriot 2>/dev/null || echo '?')), Klondike, measured the same way:"
+  echo "  exec to its window shown (it takes a tap then): median ${sol_ms:-?} ms ($(printf '%s\n' "${sol_shown[@]}" | range) ms, ${#sol_shown[@]} starts)"
+  echo "  peak memory (VmHWM): $((sol_peak_kb / 1024)) MB; threads: $sol_threads"
+  echo "  at rest (${rest_from}-${rest_to} s): $sol_wakes wake-ups/s, CPU $sol_cpu % of one core"
+  echo "    by thread: $rest_threads"
+  echo "  CPU while dragging: $sol_drag %"
+  echo "Pyramid / AisleRiot: playable $(ratio "$ready_ms" "$sol_ms"), memory $(ratio "$peak_kb" "$sol_peak_kb"), wake-ups at rest $(ratio "$rest_wakes_ours" "$sol_wakes"), CPU at rest $(ratio "$rest_cpu_ours" "$sol_cpu"), CPU dragging $(ratio "$drag_cpu_ours" "$sol_drag")"
+else
+  echo "AisleRiot: not measured (install packages aisleriot and xdotool to compare)"
+fi

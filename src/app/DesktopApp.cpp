@@ -1,5 +1,8 @@
 #include "app/DesktopApp.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,8 +31,8 @@ namespace {
 
 constexpr int kMouseTouchId = 0;
 constexpr int kMaxFramesBehind = 3;  // after a stall, start pacing afresh instead of racing
-// While the app is in the background the loop only waits for the window to come back.
-constexpr int kBackgroundWaitMs = 100;
+// The longest step of the world in one frame beyond a planned rest.
+constexpr double kMaxFrameStep = 0.25;
 // A window being dragged to a new size sends a stream of sizes; the game hears of the last one,
 // this many frames after it.
 constexpr int kResizeSettleFrames = 6;
@@ -212,11 +215,15 @@ void DesktopApp::installHost() {
 int DesktopApp::run() {
     if (!start()) return alreadyRunning_ ? 0 : 1;
     auto* director = engine::Director::share();
-    nextFrameAt_ = SDL_GetPerformanceCounter();
+    if (!options_.offscreen) wakeOnWorkerPosts();
+    lastFrameAt_ = SDL_GetPerformanceCounter();
+    nextFrameAt_ = lastFrameAt_;
     for (int frame = 0; !director->isEnded();) {
-        SDL_Event event;
-        if (inBackground_ && SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) handleEvent(event);
-        while (SDL_PollEvent(&event)) handleEvent(event);
+        if (options_.offscreen) {
+            pollEvents();
+        } else {
+            waitForNextFrame();
+        }
         if (director->isEnded()) break;
         if (inBackground_) continue;
         settleResize();
@@ -224,10 +231,15 @@ int DesktopApp::run() {
         dealCodedDealWhenReady();
         // Sound starts after the first frame, not before it: one effect is decoded a frame.
         if (frame > 0) engine::AudioEngine::share()->preloadNext();
-        director->mainLoop();
+        if (options_.offscreen) {
+            director->mainLoop();
+        } else {
+            director->mainLoop(frameStep());
+        }
+        engine::AudioEngine::share()->closeWhenSilent(static_cast<double>(SDL_GetTicks64()) / 1000.0);
+        noteTableTakesTaps();
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
-        if (!options_.offscreen) waitForNextFrame();
     }
     window_.remember();
     int status = 0;
@@ -245,18 +257,102 @@ int DesktopApp::run() {
     return status;
 }
 
-// Frames come every 1/60 s of wall time; the world itself advances one fixed step per frame.
+// Work posted by another thread (a network reply) wakes the loop from its wait for events.
+void DesktopApp::wakeOnWorkerPosts() {
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ == static_cast<Uint32>(-1)) return;
+    engine::Director::share()->getScheduler()->setWakeHandler([type = wakeEvent_] {
+        SDL_Event wake{};
+        wake.type = type;
+        SDL_PushEvent(&wake);
+    });
+}
+
+void DesktopApp::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+// Waits for the next frame: at the display's pace while anything moves; at rest until the next
+// timed call (the clock's next second, the idle hint) or for ever, and an event at rest is
+// answered at once. In the background only an event ends the wait.
 void DesktopApp::waitForNextFrame() {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const auto interval =
-        static_cast<uint64_t>(engine::Director::share()->getAnimationInterval() * frequency);
-    nextFrameAt_ += interval;
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (now > nextFrameAt_ + kMaxFramesBehind * interval) {
-        nextFrameAt_ = now;
+    SDL_Event event;
+    if (inBackground_) {
+        if (SDL_WaitEvent(&event)) handleEvent(event);
+        pollEvents();
         return;
     }
-    if (nextFrameAt_ > now) SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const double interval = engine::Director::share()->getAnimationInterval();
+    const double rest = timeUntilWork();
+    const bool resting = rest > interval;
+    restPlanned_ = resting ? rest : 0;
+    uint64_t due = nextFrameAt_;
+    if (resting) {
+        due = rest == engine::Scheduler::kNever
+                  ? UINT64_MAX
+                  : lastFrameAt_ + static_cast<uint64_t>(std::ceil(rest * static_cast<double>(frequency)));
+    }
+    for (;;) {
+        bool input = false;
+        while (SDL_PollEvent(&event)) {
+            handleEvent(event);
+            input = true;
+        }
+        if ((input && resting) || engine::Director::share()->isEnded() || inBackground_) break;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= due) break;
+        // Rounded up: waking a little early would only find the timed call not due yet.
+        const int timeoutMs =
+            due == UINT64_MAX ? -1
+                              : static_cast<int>(std::min<uint64_t>((due - now) * 1000 / frequency + 1, INT32_MAX));
+        if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+            handleEvent(event);
+            input = true;
+            if (resting) {
+                pollEvents();
+                break;
+            }
+        }
+    }
+}
+
+// How long the loop may wait for input: what the director says, unless work of the loop's own
+// is due sooner (a resize settling, sounds to decode or a sound device to close, the autoplayer,
+// a coded deal waiting for the table).
+double DesktopApp::timeUntilWork() const {
+    auto* audio = engine::AudioEngine::share();
+    if (framesUntilResizeSettles_ >= 0 || audio->hasPreloads() || autoPlayer_ || codedDeal_) return 0;
+    return std::min(engine::Director::share()->getTimeUntilNextFrame(),
+                    audio->secondsUntilSilentClose(static_cast<double>(SDL_GetTicks64()) / 1000.0));
+}
+
+// The time the world advances in this frame: the time since the last one, so that a table
+// that rested for a second moves its clock by a second; a stall (the machine asleep, the
+// window dragged) counts as no more than the rest that was planned and a short step.
+float DesktopApp::frameStep() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastFrameAt_) / static_cast<double>(frequency);
+    const double planned = restPlanned_ == engine::Scheduler::kNever ? 0 : restPlanned_;
+    lastFrameAt_ = now;
+    const auto interval = static_cast<uint64_t>(engine::Director::share()->getAnimationInterval() *
+                                                static_cast<double>(frequency));
+    // Frames come every 1/60 s of wall time while anything moves; after a stall or a rest the
+    // pacing starts afresh instead of racing.
+    nextFrameAt_ += interval;
+    if (restPlanned_ > 0 || now > nextFrameAt_ + kMaxFramesBehind * interval) nextFrameAt_ = now + interval;
+    return static_cast<float>(std::min(elapsed, planned + kMaxFrameStep));
+}
+
+// One line, the first time the table is up, at rest and drawn: what a player waits for.
+void DesktopApp::noteTableTakesTaps() {
+    if (tableTookTaps_) return;
+    const GameLayer* table = AppDelegate::runningTable();
+    if (table == nullptr || !table->isVisible() || table->getState() != TableState::Idle) return;
+    tableTookTaps_ = true;
+    engine::Log::debug("[app] the table takes a tap");
 }
 
 engine::Vec2 DesktopApp::toDesign(int x, int y) const {
@@ -297,7 +393,9 @@ void DesktopApp::enterForeground() {
     inBackground_ = false;
     delegate_.applicationWillEnterForeground();
     renderer_->invalidate();
-    nextFrameAt_ = SDL_GetPerformanceCounter();
+    // The time spent in the background is not played.
+    lastFrameAt_ = SDL_GetPerformanceCounter();
+    nextFrameAt_ = lastFrameAt_;
 }
 
 void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
@@ -338,6 +436,8 @@ void DesktopApp::dealCodedDealWhenReady() {
 
 void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
+    // A key during the start screen ends it and acts on the table.
+    AppDelegate::endIntro();
     const SDL_Keycode code = key.keysym.sym;
     GameLayer* table = AppDelegate::runningTable();
     TableKeyboard* keys = table != nullptr ? TableKeyboard::of(*table) : nullptr;

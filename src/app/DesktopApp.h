@@ -23,7 +23,8 @@ class DesktopHost;
 // (taller than wide is portrait; a resize turns the device, or lays the table out again for the
 // new proportions), minimising as the
 // app going to the background, Esc or Backspace as the back button, and keys for the table's
-// commands. The director runs at 60 frames a second until the window closes or the game ends.
+// commands. While anything moves the director runs 60 frames a second; at rest the loop waits
+// for input or the next timed call, so a resting window costs nothing.
 class DesktopApp {
 public:
     explicit DesktopApp(AppOptions options);
@@ -54,7 +55,12 @@ private:
     void settleResize();
     void enterBackground();
     void enterForeground();
+    void wakeOnWorkerPosts();
+    void pollEvents();
     void waitForNextFrame();
+    [[nodiscard]] double timeUntilWork() const;
+    float frameStep();
+    void noteTableTakesTaps();
     [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
 
     AppOptions options_;
@@ -72,4 +78,9 @@ private:
     bool inBackground_ = false;
     int framesUntilResizeSettles_ = -1;  // -1: no resize waiting
     uint64_t nextFrameAt_ = 0;
+    uint64_t lastFrameAt_ = 0;
+    // How long the loop meant to wait before this frame (0 when it did not rest).
+    double restPlanned_ = 0;
+    Uint32 wakeEvent_ = 0;
+    bool tableTookTaps_ = false;
 };

@@ -10,12 +10,15 @@
 class LanguageFile {
 public:
     // The text of the first entry whose key equals `key` byte for byte, or "" when the file
-    // cannot be read, is not XML, or has no such entry. The file (a resource name) is read and
-    // parsed again on every call: nothing is cached, so a language change needs no invalidation.
+    // cannot be read, is not XML, or has no such entry. Each file (a resource name) is parsed
+    // once into a table of its texts; it is read again only when the name leads to another
+    // file or the file has changed (its time or size), so a language change or a language
+    // file downloaded anew needs no invalidation.
     static std::string getStrValueByKey(const char* file, const char* key);
     // The same, but nothing when the file cannot be read or is not XML (an entry that is absent
     // is an empty text): the caller can tell a missing file from a missing key.
     static std::optional<std::string> findValue(const char* file, const char* key);
-    // The text of `key` in a language file's contents; "" when absent or not XML.
+    // The text of `key` in a language file's contents; "" when absent or not XML. Each text
+    // given is parsed once.
     static std::string getStrValueInText(const std::string& xml, const char* key);
 };

@@ -88,8 +88,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerChallengeBoards();
     registerResultsBoards();
 
-    director->runWithScene(StartLayer::createScene());
+    // The start screen on the very first start only; every later start resumes at the table.
+    director->runWithScene(StartLayer::isFirstStart() ? StartLayer::createScene() : StartLayer::createTableScene());
     return true;
+}
+
+void AppDelegate::endIntro() {
+    if (StartLayer* start = StartLayer::running()) start->skip();
 }
 
 GameLayer* AppDelegate::runningTable() {

@@ -24,8 +24,8 @@ public:
 
     // Configures the engine (a view when there is none, the host facade, 1/60 s frames, the
     // portrait frame and design, the search paths, the sound effects and both volumes at 1.0) and
-    // runs the start screen as the first scene. A start screen that cannot be built leaves that
-    // scene empty.
+    // runs the start screen as the first scene on the very first start, the table at once on
+    // every later one. A start screen that cannot be built leaves that scene empty.
     bool applicationDidFinishLaunching();
     // The frame loop stops and the table hears "msgGameEnterBackGround"; nothing is saved here,
     // the running game is saved after every move.
@@ -40,6 +40,8 @@ public:
 
     // The table's layer when the table scene is running; null otherwise.
     [[nodiscard]] static GameLayer* runningTable();
+    // Ends the start screen if it is running (a key was pressed): the table takes its place.
+    static void endIntro();
 
     // The name of the view made when the engine has none.
     static constexpr const char* kViewName = "My Game";

@@ -7,12 +7,16 @@
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/TouchListener.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/SettingsKeys.h"
 #include "host/AdsCtrl.h"
 #include "host/ClientCtrl.h"
 #include "screen/ScreenMetrics.h"
 #include "screen/SkinManager.h"
+#include "shell/BackdropPreloader.h"
 #include "table/GameLayer.h"
 
 namespace {
@@ -38,6 +42,30 @@ engine::RefPtr<engine::Scene> StartLayer::createScene() {
     return scene;
 }
 
+bool StartLayer::isFirstStart() {
+    return SettingsKeys::readCounter(SettingsKeys::kEnterGameNum) == 0;
+}
+
+engine::RefPtr<engine::Scene> StartLayer::createTableScene() {
+    ClientCtrl::share()->popChildProtectWindow();
+    // The table is always made on the portrait window (its card size comes from it) and turns
+    // itself to the host's orientation afterwards.
+    setFrameAndDesignSize(true);
+    auto scene = engine::Scene::create();
+    if (auto table = GameLayer::create()) scene->addChild(table);
+    if (auto preloader = BackdropPreloader::create()) scene->addChild(preloader);
+    return scene;
+}
+
+StartLayer* StartLayer::running() {
+    engine::Scene* scene = engine::Director::share()->getRunningScene();
+    if (scene == nullptr) return nullptr;
+    for (const auto& child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<StartLayer*>(child.get())) return layer;
+    }
+    return nullptr;
+}
+
 engine::RefPtr<StartLayer> StartLayer::create() {
     auto layer = engine::makeRef<StartLayer>();
     if (!layer->init()) return nullptr;
@@ -60,7 +88,25 @@ bool StartLayer::init() {
     title_ = nullptr;
     initLogo();
     AdsCtrl::hideBanner();
+    listenForTheFirstTouch();
     return true;
+}
+
+void StartLayer::listenForTheFirstTouch() {
+    auto listener = engine::TouchListener::create();
+    listener->onTouchBegan = [this](engine::Touch&) {
+        skip();
+        // The table now in this layer's place takes the touch as its own.
+        engine::Director::share()->getTouchDispatcher()->offerAgain();
+        return false;
+    };
+    engine::Director::share()->getTouchDispatcher()->addListenerWithSceneGraphPriority(listener, this);
+}
+
+void StartLayer::skip() {
+    if (ended_) return;
+    engine::Log::debug("[start] the start screen ends at the first touch or key");
+    appNameShowOverCallFunc();
 }
 
 void StartLayer::continueAfter(float seconds, void (StartLayer::*next)()) {
@@ -148,16 +194,13 @@ void StartLayer::addAppNameShowEffect() {
 }
 
 void StartLayer::appNameShowOverCallFunc() {
-    ClientCtrl::share()->popChildProtectWindow();
-    loadPic();
-    // The table is always made on the portrait window (its card size comes from it) and turns
-    // itself to the host's orientation afterwards.
-    setFrameAndDesignSize(true);
-    auto scene = engine::Scene::create();
-    if (auto table = GameLayer::create()) scene->addChild(table);
+    if (ended_) return;
+    ended_ = true;
+    // The backdrops are preloaded behind the table, one a frame, so that the table is up at
+    // once; loadPic() remains for a caller that wants them all now.
     // The director keeps this layer's scene alive until the end of the frame, so the call-back
     // running now finishes safely.
-    engine::Director::share()->replaceScene(scene);
+    engine::Director::share()->replaceScene(createTableScene());
 }
 
 void StartLayer::loadPic() {

@@ -10,6 +10,10 @@
 // flash of light, and then the game table in its place. Each step is started by the end of the one
 // before; a step whose picture is missing is skipped after its own duration, so the table always
 // comes. Turning the device re-places what is shown 0.1 s later without disturbing the animation.
+//
+// It never makes anyone wait: it plays on the very first start only (a player who comes back
+// wants the game, and gets the table at once), and the first touch or key ends it, the touch
+// going on to the table that takes its place.
 class StartLayer : public engine::Layer {
 public:
     // Durations of the animation, in seconds from the layer's creation.
@@ -29,6 +33,14 @@ public:
 
     // A scene holding a new start layer (the scene stays empty when the layer cannot be built).
     static engine::RefPtr<engine::Scene> createScene();
+    // Whether the table has never been shown on this installation: the start screen plays then.
+    [[nodiscard]] static bool isFirstStart();
+    // What the start screen hands over to: the host's child-protection window, and a scene
+    // holding a new table (built on the portrait window) that preloads the backdrops behind it,
+    // one a frame.
+    static engine::RefPtr<engine::Scene> createTableScene();
+    // The start layer of the running scene, or null.
+    [[nodiscard]] static StartLayer* running();
     // Null when the layer cannot be built.
     static engine::RefPtr<StartLayer> create();
 
@@ -49,6 +61,8 @@ public:
     void appNameShowOverCallFunc();
     // Puts every backdrop picture in the picture cache, stopping at the first that cannot be read.
     void loadPic();
+    // Ends the start screen now: the table replaces it. Nothing when it has ended already.
+    void skip();
 
     // Non-null object: portrait. The layout follows 0.1 s later.
     void msgSwitchScreen(intptr_t object);
@@ -70,7 +84,10 @@ private:
     // A step that cannot show goes on to `next` after the time it would have taken.
     void continueAfter(float seconds, void (StartLayer::*next)());
     static void setLandscapeFrameAndDesign();
+    // The first touch ends the start screen and goes on to the table.
+    void listenForTheFirstTouch();
 
+    bool ended_ = false;
     engine::Sprite* logo_ = nullptr;
     engine::Node* cardFan_ = nullptr;
     engine::Sprite* titleLight_ = nullptr;

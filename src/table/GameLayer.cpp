@@ -34,6 +34,8 @@ namespace {
 
 // The orientation switch and the theme announcement wait this long before acting.
 constexpr float kLayoutSwitchDelay = 0.2f;
+// While the solver works on a question the host looks for its answer this often.
+constexpr double kSolverAnswerPoll = 0.05;
 constexpr float kNewThemeBoardDelay = 0.2f;
 // The back button is handled this long after it was pressed.
 constexpr float kBackButtonDelay = 0.1f;
@@ -296,6 +298,11 @@ void GameLayer::update(float dt) {
     SaveNotice::showIfRaised(*this);
     if (game_.clock().update(dt)) updateTimeLabel();
     updateAutoTipTime(dt);
+    // The host may rest until the clock's next second or the idle hint is due.
+    auto* director = engine::Director::share();
+    if (game_.clock().isStarted()) director->requestFrameWithin(1.0 - game_.clock().partOfSecond());
+    if (store()->getBool(keys::kIsAutoHint, true))
+        director->requestFrameWithin(AutoTipTimer::kIdleSeconds - autoTip_.idleSeconds());
     winIfCleared();
     dealWhenWinBoardLeft();
     if (recycleCount_ != nullptr) recycleCount_->follow(game_, hasCards() && !game_.isWin());
@@ -304,6 +311,7 @@ void GameLayer::update(float dt) {
         // The sign and the notice stand above the draw button, but never above a board.
         const bool covered = getState() == TableState::Boarded || getChildByTag(kPlayBoardTag) != nullptr;
         if (solver_->isVisible() == covered) solver_->setVisible(!covered);
+        if (solver_->isWaitingForAnswer()) director->requestFrameWithin(kSolverAnswerPoll);
     }
 }
 

@@ -73,6 +73,8 @@ public:
     [[nodiscard]] int getUndoSteps() const { return undoSteps_; }
     [[nodiscard]] int getUndosDue() const { return undosDue_; }
     [[nodiscard]] WinnabilityChecker& checker() { return checker_; }
+    // A question about the position is out and its answer not taken yet.
+    [[nodiscard]] bool isWaitingForAnswer() const { return askedTicket_ != 0 && !answered_; }
 
 private:
     void takeAnswers(const PyramidGame& game);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -143,11 +144,15 @@ TEST_F(LanguageFileTest, CutOffLanguageFileNeverInventsAText) {
     EXPECT_FALSE(lines.empty());
 }
 
-TEST_F(LanguageFileTest, EveryCallReadsTheFileAgain) {
+TEST_F(LanguageFileTest, AFileChangedSinceItWasReadIsReadAgain) {
     const std::string file = write("live.xml", "<texts><text key=\"OK\" value=\"before\"/></texts>");
     EXPECT_EQ(LanguageFile::getStrValueByKey(file.c_str(), "OK"), "before");
-    write("live.xml", "<texts><text key=\"OK\" value=\"after\"/></texts>");
-    EXPECT_EQ(LanguageFile::getStrValueByKey(file.c_str(), "OK"), "after");
+    // Rewritten to the same size: its time tells it changed.
+    write("live.xml", "<texts><text key=\"OK\" value=\"after!\"/></texts>");
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
+    EXPECT_EQ(LanguageFile::getStrValueByKey(file.c_str(), "OK"), "after!");
+    write("live.xml", "<texts><text key=\"OK\" value=\"shorter\"/></texts>");
+    EXPECT_EQ(LanguageFile::getStrValueByKey(file.c_str(), "OK"), "shorter");
     fs::remove(file);
     EXPECT_EQ(LanguageFile::getStrValueByKey(file.c_str(), "OK"), "");
 }

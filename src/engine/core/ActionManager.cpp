@@ -52,6 +52,13 @@ size_t ActionManager::getTargetCount() const {
     return count;
 }
 
+bool ActionManager::hasRunningActions() const {
+    for (const Node* node : targets_) {
+        if (node && node->isRunning() && !node->actions_.empty()) return true;
+    }
+    return false;
+}
+
 void ActionManager::clear() {
     for (Node* node : targets_) {
         if (node) node->actionSlot_ = -1;

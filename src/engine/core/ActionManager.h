@@ -19,6 +19,9 @@ public:
     void detach(Node* node);
 
     [[nodiscard]] size_t getTargetCount() const;
+    // Whether a node in the running scene has an action to step (a delay counts: its end is
+    // not known here).
+    [[nodiscard]] bool hasRunningActions() const;
     // Drops every listed node without stopping its actions (director reset).
     void clear();
 

@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
+
 #include "engine/core/FrameDrawer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -36,16 +38,20 @@ void Director::swapScene(RefPtr<Scene> scene) {
     Node::markDirty();
 }
 
-void Director::mainLoop() {
+void Director::mainLoop() { mainLoop(interval_); }
+
+void Director::mainLoop(float dt) {
     if (!animating_ || ended_) return;
+    frameWantedWithin_ = Scheduler::kNever;
     if (paused_) {
         scheduler_.drainMainThreadQueue();
     } else {
         ++totalFrames_;
-        actions_.update(interval_);
-        scheduler_.update(interval_);
+        actions_.update(dt);
+        scheduler_.update(dt);
     }
     if (drawer_ && running_) drawer_->draw(*running_);
+    revisionAfterFrame_ = Node::getTreeRevision();
     // Scenes replaced before this frame are no longer on anyone's stack.
     if (!retired_.empty()) {
         auto retired = std::move(retired_);
@@ -53,6 +59,16 @@ void Director::mainLoop() {
         retired.clear();
     }
 }
+
+double Director::getTimeUntilNextFrame() const {
+    if (!animating_ || ended_) return Scheduler::kNever;
+    if (Node::getTreeRevision() != revisionAfterFrame_ || scheduler_.hasQueuedWork()) return 0;
+    if (paused_) return Scheduler::kNever;
+    if (actions_.hasRunningActions()) return 0;
+    return std::max(0.0, std::min(scheduler_.getTimeUntilNextCall(), frameWantedWithin_));
+}
+
+void Director::requestFrameWithin(double seconds) { frameWantedWithin_ = std::min(frameWantedWithin_, seconds); }
 
 void Director::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) mainLoop();
@@ -108,6 +124,7 @@ void Director::reset() {
     touches_.clear();
     interval_ = kDefaultFrameInterval;
     totalFrames_ = 0;
+    frameWantedWithin_ = Scheduler::kNever;
     paused_ = false;
     animating_ = true;
     ended_ = false;

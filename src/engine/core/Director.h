@@ -16,11 +16,13 @@ namespace engine {
 class FrameDrawer;
 class Scene;
 
-// Runs the game: one scene at a time, a frame loop that advances the world by exactly one frame
-// interval (1/60 s) per frame whatever the wall clock says, the window metrics, and the services
-// every node uses (actions, scheduler, touch dispatch).
+// Runs the game: one scene at a time, a frame loop, the window metrics, and the services every
+// node uses (actions, scheduler, touch dispatch).
 //
-// The desktop loop calls mainLoop() once per displayed frame; tests call stepFrames(n).
+// Tests call stepFrames(n), which advances the world by exactly one frame interval (1/60 s) per
+// frame. The desktop loop calls mainLoop(dt) with the time since its last frame, and between
+// frames asks getTimeUntilNextFrame() how long it may wait for input: a table at rest runs no
+// frames at all until a touch, a key or its next timed call.
 class Director {
 public:
     static constexpr float kDefaultFrameInterval = 1.0f / 60.0f;
@@ -38,8 +40,22 @@ public:
     [[nodiscard]] Scene* getRunningScene() const { return running_.get(); }
 
     // --- frame loop
-    // One frame: actions, then scheduled calls, then the main-thread queue, then drawing.
+    // One frame of one frame interval: actions, then scheduled calls, then the main-thread
+    // queue, then drawing.
     void mainLoop();
+    // One frame that advances the world by dt seconds.
+    void mainLoop(float dt);
+    // How long the host may wait for input before the next frame is due, in seconds: 0 while
+    // anything moves (an action steps, the picture changed since the last frame, work is
+    // queued for the main thread), else the time to the next scheduled call or to the soonest
+    // requestFrameWithin; Scheduler::kNever when nothing is due. Per-frame updates run only on
+    // the frames that happen: one that moves things without actions (particles) or keeps time
+    // (a clock) asks for its next frame with requestFrameWithin.
+    [[nodiscard]] double getTimeUntilNextFrame() const;
+    // For per-frame updates whose work falls due in time (a clock's next second, an idle
+    // timer): a frame is wanted within `seconds` from now. Asked again by every frame that
+    // needs it; the soonest request since the last frame holds.
+    void requestFrameWithin(double seconds);
     void stepFrames(int frames);
     [[nodiscard]] float getAnimationInterval() const { return interval_; }
     void setAnimationInterval(float seconds);
@@ -99,6 +115,8 @@ private:
     TouchDispatcher touches_;
     float interval_ = kDefaultFrameInterval;
     uint64_t totalFrames_ = 0;
+    uint64_t revisionAfterFrame_ = 0;
+    double frameWantedWithin_ = Scheduler::kNever;
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;

@@ -87,8 +87,33 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::performInMainThread(std::function<void()> fn) {
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        queue_.push_back(std::move(fn));
+        wake = wake_;
+    }
+    if (wake) wake();
+}
+
+void Scheduler::setWakeHandler(std::function<void()> wake) {
     std::lock_guard<std::mutex> lock(queueMutex_);
-    queue_.push_back(std::move(fn));
+    wake_ = std::move(wake);
+}
+
+bool Scheduler::hasQueuedWork() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return !queue_.empty();
+}
+
+double Scheduler::getTimeUntilNextCall() const {
+    double soonest = kNever;
+    for (const Timer& timer : timers_) {
+        if (timer.removed || paused(timer.node)) continue;
+        const double due = timer.waitingForDelay ? timer.delay : timer.interval;
+        soonest = std::min(soonest, std::max(0.0, due - timer.elapsed));
+    }
+    return soonest;
 }
 
 void Scheduler::update(float dt) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
     static constexpr unsigned kRepeatForever = UINT_MAX;
+    // No timed call is waiting.
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     // The director's scheduler.
     static Scheduler* share();
@@ -49,8 +52,17 @@ public:
     [[nodiscard]] bool isScheduled(const void* target, const std::string& key) const;
     [[nodiscard]] bool isUpdateScheduled(const void* target) const;
 
-    // Thread-safe: queues `fn` to run on the main thread during the next frame.
+    // Thread-safe: queues `fn` to run on the main thread during the next frame, and calls the
+    // wake handler so that a host waiting for events runs that frame soon.
     void performInMainThread(std::function<void()> fn);
+    // Called from the posting thread after each performInMainThread (set it before any worker
+    // thread starts; null for none).
+    void setWakeHandler(std::function<void()> wake);
+    [[nodiscard]] bool hasQueuedWork() const;
+    // Seconds until the soonest timed call of a running target is due: 0 for a call every
+    // frame, kNever when there is none. Per-frame updates are not counted: they run on every
+    // frame the host runs, with the time since the frame before.
+    [[nodiscard]] double getTimeUntilNextCall() const;
 
     // One frame: runs what is due after dt seconds, then drains the main-thread queue.
     void update(float dt);
@@ -91,8 +103,9 @@ private:
     std::vector<Timer> timers_;
     bool updating_ = false;
 
-    std::mutex queueMutex_;
+    mutable std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
+    std::function<void()> wake_;
 };
 
 }  // namespace engine

@@ -117,14 +117,25 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
         deliver(id, location, Phase::Cancelled);
     }
     ActiveTouch active{Touch(id, location), {}};
+    offerAgain_ = false;
     for (const auto& listener : listenersInOrder()) {
         // An earlier handler may have removed or disabled this one.
         if (!canReceive(*listener) || !listener->onTouchBegan) continue;
-        if (!listener->onTouchBegan(active.touch)) continue;
+        if (!listener->onTouchBegan(active.touch)) {
+            if (offerAgain_) break;
+            continue;
+        }
         if (!listener->registered_) continue;  // removed itself while claiming
         active.claimers.push_back(listener);
         if (listener->swallow_) break;
     }
+    if (offerAgain_ && active.claimers.empty()) {
+        // Once only: the listeners now registered decide, as for any new touch.
+        offerAgain_ = false;
+        touchBegan(id, location);
+        return;
+    }
+    offerAgain_ = false;
     if (!active.claimers.empty()) touches_[id] = std::move(active);
 }
 

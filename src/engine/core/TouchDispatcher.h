@@ -33,6 +33,10 @@ public:
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id, Vec2 location);
+    // For a began handler that has just replaced the scene (an intro that ends at the first
+    // touch): when it returns false, the touch is offered again from the start to the
+    // listeners there are now, as if it had just begun, so that the new scene takes it.
+    void offerAgain() { offerAgain_ = true; }
     // A touch down and up at one place (tests).
     void tap(Vec2 location, int id = 0);
     // Cancels every touch in progress (the window lost focus).
@@ -57,6 +61,7 @@ private:
     std::vector<RefPtr<TouchListener>> listeners_;
     std::map<int, ActiveTouch> touches_;
     unsigned nextOrder_ = 1;
+    bool offerAgain_ = false;
 };
 
 }  // namespace engine

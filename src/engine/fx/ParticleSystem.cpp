@@ -7,6 +7,7 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "engine/core/Director.h"
 #include "engine/fx/Plist.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -181,6 +182,8 @@ void ParticleSystem::update(float dt) {
     for (Particle& p : particles_) step(p, dt);
     std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
     if (hadParticles || !particles_.empty()) markDirty();
+    // Particles move without actions: the host must not rest while any are in the air.
+    if (active_ || !particles_.empty()) Director::share()->requestFrameWithin(0);
     if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
         unscheduleUpdate();
         removeFromParent();

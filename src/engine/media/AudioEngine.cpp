@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/media/MixerLibrary.h"
 #include "engine/media/SoundDevice.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+// The device closes after this much silence and opens again for the next sound: an open device
+// wakes its thread some 44 times a second even while it plays nothing.
+constexpr double kSilenceBeforeClose = 2.0;
+// While something sounds, how often the host is asked to look again.
+constexpr double kPlayingCheck = 0.5;
 
 int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -31,18 +37,21 @@ AudioEngine::AudioEngine() : mixerFile_(MixerLibrary::kFile) {}
 bool AudioEngine::openDevice() {
     if (opened_) return true;
     if (openFailed_) return false;
-    if (!SoundDevice::isLikelyPresent()) {
-        openFailed_ = true;
-        Log::warning("[audio] no sound device found; sound is off");
-        return false;
-    }
-    std::string why;
-    mix_ = MixerLibrary::open(mixerFile_, why);
     if (mix_ == nullptr) {
-        openFailed_ = true;
-        Log::warning("[audio] cannot load the sound library (%s); sound is off", why.c_str());
-        return false;
+        if (!SoundDevice::isLikelyPresent()) {
+            openFailed_ = true;
+            Log::warning("[audio] no sound device found; sound is off");
+            return false;
+        }
+        std::string why;
+        mix_ = MixerLibrary::open(mixerFile_, why);
+        if (mix_ == nullptr) {
+            openFailed_ = true;
+            Log::warning("[audio] cannot load the sound library (%s); sound is off", why.c_str());
+            return false;
+        }
     }
+    // Reopened after a silence, the device has the same format, so the decoded effects still fit.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         mix_->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         openFailed_ = true;
@@ -53,7 +62,40 @@ bool AudioEngine::openDevice() {
     mix_->allocateChannels(kChannels);
     mix_->volumeMusic(mixerVolume(musicVolume_));
     opened_ = true;
+    silentSince_ = -1;
     return true;
+}
+
+void AudioEngine::closeDevice() {
+    if (!opened_) return;
+    mix_->haltChannel(-1);
+    stopBackgroundMusic();
+    mix_->closeAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    opened_ = false;
+    std::fill(channelIds_.begin(), channelIds_.end(), 0u);
+}
+
+bool AudioEngine::isSounding() const {
+    return opened_ && (mix_->playing(-1) > 0 || (music_ != nullptr && mix_->playingMusic() != 0));
+}
+
+void AudioEngine::closeWhenSilent(double now) {
+    if (!opened_ || !preloads_.empty()) return;
+    if (isSounding() || silentSince_ < 0) {
+        silentSince_ = now;
+        return;
+    }
+    if (now - silentSince_ >= kSilenceBeforeClose) {
+        closeDevice();
+        Log::debug("[audio] silent: the sound device is closed until the next sound");
+    }
+}
+
+double AudioEngine::secondsUntilSilentClose(double now) const {
+    if (!opened_) return std::numeric_limits<double>::infinity();
+    if (isSounding() || silentSince_ < 0) return kPlayingCheck;
+    return std::max(0.0, silentSince_ + kSilenceBeforeClose - now);
 }
 
 void AudioEngine::reportOnce(const std::string& file, const char* why) {
@@ -95,7 +137,7 @@ void AudioEngine::unloadEffect(const std::string& file) {
     auto it = chunks_.find(file);
     if (it == chunks_.end()) return;
     // A chunk still sounding on a channel must be stopped before it is freed.
-    for (int ch = 0; ch < kChannels; ++ch) {
+    for (int ch = 0; opened_ && ch < kChannels; ++ch) {
         if (mix_->getChunk(ch) == it->second) mix_->haltChannel(ch);
     }
     mix_->freeChunk(it->second);
@@ -109,7 +151,8 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
         Log::debug("[audio] pitch %.2f ignored: effects play at their own rate", static_cast<double>(pitch));
     }
     Mix_Chunk* chunk = chunkFor(file);
-    if (!chunk) return 0;
+    if (!chunk || !openDevice()) return 0;
+    silentSince_ = -1;
     const int channel = mix_->playChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels) return 0;
     channelIds_[channel] = nextId_++;
@@ -189,15 +232,13 @@ void AudioEngine::end() {
     pitchReported_ = false;
     reported_.clear();
     preloads_.clear();
-    if (!opened_) return;
-    mix_->haltChannel(-1);
-    stopBackgroundMusic();
-    for (auto& [file, chunk] : chunks_) mix_->freeChunk(chunk);
+    closeDevice();
+    if (mix_ != nullptr) {
+        for (auto& [file, chunk] : chunks_) mix_->freeChunk(chunk);
+    }
     chunks_.clear();
-    mix_->closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    opened_ = false;
-    std::fill(channelIds_.begin(), channelIds_.end(), 0u);
+    // The next use loads the library named then.
+    mix_ = nullptr;
 }
 
 }  // namespace engine

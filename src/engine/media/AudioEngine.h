@@ -64,6 +64,17 @@ public:
     // and problems already logged are logged again.
     void end();
 
+    // The host calls this after each frame with a steady time in seconds: once nothing has
+    // sounded for two seconds the device is closed (the decoded effects are kept), and the
+    // next sound opens it again, so a silent game runs no sound thread.
+    void closeWhenSilent(double now);
+    // How long the host may wait before the next closeWhenSilent is worth making (infinity
+    // while the device is closed).
+    [[nodiscard]] double secondsUntilSilentClose(double now) const;
+    [[nodiscard]] bool isDeviceOpen() const { return opened_; }
+    // Effects still waiting for preloadNext().
+    [[nodiscard]] bool hasPreloads() const { return !preloads_.empty(); }
+
     // The SDL2_mixer library to open (by default MixerLibrary::kFile); it applies from the next
     // time sound starts, so after end().
     void useMixerLibrary(const std::string& file) { mixerFile_ = file; }
@@ -71,6 +82,8 @@ public:
 private:
     AudioEngine();
     bool openDevice();
+    void closeDevice();
+    [[nodiscard]] bool isSounding() const;
     Mix_Chunk* chunkFor(const std::string& file);
     void applyChannelVolume(int channel);
     void reportOnce(const std::string& file, const char* why);
@@ -78,7 +91,8 @@ private:
     const MixerLibrary* mix_ = nullptr;
     std::string mixerFile_;
     std::deque<std::string> preloads_;
-    bool opened_ = false;
+    bool opened_ = false;  // the device is open
+    double silentSince_ = -1;  // when the last sound was found ended; -1 while unknown
     bool openFailed_ = false;
     bool pitchReported_ = false;
     float effectsVolume_ = 1.0f;
