@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "FontTestSupport.h"
 #include "engine/media/AudioEngine.h"
@@ -154,6 +155,37 @@ TEST_F(AudioEngineTest, BackgroundMusicPlaysAndStops) {
     EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
     audio_->stopBackgroundMusic();
     EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioEngineTest, ASilentDeviceClosesAfterTwoSecondsAndTheNextSoundOpensIt) {
+    testsupport::writeFile(dir_ + "tone.wav", toneWav(2000));
+    audio_->preloadEffect(dir_ + "tone.wav");
+    audio_->preloadNext();
+    ASSERT_TRUE(audio_->isDeviceOpen());
+    const unsigned looping = audio_->playEffect(dir_ + "tone.wav", true);
+    ASSERT_NE(looping, 0u);
+    // While a sound plays the device stays open however long, and the host looks again soon.
+    for (double t : {0.0, 5.0, 10.0}) audio_->closeWhenSilent(t);
+    EXPECT_TRUE(audio_->isDeviceOpen());
+    EXPECT_LE(audio_->secondsUntilSilentClose(10), 0.5);
+    audio_->stopEffect(looping);
+    audio_->closeWhenSilent(10);
+    EXPECT_NEAR(audio_->secondsUntilSilentClose(10.5), 1.5, 1e-9);
+    audio_->closeWhenSilent(11.9);
+    EXPECT_TRUE(audio_->isDeviceOpen()) << "closed before two seconds of silence";
+    audio_->closeWhenSilent(12);
+    EXPECT_FALSE(audio_->isDeviceOpen());
+    EXPECT_EQ(audio_->secondsUntilSilentClose(12), std::numeric_limits<double>::infinity());
+    // The decoded effect is kept: it plays again at once on a device opened for it.
+    const unsigned again = audio_->playEffect(dir_ + "tone.wav", true);
+    EXPECT_NE(again, 0u);
+    EXPECT_TRUE(audio_->isDeviceOpen());
+    EXPECT_TRUE(audio_->isEffectPlaying(again));
+    audio_->stopAllEffects();
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "CoreTestScene.h"
@@ -165,6 +169,104 @@ TEST_F(DirectorTest, ResetLeavesNothingRunning) {
     EXPECT_EQ(director->getRunningScene(), nullptr);
     step(3);
     EXPECT_EQ(calls, 0);
+}
+
+// A node whose per-frame update asks for its next frame within `within` seconds.
+class TimeKeeper : public Node {
+public:
+    explicit TimeKeeper(double within) : within_(within) {}
+    void update(float) override { Director::share()->requestFrameWithin(within_); }
+
+private:
+    double within_;
+};
+
+TEST_F(DirectorTest, TheHostMayRestExactlyWhileNothingMovesOrFallsDue) {
+    struct Case {
+        std::string what;
+        std::function<void(Scene&)> setUp;  // before one frame
+        std::function<void(Scene&)> after;  // after it
+        double expected;
+    };
+    const double frame = 1.0 / 60;
+    RefPtr<Node> outside = Node::create();
+    auto nodeIn = [](Scene& s) {
+        auto node = Node::create();
+        s.addChild(node);
+        return node;
+    };
+    const std::vector<Case> cases = {
+        {"nothing at all", [](Scene&) {}, nullptr, Scheduler::kNever},
+        {"a call in half a second",
+         [&](Scene& s) { nodeIn(s)->scheduleOnce([](float) {}, 0.5f, "later"); }, nullptr, 0.5 - frame},
+        {"a call every frame", [&](Scene& s) { nodeIn(s)->schedule([](float) {}, 0, "tick"); }, nullptr, 0},
+        {"a call of a node out of the scene",
+         [&](Scene&) { outside->scheduleOnce([](float) {}, 0.5f, "later"); },
+         nullptr, Scheduler::kNever},
+        {"a moving card", [&](Scene& s) { nodeIn(s)->runAction(MoveBy::create(1, {10, 0})); }, nullptr, 0},
+        {"a delay whose end is not known",
+         [&](Scene& s) { nodeIn(s)->runAction(DelayTime::create(1)); }, nullptr, 0},
+        {"an update that keeps time",
+         [](Scene& s) {
+             auto keeper = makeRef<TimeKeeper>(0.3);
+             s.addChild(keeper);
+             keeper->scheduleUpdate();
+         },
+         nullptr, 0.3},
+        {"the picture changed since the frame", [](Scene&) {},
+         [](Scene& s) { s.addChild(Node::create()); }, 0},
+        {"work queued by another thread", [](Scene&) {},
+         [](Scene&) { Scheduler::share()->performInMainThread([] {}); }, 0},
+        {"a call due while the world is paused",
+         [&](Scene& s) { nodeIn(s)->scheduleOnce([](float) {}, 0.5f, "later"); },
+         [](Scene&) { Director::share()->pause(); }, Scheduler::kNever},
+        {"a call due while the frame loop is stopped",
+         [&](Scene& s) { nodeIn(s)->scheduleOnce([](float) {}, 0.5f, "later"); },
+         [](Scene&) { Director::share()->stopAnimation(); }, Scheduler::kNever},
+    };
+    for (const Case& c : cases) {
+        director->reset();
+        auto fresh = Scene::create();
+        director->runWithScene(fresh);
+        c.setUp(*fresh);
+        step(1);
+        if (c.after) c.after(*fresh);
+        if (c.expected == Scheduler::kNever) {
+            EXPECT_EQ(director->getTimeUntilNextFrame(), Scheduler::kNever) << c.what;
+        } else {
+            EXPECT_NEAR(director->getTimeUntilNextFrame(), c.expected, 1e-4) << c.what;
+        }
+        director->getScheduler()->drainMainThreadQueue();
+    }
+}
+
+TEST_F(DirectorTest, AFrameAfterARestAdvancesTheWorldByTheTimeThatPassed) {
+    auto node = Node::create();
+    scene->addChild(node);
+    int calls = 0;
+    node->schedule([&](float) { ++calls; }, 1, "second");
+    node->runAction(MoveBy::create(2, {100, 0}));
+    director->mainLoop(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(node->getPositionX(), 50, 1e-3);
+    // Three seconds at once owe three calls; the move ends where it ends.
+    director->mainLoop(3.0f);
+    EXPECT_EQ(calls, 4);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+    EXPECT_EQ(director->getTotalFrames(), 2u);
+}
+
+TEST_F(DirectorTest, WorkPostedByAnotherThreadWakesTheHost) {
+    std::atomic<int> wakes{0};
+    director->getScheduler()->setWakeHandler([&] { ++wakes; });
+    int ran = 0;
+    std::thread worker([&] { director->getScheduler()->performInMainThread([&] { ++ran; }); });
+    worker.join();
+    EXPECT_EQ(wakes.load(), 1);
+    EXPECT_EQ(director->getTimeUntilNextFrame(), 0);
+    step(1);
+    EXPECT_EQ(ran, 1);
+    director->getScheduler()->setWakeHandler(nullptr);
 }
 
 }  // namespace

@@ -202,4 +202,45 @@ TEST_F(TouchDispatchTest, HandlerMayReplaceTheSceneSafely) {
     EXPECT_EQ(log, (std::vector<std::string>{"replaced"}));
 }
 
+TEST_F(TouchDispatchTest, ATouchOfferedAgainGoesWholeToTheSceneThatReplacedTheOld) {
+    // A fixed listener is asked after either scene; the new scene's listener claims without
+    // swallowing.
+    auto intro = Node::create();
+    scene->addChild(intro);
+    auto after = listener("fixed", false);
+    touches()->addListenerWithFixedPriority(after, 5);
+    auto ender = TouchListener::create();
+    ender->onTouchBegan = [&](Touch&) {
+        log.push_back("intro:began");
+        auto next = Scene::create();
+        director->replaceScene(next);
+        nodeWith("table", next.get(), 0, true, false);
+        touches()->offerAgain();
+        return false;
+    };
+    touches()->addListenerWithSceneGraphPriority(ender, intro.get());
+    touches()->touchBegan(0, {1, 1});
+    touches()->touchMoved(0, {2, 2});
+    touches()->touchEnded(0, {2, 2});
+    touches()->tap({0, 0});
+    // The fixed listener is asked once, not once for each scene; the table keeps the touch to its end.
+    EXPECT_EQ(log, (std::vector<std::string>{"intro:began", "table:began", "fixed:began", "table:moved",
+                                             "table:ended", "table:began", "fixed:began", "table:ended"}));
+}
+
+TEST_F(TouchDispatchTest, OfferAgainFromAClaimingListenerChangesNothing) {
+    auto node = Node::create();
+    scene->addChild(node);
+    auto claimer = listener("claimer");
+    auto began = claimer->onTouchBegan;
+    claimer->onTouchBegan = [&, began](Touch& touch) {
+        touches()->offerAgain();
+        return began(touch);
+    };
+    touches()->addListenerWithSceneGraphPriority(claimer, node.get());
+    touches()->tap({0, 0});
+    touches()->tap({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"claimer:began", "claimer:ended", "claimer:began", "claimer:ended"}));
+}
+
 }  // namespace

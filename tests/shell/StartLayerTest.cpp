@@ -2,6 +2,7 @@
 // times, the hand-over to the table, the backdrop preload, a turn of the device and a missing
 // picture on the way.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "screen/ScreenMetrics.h"
+#include "game/SettingsKeys.h"
 #include "shell/AppDelegate.h"
+#include "shell/BackdropPreloader.h"
+#include "shell/BottomMenuNode.h"
 #include "shell/StartLayer.h"
 #include "table/GameLayer.h"
 
@@ -272,3 +276,74 @@ TEST_F(StartLayerTest, SavesAPictureOfEachStep) {
         EXPECT_FALSE(savePicture(name, 360, 640).empty()) << name;
     }
 }
+
+// --- the start screen never makes anyone wait
+
+TEST_F(StartLayerTest, ATouchDuringTheStartScreenEndsItAndReachesTheTable) {
+    // Where the table's PLAY button stands, from a table shown after a whole start screen.
+    launch();
+    step(framesFor(kStartScreenTime) + 1);
+    ASSERT_NE(runningTable(), nullptr);
+    auto* menu = dynamic_cast<BottomMenuNode*>(runningTable()->getBottomMenu());
+    ASSERT_NE(menu, nullptr);
+    const engine::Vec2 play = worldCentre(*menu->getChild("ButtonPlay"));
+
+    // A first start again: the first frames of the logo, then a touch on that place.
+    engine::SettingsStore::share()->setInt(SettingsKeys::kEnterGameNum, 0);
+    launch();
+    step(2);
+    ASSERT_NE(runningStartLayer(), nullptr);
+    takeMessages();
+    auto* touches = engine::Director::share()->getTouchDispatcher();
+    touches->touchBegan(0, play);
+    EXPECT_EQ(runningStartLayer(), nullptr) << "the start screen outlived the touch";
+    ASSERT_NE(runningTable(), nullptr);
+    touches->touchEnded(0, play);
+    const std::vector<Message> posted = takeMessages();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), Message{"msgShowPlayBoard", 0}), posted.end())
+        << "the touch did not reach the table's PLAY button";
+    EXPECT_EQ(host_->countOf("popChildProtectWindow"), 2);
+}
+
+TEST_F(StartLayerTest, AKeyDuringTheStartScreenEndsItAtOnce) {
+    launch();
+    step(framesFor(StartLayer::kLogoTime) + 3);
+    ASSERT_NE(runningStartLayer(), nullptr);
+    AppDelegate::endIntro();
+    EXPECT_EQ(runningStartLayer(), nullptr);
+    EXPECT_NE(runningTable(), nullptr);
+    // The animation's own end, still on its way in the old scene, makes no second table.
+    step(framesFor(kStartScreenTime));
+    EXPECT_EQ(host_->countOf("popChildProtectWindow"), 1);
+    AppDelegate::endIntro();  // no start screen: nothing
+    EXPECT_NE(runningTable(), nullptr);
+}
+
+TEST_F(StartLayerTest, EveryLaterStartShowsTheTableAtOnceAndPreloadsTheBackdropsBehindIt) {
+    engine::SettingsStore::share()->setInt(SettingsKeys::kEnterGameNum, 1);
+    engine::TextureCache::share()->removeAllTextures();
+    launch();
+    EXPECT_EQ(runningStartLayer(), nullptr);
+    ASSERT_NE(runningTable(), nullptr);
+    EXPECT_EQ(host_->countOf("popChildProtectWindow"), 1);
+    const std::vector<std::string> backdrops = SkinManager::share()->getGameBgFileNames();
+    ASSERT_GE(backdrops.size(), 2u);
+    auto loaded = [&] {
+        int count = 0;
+        for (int id = 1; id <= static_cast<int>(backdrops.size()); ++id) {
+            count += engine::TextureCache::share()->getTexture(
+                         SkinManager::share()->getGameBgFileNameByGameBgId(id)) != nullptr;
+        }
+        return count;
+    };
+    // The table's own backdrop may be among them; the others come one a frame.
+    const int atFirst = loaded();
+    step(1);
+    EXPECT_LE(loaded(), atFirst + 1);
+    step(static_cast<int>(backdrops.size()) + 1);
+    EXPECT_EQ(loaded(), static_cast<int>(backdrops.size()));
+    for (const auto& child : engine::Director::share()->getRunningScene()->getChildren()) {
+        EXPECT_EQ(dynamic_cast<BackdropPreloader*>(child.get()), nullptr) << "the preloader stays";
+    }
+}
+
