@@ -376,10 +376,23 @@ int main(int argc, char** argv) {
             rules = false;
         } else if (std::strcmp(argv[i], "--no-table") == 0) {
             table = false;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            // Only the options: the benchmark library prints its own and ends the program.
+            std::printf("bench_solver [--deals N] [--no-shortest] [--no-rules] [--no-table] [benchmark options]\n"
+                        "  --deals N       random deals per draw mode (default %d)\n"
+                        "  --no-shortest   skip the fewest-steps comparison with the peer's lengths\n"
+                        "  --no-rules      skip the rule sets\n"
+                        "  --no-table      skip the check of the built-in deal table\n",
+                        kDefaultDeals);
+            std::fflush(stdout);
+            rest.push_back(argv[i]);
         } else {
             rest.push_back(argv[i]);
         }
     }
+    // Before the long reports, so that the benchmark's own options (and --help) act at once.
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
     reportRandomDeals(deals);
     std::printf("\n");
     reportPeerDecks();
@@ -387,8 +400,6 @@ int main(int argc, char** argv) {
     if (rules) reportRuleSets();
     if (table) reportTable();
     std::fflush(stdout);
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -229,8 +229,6 @@ int DesktopApp::run() {
         settleResize();
         if (autoPlayer_) autoPlayer_->step();
         dealCodedDealWhenReady();
-        // Sound starts after the first frame, not before it: one effect is decoded a frame.
-        if (frame > 0) engine::AudioEngine::share()->preloadNext();
         if (options_.offscreen) {
             director->mainLoop();
         } else {
@@ -319,11 +317,11 @@ void DesktopApp::waitForNextFrame() {
 }
 
 // How long the loop may wait for input: what the director says, unless work of the loop's own
-// is due sooner (a resize settling, sounds to decode or a sound device to close, the autoplayer,
-// a coded deal waiting for the table).
+// is due sooner (a resize settling, a sound device to close, the autoplayer, a coded deal
+// waiting for the table).
 double DesktopApp::timeUntilWork() const {
     auto* audio = engine::AudioEngine::share();
-    if (framesUntilResizeSettles_ >= 0 || audio->hasPreloads() || autoPlayer_ || codedDeal_) return 0;
+    if (framesUntilResizeSettles_ >= 0 || autoPlayer_ || codedDeal_) return 0;
     return std::min(engine::Director::share()->getTimeUntilNextFrame(),
                     audio->secondsUntilSilentClose(static_cast<double>(SDL_GetTicks64()) / 1000.0));
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -61,6 +62,7 @@ int winningRate() {
 }  // namespace
 
 void CardDataManager::init() {
+    searchStates_ = 0;
     deck_ = fullDeck();
     rules_ = initGameType_ == INIT_CHALLENGE ? GameRules() : GameRules::chosen();
     if (initGameType_ == INIT_REPLAY) {
@@ -244,11 +246,24 @@ void CardDataManager::dealNewStock() {
 bool CardDataManager::dealWinnableStock() {
     const std::vector<Card> cards = deck_;
     PyramidSolver solver(rules_.solverRules(), kStockCheckLimits);
+    std::optional<HandCardArea> undecided;
     for (int dealt = 1;; ++dealt) {
         dealNewStock();
-        if (solver.solve(placeArea_, handArea_).verdict == SolverVerdict::Winnable) return true;
+        const SolverResult result = solver.solve(placeArea_, handArea_);
+        searchStates_ += result.states;
+        if (result.verdict == SolverVerdict::Winnable) return true;
+        if (result.verdict == SolverVerdict::Unknown && !undecided) undecided = handArea_;
+        // The player is waiting: no stock is tried that could end past the search's budget.
+        if (searchStates_ + kStockCheckStates > kStockSearchStates) {
+            engine::Log::debug("[deal] no winnable stock found within %lld states; keeping %s",
+                               static_cast<long long>(searchStates_), undecided ? "one not decided" : "the last one");
+            if (undecided) handArea_ = *undecided;
+            return true;
+        }
         if (dealt >= kMaxStockDeals) {
-            engine::Log::debug("[deal] no winnable stock in %d deals; keeping the last one", dealt);
+            engine::Log::debug("[deal] no winnable stock in %d deals; keeping %s", dealt,
+                               undecided ? "one not decided" : "the last one");
+            if (undecided) handArea_ = *undecided;
             return false;
         }
         deck_ = cards;

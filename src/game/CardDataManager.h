@@ -31,7 +31,14 @@ public:
     // Table pyramids tried at most for one winning deal under a recycle limit.
     static constexpr int kMaxWinDealPyramids = 10;
     // The solver's budget for one stock; a stock it cannot decide within this is dealt again.
-    static constexpr int64_t kStockCheckStates = 400'000;
+    static constexpr int64_t kStockCheckStates = 1'000;
+    // The whole search of one deal for a winning stock, all its stocks and pyramids together,
+    // while the player waits (about 75 ms on a desktop of 2025, which enters some 3.3 million
+    // states a second): no stock is tried that could end past it. It counts states, not
+    // seconds, so a deal depends on its seed alone, never on the machine. When it is spent the
+    // deal is kept with the first stock the solver could not decide (it may well be won), else
+    // with the last one.
+    static constexpr int64_t kStockSearchStates = 240'000;
 
     CardDataManager() = default;
     virtual ~CardDataManager() = default;
@@ -75,7 +82,7 @@ private:
     void dealNewStock();
     // Deals the stock again from the same cards until the solver can win the game under the
     // rules of the deal, at most kMaxStockDeals stocks in all; the pyramid stays.
-    // false when none of them could be won.
+    // false when none of them could be won and the search still has time for another pyramid.
     bool dealWinnableStock();
     // A table pyramid and a stock winnable under the rules: another pyramid when the stocks of
     // one cannot be won, at most kMaxWinDealPyramids.
@@ -96,6 +103,7 @@ private:
     void removeFromDeck(const Card& card);
 
     InitGameType initGameType_ = INIT_COMMON;
+    int64_t searchStates_ = 0;  // entered by the solver since init() began
     GameRules rules_;
     CollectCardArea collectArea_;
     PlaceCardArea placeArea_;

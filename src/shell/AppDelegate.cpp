@@ -25,8 +25,22 @@ namespace {
 
 constexpr float kFrameInterval = 1.0f / 60.0f;
 constexpr float kVolume = 1.0f;
+// The owner of the scheduled decoding of the effects.
+constexpr char kEffectDecoder = 0;
+constexpr const char* kDecodeKey = "decodeEffects";
 
 }  // namespace
+
+// One effect a frame, from the second frame on, on every host (desktop, browser, phone): the
+// first frame is not kept waiting, and no effect waits to be decoded until it first plays.
+void AppDelegate::decodeEffectsAfterTheFirstFrame() {
+    auto* scheduler = engine::Director::share()->getScheduler();
+    scheduler->schedule(&kEffectDecoder, kDecodeKey, 0, engine::Scheduler::kRepeatForever, 1.5f * kFrameInterval,
+                        [scheduler](float) {
+                            if (!engine::AudioEngine::share()->preloadNext())
+                                scheduler->unschedule(&kEffectDecoder, kDecodeKey);
+                        });
+}
 
 const std::vector<std::string>& AppDelegate::searchPaths() {
     static const std::vector<std::string> paths = {
@@ -65,6 +79,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     auto* audio = engine::AudioEngine::share();
     for (const std::string& effect : soundEffects()) audio->preloadEffect(effect);
+    decodeEffectsAfterTheFirstFrame();
     audio->setBackgroundMusicVolume(kVolume);
     audio->setEffectsVolume(kVolume);
 

@@ -45,4 +45,7 @@ public:
 
     // The name of the view made when the engine has none.
     static constexpr const char* kViewName = "My Game";
+
+private:
+    static void decodeEffectsAfterTheFirstFrame();
 };

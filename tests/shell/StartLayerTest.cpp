@@ -91,6 +91,19 @@ TEST_F(StartLayerTest, LaunchSetsTheEngineUpAndShowsTheStartScreenWithTheBannerH
     }
 }
 
+TEST_F(StartLayerTest, TheEffectsAreDecodedOneAFrameFromTheSecondFrameOn) {
+    engine::AudioEngine::share()->end();
+    launch();
+    auto* audio = engine::AudioEngine::share();
+    EXPECT_TRUE(audio->hasPreloads());
+    step(1);
+    EXPECT_FALSE(audio->isDeviceOpen()) << "the first frame waited for a sound";
+    step(static_cast<int>(AppDelegate::soundEffects().size()) - 1);
+    EXPECT_TRUE(audio->hasPreloads()) << "more than one effect a frame";
+    step(1);
+    EXPECT_FALSE(audio->hasPreloads());
+}
+
 TEST_F(StartLayerTest, EverySoundPreloadedAtLaunchIsAResource) {
     ASSERT_EQ(AppDelegate::soundEffects().size(), 12u);
     for (const std::string& effect : AppDelegate::soundEffects()) {

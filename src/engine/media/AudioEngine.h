@@ -33,7 +33,7 @@ public:
     static AudioEngine* share();
 
     // Asks for an effect to be decoded ahead of its first use: by preloadNext(), which the
-    // host calls once a frame after the first one is up, or when it is first played. A missing
+    // application calls once a frame after the first one is up (on every host), or when it is first played. A missing
     // or unreadable file logs once.
     void preloadEffect(const std::string& file);
     // Decodes the next effect asked for (starting sound first if need be); whether any wait.
