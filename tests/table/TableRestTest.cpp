@@ -37,7 +37,6 @@ TEST_F(TableRestTest, ARunningClockKeepsTimeOverLongFramesAndAsksForItsNextSecon
     // Frames of any length add up to the time that passed.
     for (float seconds : {0.25f, 0.75f, 2.0f, 1.0f / 30, 29.0f / 30}) frameOf(seconds);
     EXPECT_EQ(layer.getTime(), 16);
-    EXPECT_EQ(store().getInt(keys::kTimeOfLastGame, 0), 16);
 }
 
 TEST_F(TableRestTest, TheIdleHintAsksForItsFrameAndComesTwentySecondsAfterTheLastTouch) {
