@@ -162,7 +162,7 @@ TEST_F(AudioEngineTest, BackgroundMusicPlaysAndStops) {
 namespace {
 
 TEST_F(AudioEngineTest, ASilentDeviceClosesAfterTwoSecondsAndTheNextSoundOpensIt) {
-    testsupport::writeFile(dir_ + "tone.wav", toneWav(2000));
+    testing_support::writeFile(dir_ + "tone.wav", toneWav(2000));
     audio_->preloadEffect(dir_ + "tone.wav");
     audio_->preloadNext();
     ASSERT_TRUE(audio_->isDeviceOpen());
