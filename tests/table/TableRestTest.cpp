@@ -25,6 +25,9 @@ TEST_F(TableRestTest, ARunningClockKeepsTimeOverLongFramesAndAsksForItsNextSecon
     step(1);
     tapDraw();
     step(kSettle);
+    // Once the solver has answered about the position, only the clock is due.
+    layer.getSolver()->checker().waitUntilIdle();
+    step(1);
     ASSERT_EQ(layer.getTime(), 11);
     // At rest the host may wait, but never past the clock's next second.
     const double wait = rest();
