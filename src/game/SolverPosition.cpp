@@ -29,6 +29,16 @@ SolverPosition SolverPosition::fromDeal(const std::vector<Card>& pyramid,
     return position;
 }
 
+bool SolverPosition::samePosition(const SolverPosition& other) const {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].size() != other.rows[r].size()) return false;
+        for (size_t i = 0; i < rows[r].size(); ++i)
+            if (!(rows[r][i] == other.rows[r][i]) || rows[r][i].area_id != other.rows[r][i].area_id)
+                return false;
+    }
+    return stock == other.stock && waste == other.waste && recyclesUsed == other.recyclesUsed;
+}
+
 int SolverPosition::pyramidCount() const {
     int count = 0;
     for (const auto& row : rows) count += static_cast<int>(row.size());

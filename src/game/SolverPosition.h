@@ -31,6 +31,9 @@ struct SolverPosition {
     static SolverPosition fromDeal(const std::vector<Card>& pyramid, const std::vector<Card>& stockTopFirst);
 
     [[nodiscard]] int pyramidCount() const;
+    // The same cards in the same places (a pyramid card's area_id too), the same stock and
+    // waste and the same recycles used: the solver's answer for one holds for the other.
+    [[nodiscard]] bool samePosition(const SolverPosition& other) const;
     // An empty text when the position can be solved; otherwise why not (duplicate card,
     // area_id outside its row, more than 24 cards in stock and waste, a bad rank or suit).
     [[nodiscard]] std::string problem() const;

@@ -1,5 +1,6 @@
 #include "table/GameLayer.h"
 
+#include "bridge/OptionBoardType.h"
 #include "bridge/ScreenCtrl.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -171,7 +172,7 @@ bool GameLayer::init() {
     NotificationManage::share()->tryToPostThreeDaysLeave();
     scheduleUpdate();
 
-    if (SkinManager::share()->getFindNewTheme()) post("msgShowOptionBoard", kNewThemeBoardKind);
+    if (SkinManager::share()->getFindNewTheme()) post("msgShowOptionBoard", NEW_THEME_TIP);
     if (game_.hand().getClosedQueue().isEmpty() && game_.hand().getOpenQueue().isEmpty()) showDrawButton(false);
     // A first start deals a winning game, unless a saved game was resumed: a settings store
     // that had to be made afresh must never cost the player the game on the table. A later
@@ -440,7 +441,7 @@ void GameLayer::useNewTheme() {
 }
 
 void GameLayer::msgShowNewThemeBoardCallBack(intptr_t) {
-    runAfter(this, kNewThemeBoardDelay, [] { post("msgShowOptionBoard", kNewThemeBoardKind); });
+    runAfter(this, kNewThemeBoardDelay, [] { post("msgShowOptionBoard", NEW_THEME_TIP); });
 }
 
 void GameLayer::scheduleComeBackReminder() { NotificationManage::share()->tryToPostNoWin(); }

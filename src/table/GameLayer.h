@@ -56,16 +56,12 @@ public:
     static constexpr const char* kMoreGameIconName = "buttonMoreGameIcon";
     static constexpr int kBackgroundZ = 0;
     static constexpr int kBottomMenuZ = 100;
-    // Board kinds this layer asks for itself.
-    static constexpr int kWinBoardKind = 5;
-    static constexpr int kNewThemeBoardKind = 17;
-    static constexpr int kRulesBoardKind = 21;
 
     // A new game table scene with its layer; null when the layer cannot be built.
     static engine::RefPtr<engine::Scene> createScene();
     static engine::RefPtr<GameLayer> create();
 
-    // Builds the card manager and registers the twenty observers.
+    // Builds the card manager and registers the observers.
     GameLayer();
     ~GameLayer() override;
     // Builds the table and resumes the saved game (GameLayer.cpp).

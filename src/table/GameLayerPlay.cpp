@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/OptionBoardType.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
@@ -194,7 +195,7 @@ void GameLayer::win() {
         winBoardData_ = data;
         // The win board takes its numbers from this message and reads them when it is made.
         engine::MessageBus::share()->post("msgWinBoardData", reinterpret_cast<intptr_t>(&winBoardData_));
-        engine::MessageBus::share()->post("msgShowOptionBoard", kWinBoardKind);
+        engine::MessageBus::share()->post("msgShowOptionBoard", WIN);
     });
     // The win's statistics and records and the emptied table are one action: a crash leaves
     // the won table with its win still to count, or the win counted, never a mixture.

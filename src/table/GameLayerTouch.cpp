@@ -2,6 +2,7 @@
 // moves, and hands the answer to the view. Also the row-cleared celebration, the deal and the
 // touch blocker.
 
+#include "bridge/OptionBoardType.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/fx/ParticleSystem.h"
@@ -258,7 +259,7 @@ void GameLayer::dealCardOverCallFunc() {
     auto* store = engine::SettingsStore::share();
     if (store->getBool(SettingsKeys::kIsShowHowToPlayBoard, SettingsKeys::kDefaultIsShowHowToPlayBoard)) {
         store->setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
-        engine::MessageBus::share()->post("msgShowOptionBoard", kRulesBoardKind);
+        engine::MessageBus::share()->post("msgShowOptionBoard", HOW_TO_PLAY);
     }
 }
 

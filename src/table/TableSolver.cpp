@@ -48,15 +48,6 @@ constexpr engine::Size kShadowOffset{2, -2};
 
 engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 
-bool samePosition(const SolverPosition& a, const SolverPosition& b) {
-    for (size_t r = 0; r < a.rows.size(); ++r) {
-        if (a.rows[r].size() != b.rows[r].size()) return false;
-        for (size_t i = 0; i < a.rows[r].size(); ++i)
-            if (!(a.rows[r][i] == b.rows[r][i]) || a.rows[r][i].area_id != b.rows[r][i].area_id) return false;
-    }
-    return a.stock == b.stock && a.waste == b.waste && a.recyclesUsed == b.recyclesUsed;
-}
-
 engine::RefPtr<STLabelBMFont> makeLabel(const std::string& text, bool shadow) {
     auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false,
                                                  engine::TextHAlignment::Center);
@@ -106,7 +97,7 @@ void TableSolver::follow(const PyramidGame& game, bool tableReady) {
         lastKnown_ = SolverVerdict::Unknown;
     }
     takeAnswers(game);
-    if (!asked_ || !samePosition(*asked_, game.position())) positionChanged(game);
+    if (!asked_ || !asked_->samePosition(game.position())) positionChanged(game);
     if (undosDue_ > 0 && tableReady) {
         --undosDue_;
         engine::MessageBus::share()->post("msgUndoForGame");
@@ -174,7 +165,7 @@ void TableSolver::askAboutPlainHint(const PyramidGame& game) {
 
 TipInfo TableSolver::hintFor(const PyramidGame& game) const {
     if (solverHintOn_ && answered_ && answer_.verdict == SolverVerdict::Winnable && answer_.firstMove &&
-        plainVerdict_ != SolverVerdict::Winnable && asked_ && samePosition(*asked_, game.position())) {
+        plainVerdict_ != SolverVerdict::Winnable && asked_ && asked_->samePosition(game.position())) {
         const TipInfo tip = SolverHint::tipOf(*answer_.firstMove, game.place());
         if (!(tip == TipInfo{})) return tip;
     }

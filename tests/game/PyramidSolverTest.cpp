@@ -46,6 +46,33 @@ SolverPosition shuffledPosition(const std::vector<Card>& pool, GameRandom& rando
     return p;
 }
 
+// The table asks the solver again only when the position differs: each kind of difference
+// must count, a card's place in its row too.
+TEST(SolverPositionTest, SamePositionSeesEveryKindOfDifference) {
+    const SolverPosition deal = randomDeal(3);
+    EXPECT_TRUE(deal.samePosition(deal));
+    const std::pair<const char*, void (*)(SolverPosition&)> changes[] = {
+        {"a pyramid card's place", [](SolverPosition& p) { p.rows[6][0].area_id = 1; }},
+        {"a pyramid card's suit",
+         [](SolverPosition& p) {
+             p.rows[0][0].color = static_cast<CardColor>((p.rows[0][0].color + 1) % 4);
+         }},
+        {"a card gone from a row", [](SolverPosition& p) { p.rows[6].pop_back(); }},
+        {"the stock's top turned",
+         [](SolverPosition& p) {
+             p.waste.push_back(p.stock.back());
+             p.stock.pop_back();
+         }},
+        {"a recycle used", [](SolverPosition& p) { ++p.recyclesUsed; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SolverPosition other = deal;
+        change(other);
+        EXPECT_FALSE(deal.samePosition(other)) << what;
+        EXPECT_FALSE(other.samePosition(deal)) << what;
+    }
+}
+
 TEST(PyramidSolverTest, KingOnItsOwnLeavesAlone) {
     const SolverResult result = solve(positionOf({{13}}, {}));
     ASSERT_EQ(result.verdict, SolverVerdict::Winnable);

@@ -22,16 +22,6 @@ PyramidGame randomGame(uint64_t seed, const GameRules& rules) {
 
 SolverPosition positionOf(const PyramidGame& game) { return game.position(); }
 
-// The same cards in the same places.
-bool samePosition(const SolverPosition& a, const SolverPosition& b) {
-    for (size_t r = 0; r < a.rows.size(); ++r) {
-        if (a.rows[r].size() != b.rows[r].size()) return false;
-        for (size_t i = 0; i < a.rows[r].size(); ++i)
-            if (!(a.rows[r][i] == b.rows[r][i]) || a.rows[r][i].area_id != b.rows[r][i].area_id) return false;
-    }
-    return a.stock == b.stock && a.waste == b.waste && a.recyclesUsed == b.recyclesUsed;
-}
-
 // Every rule set a player can choose.
 std::vector<GameRules> everyRuleSet() {
     std::vector<GameRules> all;
@@ -198,7 +188,7 @@ TEST(WinnabilityCheckerTest, TheLastWinnablePositionIsFoundAndNoMoreIsUndone) {
             // Undoing on the game itself passes through the positions of the trail, one press each.
             for (int i = 1; i <= steps; ++i) {
                 ASSERT_TRUE(static_cast<bool>(game.undo()));
-                EXPECT_TRUE(samePosition(positionOf(game), trail[static_cast<size_t>(i)])) << "press " << i;
+                EXPECT_TRUE(positionOf(game).samePosition(trail[static_cast<size_t>(i)])) << "press " << i;
             }
             EXPECT_EQ(refereeVerdict(positionOf(game), rules), SolverVerdict::Winnable);
             ++found;

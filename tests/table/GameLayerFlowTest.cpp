@@ -57,7 +57,7 @@ TEST_F(GameLayerFlowTest, FirstLaunchDealsAFirstGamesDealAndAsksForTheRulesOnce)
     const int entry = layer.getCardManager().usedFirstGames().front();
     const std::string deal = DealTable::entry(entry);
     EXPECT_FALSE(layer.isTouchEnabled()) << "no touch during the deal";
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kRulesBoardKind), 0);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", HOW_TO_PLAY), 0);
 
     step(kDealFrames);
     EXPECT_TRUE(layer.isTouchEnabled());
@@ -78,7 +78,7 @@ TEST_F(GameLayerFlowTest, FirstLaunchDealsAFirstGamesDealAndAsksForTheRulesOnce)
         }
     }
     EXPECT_EQ(dealt, 28);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kRulesBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", HOW_TO_PLAY), 1);
     EXPECT_FALSE(store().getBool(keys::kIsShowHowToPlayBoard, true));
     EXPECT_TRUE(heard("sound/new_deal-wav.mp3"));
     EXPECT_EQ(savedPyramidCount(), 28);
@@ -87,7 +87,7 @@ TEST_F(GameLayerFlowTest, FirstLaunchDealsAFirstGamesDealAndAsksForTheRulesOnce)
     // The next deal asks for no rules board.
     post("msgNewGame");
     step(kDealFrames);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kRulesBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", HOW_TO_PLAY), 1);
 }
 
 TEST_F(GameLayerFlowTest, ASecondLaunchResumesTheSavedGameWithItsNumbers) {
@@ -491,9 +491,9 @@ TEST_F(GameLayerFlowTest, TheNewThemeAnnouncementAsksForItsBoardAfterAFifthOfASe
     takeMessages();
     post("msgShowNewThemeBoardDaily");
     step(11);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kNewThemeBoardKind), 0);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", NEW_THEME_TIP), 0);
     step(2);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kNewThemeBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", NEW_THEME_TIP), 1);
 }
 
 TEST_F(GameLayerFlowTest, TheTouchMessageSetsInputAndSavesTheGame) {

@@ -416,7 +416,7 @@ TEST_F(GameLayerPlayTest, ALastPairFromTheStockTurnsNoCardBeneathIt) {
         flipped = flipped || (top != nullptr && top->isFlipping());
     }
     EXPECT_FALSE(flipped) << "the card under the stock's top turned up at the win";
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
 }
 
 TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
@@ -439,12 +439,11 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     takeMessages();
     drag(cardAt(6, 0), cardAt(6, 1));
     step(5);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 0)
-        << "not before the fly-off ends";
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 0) << "not before the fly-off ends";
     step(kSettle);
     engine::Clock::setFixedTime(std::nullopt);
 
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
     EXPECT_EQ(layer.getMoves(), 31);
     EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 4);
     EXPECT_EQ(store().getInt(keys::kTotalPlayNum, 0), 4);
@@ -485,7 +484,7 @@ TEST_F(GameLayerPlayTest, TheLastPairWinsAndRecordsTheGame) {
     EXPECT_FALSE(layer.isStarted());
     step(120);
     EXPECT_EQ(layer.getTime(), 200) << "the clock stops";
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
 }
 
 TEST_F(GameLayerPlayTest, TheFanfarePlaysBeforeTheDaysBestTakesTheNewScore) {
@@ -524,7 +523,7 @@ TEST_F(GameLayerPlayTest, TwoPairsFlyingOffAtTheEndWinOnceWithBothCounted) {
     step(2);
     tap(cardAt(6, 4));
     step(kSettle);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
     EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 1);
     EXPECT_EQ(layer.getWinBoardData().moves, 2);
     EXPECT_EQ(UndoManager::share()->getCount(), 0) << "no record is left from the last pair";
@@ -548,7 +547,7 @@ TEST_F(GameLayerPlayTest, TheNextGameOfTheSameRunCanBeWonToo) {
     tap(cardAt(0, 0));
     step(kSettle);
     EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 2);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 2);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 2);
     EXPECT_EQ(layer.getWinBoardData().moves, 2);
 }
 

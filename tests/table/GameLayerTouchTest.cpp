@@ -290,7 +290,7 @@ TEST_F(GameLayerTouchTest, AWholeGameIsWonThroughTouchesAlone) {
     EXPECT_GT(removals, 14);
 
     // The win: bookkeeping, the board, an empty saved table.
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
     EXPECT_EQ(store().getInt(keys::kTotalWinNum, 0), 1);
     EXPECT_EQ(store().getInt(keys::kWinStreakNum, 0), 1);
     EXPECT_EQ(store().getInt(keys::kBestScoreOfWin, 0), layer.getScore());
@@ -312,7 +312,7 @@ TEST_F(GameLayerTouchTest, AWholeGameIsWonThroughTouchesAlone) {
     engine::MessageBus::share()->post("msgUndoForGame");
     step(kSettle);
     EXPECT_TRUE(game().place().isEmpty());
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
 }
 
 TEST_F(GameLayerTouchTest, BothCardsSpinOffAlongTheirArcsLeftAndRight) {

@@ -9,13 +9,6 @@ namespace {
 
 using namespace table_test;
 
-DealDeck shuffled(uint64_t seed, bool drawThree) {
-    GameRandom random(seed);
-    std::vector<Card> deck = StockTrials::fullDeck();
-    random.shuffle(deck);
-    return DealDeck{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, drawThree};
-}
-
 // `pyramid --deal-code`: the table deals exactly the coded cards, in the coded draw mode, as a
 // fresh game whose code the options board then shows.
 TEST_F(TableSolverTest, ACodedDealIsDealtInItsDrawModeAndItsCodeIsShownOnTheOptionsBoard) {
@@ -24,7 +17,7 @@ TEST_F(TableSolverTest, ACodedDealIsDealtInItsDrawModeAndItsCodeIsShownOnTheOpti
     saveShuffledDeal(8);
     startTable();
     step(1);
-    const DealDeck deal = shuffled(77, true);
+    const DealDeck deal = DealDeck::shuffled(77, true);
     const std::string code = DealCode::encode(deal);
     table().startDealOfCode(deal);
     step(kDealFrames);

@@ -67,7 +67,7 @@ TEST_F(TableKeyboardTest, AWholeGameIsWonByKeyPressesAlone) {
     }
     EXPECT_TRUE(table().getGame().isWin());
     step(kSettle);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
 }
 
 TEST_F(TableKeyboardTest, ArrowsMoveTheFocusAcrossTheTableAndEscDropsAPick) {

@@ -131,7 +131,7 @@ TEST_P(TableAgainstModelTest, ASolutionPlayedByTouchKeepsTheTableTheModelAndTheF
     step(kSettle);
     EXPECT_TRUE(model().isWin());
     EXPECT_EQ(table().getState(), TableState::Won);
-    EXPECT_EQ(countMessages("msgShowOptionBoard", GameLayer::kWinBoardKind), 1);
+    EXPECT_EQ(countMessages("msgShowOptionBoard", WIN), 1);
     EXPECT_EQ(model().score(), shadow.score());
     EXPECT_EQ(model().moves(), shadow.moves());
     EXPECT_EQ(viewsAgainstModel() + savedAgainstModel() + fiftyTwoCards(), "");

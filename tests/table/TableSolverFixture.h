@@ -21,13 +21,9 @@ class TableSolverTest : public GameLayerTest {
 protected:
     // A shuffled deck laid out as a fresh deal and saved as the running game.
     void saveShuffledDeal(uint64_t seed) {
-        GameRandom random(seed);
-        std::vector<Card> deck = StockTrials::fullDeck();
-        random.shuffle(deck);
-        const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false};
         PlaceCardArea place;
         HandCardArea hand;
-        deal.toAreas(place, hand);
+        DealDeck::shuffled(seed).toAreas(place, hand);
         place.openAllCard();
         saveGame(place, hand);
     }

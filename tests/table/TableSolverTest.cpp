@@ -119,12 +119,9 @@ TEST_F(TableSolverTest, TheHintShowsAStepOfTheWinningLine) {
     std::optional<std::pair<PlaceCardArea, HandCardArea>> found;
     for (uint64_t seed = 1; seed <= 60 && !found; ++seed) {
         GameRandom random(seed);
-        std::vector<Card> deck = StockTrials::fullDeck();
-        random.shuffle(deck);
         PlaceCardArea place;
         HandCardArea hand;
-        DealDeck{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false}.toAreas(place,
-                                                                                                    hand);
+        DealDeck::shuffled(seed).toAreas(place, hand);
         PyramidGame game(place, hand);
         for (int move = 0; move < 30 && !found; ++move) {
             if (referee.solve(game.position()).verdict != SolverVerdict::Winnable) break;
