@@ -58,6 +58,8 @@ void GameLayer::addTouchListerner() {
 }
 
 void GameLayer::removeTouchListener() {
+    // The touch that holds a card ends with the listener that claimed it: the card goes back.
+    putBackHeldCard();
     if (!touchListener_) return;
     engine::Director::share()->getTouchDispatcher()->removeListener(touchListener_.get());
     touchListener_.reset();

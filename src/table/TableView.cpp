@@ -247,18 +247,21 @@ void TableView::flyHome(CardSprite* sprite, float duration, int z, bool keepFace
     sprite->setLocalZOrder(z);
     if (!keepFace) showFace(sprite, rest.faceUp, false);
     sprite->runAction(tagged(engine::Sequence::create(
-        engine::MoveTo::create(duration, rest.place.position), engine::CallFunc::create([this, sprite, keepFace] {
-            // Where and how the card rests now: the model may have moved it again meanwhile (a
-            // card that came to lie on top of the stock turns up).
-            Rest now;
-            if (!restOf(sprite->getCardInfo(), now)) {
-                sprite->setVisible(false);
-                return;
-            }
-            sprite->setPosition(now.place.position);
-            sprite->setLocalZOrder(now.place.z);
-            if (!keepFace) showFace(sprite, now.faceUp, true);
-        }))));
+        engine::MoveTo::create(duration, rest.place.position),
+        engine::CallFunc::create([this, sprite, keepFace] { land(sprite, !keepFace); }))));
+}
+
+void TableView::land(CardSprite* sprite, bool turnFace) {
+    // Where and how the card rests now: the model may have moved it again meanwhile (a card that
+    // came to lie on top of the stock turns up).
+    Rest now;
+    if (!restOf(sprite->getCardInfo(), now)) {
+        sprite->setVisible(false);
+        return;
+    }
+    sprite->setPosition(now.place.position);
+    sprite->setLocalZOrder(now.place.z);
+    if (turnFace) showFace(sprite, now.faceUp, true);
 }
 
 std::vector<engine::Node*> TableView::animate(const GameChange& change, const engine::Vec2* from) {
@@ -457,9 +460,14 @@ void TableView::shake(const CardSpot& spot, float duration) {
     CardSprite* sprite = spriteAt(spot);
     if (sprite == nullptr) return;
     settle(sprite);
+    // The shake's own moves take its tag. They start a frame after the shake, so when the shake
+    // has run its time they are stopped, and the card lands where it rests by then.
     auto shock = STShock::create(duration);
     shock->setTag(kFlightTag);
-    sprite->runAction(shock);
+    sprite->runAction(tagged(engine::Sequence::create(shock, engine::CallFunc::create([this, sprite] {
+        sprite->stopAllActionsByTag(kFlightTag);
+        land(sprite, true);
+    }))));
 }
 
 // --- sites, hints, pictures

@@ -146,6 +146,8 @@ private:
     // Flies a sprite from where it is to where its card rests, then settles it; the card shows
     // its resting side from the start unless `keepFace` (the deal turns cards up as they land).
     void flyHome(CardSprite* sprite, float duration, int z, bool keepFace = false);
+    // The end of a card's flight: it takes the place, z and side its card has now.
+    void land(CardSprite* sprite, bool turnFace);
     // The flight onto the partner and the two fly-offs of a pair or a King.
     void flyRemoval(const GameChange& change, const engine::Vec2* from, std::vector<engine::Node*>& flying);
     void flyOff(CardSprite* sprite, engine::Vec2 to, bool towardsLeft);

@@ -248,6 +248,47 @@ TEST_F(GameLayerTouchTest, TheDrawButtonDoesNothingWithAnEmptyStockAndWaste) {
     EXPECT_TRUE(layer.isTouchEnabled());
 }
 
+// --- quick play
+
+// Every tap counts: forty taps on DRAW a frame apart, far quicker than a turn's 0.2 s flight,
+// turn the stock forty times (a whole round, the recycle and fifteen more), and once the cards
+// have landed each lies where the model has it. The same holds for pairs tapped while the
+// last ones still fly off.
+TEST_F(GameLayerTouchTest, TapsQuickerThanTheFlightsAreAllTaken) {
+    GameLayer& layer = startTable();  // the first launch: a first-games deal
+    step(kDealFrames);
+    ASSERT_EQ(game().hand().getClosedQueue().size(), 24);
+    for (int k = 0; k < 40; ++k) {
+        tapDraw();
+        step(1);
+    }
+    EXPECT_EQ(layer.getMoves(), 40);
+    EXPECT_EQ(game().hand().getOpenQueue().size(), 15);
+    step(kSettle);
+    const TableLayout layout = TableLayout::current();
+    for (const Card& c : game().hand().getClosedQueue().cards)
+        EXPECT_EQ(view().spriteOf(c)->getPosition(), layout.stockSpot());
+    for (const Card& c : game().hand().getOpenQueue().cards) {
+        EXPECT_EQ(view().spriteOf(c)->getPosition(), layout.wasteSpot());
+        EXPECT_TRUE(view().spriteOf(c)->getCardInfo().isOpen);
+    }
+    EXPECT_EQ(wasteTop()->getLocalZOrder(), layout.waste(14).z) << "the last card turned lies on top";
+
+    // Two pairs of the bottom row, the second tapped while the first still flies.
+    saveGame(pyramidOf({{}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0), at(8, Clubs, 1), at(12, Spades, 4), at(1, Hearts, 5)}}),
+             handOf({hand(2, Clubs)}, {}));
+    GameLayer& again = restartTable();
+    step(1);
+    tap(cardAt(6, 0));
+    step(1);
+    tap(cardAt(6, 4));
+    EXPECT_EQ(again.getMoves(), 2);
+    step(kSettle);
+    for (const Card& c : {at(5, Diamonds, 0), at(8, Clubs, 1), at(12, Spades, 4), at(1, Hearts, 5)})
+        EXPECT_FALSE(view().spriteOf(c)->isVisible()) << "flown off";
+    EXPECT_EQ(again.getState(), TableState::Won);
+}
+
 // --- a whole game
 
 TEST_F(GameLayerTouchTest, AWholeGameIsWonThroughTouchesAlone) {

@@ -58,7 +58,8 @@ protected:
             if (!sprite->isVisible()) out << cardKey(card, false) << " is hidden\n";
             // A card refused a moment ago still shakes, up to 10 units either side of its place.
             const engine::Vec2 off = sprite->getPosition() - rest.place.position;
-            const bool shaking = TableView::isFlying(sprite.get()) && std::fabs(off.x) <= 10 && std::fabs(off.y) < 1e-3f;
+            const bool shaking =
+                TableView::isFlying(sprite.get()) && std::fabs(off.x) <= 10 + 1e-3f && std::fabs(off.y) < 1e-3f;
             if ((!shaking && sprite->getPosition().distance(rest.place.position) > 1e-3f) ||
                 sprite->getLocalZOrder() != rest.place.z)
                 out << cardKey(card, false) << " rests off its place (" << sprite->getPositionX() << ","

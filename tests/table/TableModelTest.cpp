@@ -312,11 +312,12 @@ protected:
             step(1);
         }
         return std::string("the table does not take a tap; state ") + tableStateName(table().getState()) +
-               "\n";
+               " held " + std::to_string(table().getHeldSpot().area) + " last " + last_ + "\n";
     }
 
     bool portrait_ = true;
-    std::string burstBroken_;  // what the checks found between the taps of a burst
+    std::string burstBroken_;
+    std::string last_, lastButOne_;  // what the checks found between the taps of a burst
 };
 
 TEST_F(TableSoakTest, SeededRandomPlayKeepsTheViewsTheFileAndTheModelTogether) {
@@ -341,11 +342,13 @@ TEST_F(TableSoakTest, SeededRandomPlayKeepsTheViewsTheFileAndTheModelTogether) {
         if (action == 13 && pick(4) != 0) action = 0;  // turns stay rare
         std::string what;
         act(action, what);
+        last_ = lastButOne_ + " / " + what;
+        lastButOne_ = what;
         step(pick(45));
         std::string broken = std::exchange(burstBroken_, {}) + everything();
         if (s % 20 == 19) broken += settles() + everything();
         moves = std::max(moves, table().getMoves());
-        ASSERT_EQ(broken, "") << "seed " << seed << ", step " << s << " (" << what << ")";
+        ASSERT_EQ(broken, "") << "seed " << seed << ", step " << s << " (" << last_ << ")";
     }
     const std::string last = settles() + everything();
     EXPECT_EQ(last, "") << "seed " << seed << " at the end";

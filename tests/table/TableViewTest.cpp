@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -240,6 +241,29 @@ TEST_F(TableViewOnModelTest, APairsMovedCardFliesOntoItsPartnerThenBothFlyOffAnd
     EXPECT_FALSE(moved->isVisible());
     EXPECT_FALSE(partner->isVisible());
     EXPECT_EQ(atRestAsTheModelSays(), "");
+}
+
+// A refused card shakes where it lies and is back at its place when the shake ends, whatever
+// the frame rate and however often it is refused meanwhile.
+TEST_F(TableViewOnModelTest, ARefusedCardShakesAndEndsAtItsPlace) {
+    start(twoRows(), someHand());
+    CardSprite* nine = view_->spriteAt(CardSpot::pyramid(6, 3));
+    const engine::Vec2 home = nine->getPosition();
+    for (const int fps : {30, 60, 120}) {
+        engine::Director::share()->setAnimationInterval(1.0f / static_cast<float>(fps));
+        view_->shake(CardSpot::pyramid(6, 3), 0.2f);
+        step(fps / 10);  // half way
+        EXPECT_NE(nine->getPosition(), home) << fps;
+        view_->shake(CardSpot::pyramid(6, 3), 0.2f);  // refused again
+        float widest = 0;
+        for (int f = 0; f < fps / 2; ++f) {
+            step(1);
+            widest = std::max(widest, std::fabs(nine->getPositionX() - home.x));
+        }
+        EXPECT_NEAR(widest, 10, 2.5f) << fps;
+        EXPECT_FALSE(TableView::isFlying(nine)) << fps;
+        EXPECT_EQ(nine->getPosition(), home) << fps;
+    }
 }
 
 // --- the finger
