@@ -33,7 +33,8 @@ constexpr int kMaxWinningRate = 99;
 constexpr int kSuits = 4;
 // Far more than the solver needs to win a dealt game; a smaller table than a full analysis
 // uses, since a deal is checked at once while the player waits.
-constexpr SolverLimits kStockCheckLimits{CardDataManager::kStockCheckStates, 0, 18};
+// A stock's search is small: a small table holds it.
+constexpr SolverLimits kStockCheckLimits{CardDataManager::kStockCheckStates, 0, 13};
 
 engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 
@@ -60,6 +61,10 @@ int winningRate() {
 }
 
 }  // namespace
+
+CardDataManager::CardDataManager() = default;
+
+CardDataManager::~CardDataManager() = default;
 
 void CardDataManager::init() {
     searchStates_ = 0;
@@ -245,16 +250,20 @@ void CardDataManager::dealNewStock() {
 
 bool CardDataManager::dealWinnableStock() {
     const std::vector<Card> cards = deck_;
-    PyramidSolver solver(rules_.solverRules(), kStockCheckLimits);
+    const SolverRules rules = rules_.solverRules();
+    if (!solver_ || solver_->rules().drawCount != rules.drawCount || solver_->rules().recycleLimit != rules.recycleLimit)
+        solver_ = std::make_unique<PyramidSolver>(rules, kStockCheckLimits);
+    PyramidSolver& solver = *solver_;
     std::optional<HandCardArea> undecided;
     for (int dealt = 1;; ++dealt) {
         dealNewStock();
         const SolverResult result = solver.solve(placeArea_, handArea_);
-        searchStates_ += result.states;
+        // A try costs its setup as well as its states.
+        searchStates_ += result.states + kStockTryStates;
         if (result.verdict == SolverVerdict::Winnable) return true;
         if (result.verdict == SolverVerdict::Unknown && !undecided) undecided = handArea_;
         // The player is waiting: no stock is tried that could end past the search's budget.
-        if (searchStates_ + kStockCheckStates > kStockSearchStates) {
+        if (searchStates_ + kStockCheckStates + kStockTryStates > kStockSearchStates) {
             engine::Log::debug("[deal] no winnable stock found within %lld states; keeping %s",
                                static_cast<long long>(searchStates_), undecided ? "one not decided" : "the last one");
             if (undecided) handArea_ = *undecided;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 // the last fresh deal, or the running game saved when the app was last closed. The game table
 // builds its on-screen areas from copies of the areas dealt here.
 struct DealDeck;
+class PyramidSolver;
 
 class CardDataManager {
 public:
@@ -32,16 +34,20 @@ public:
     static constexpr int kMaxWinDealPyramids = 10;
     // The solver's budget for one stock; a stock it cannot decide within this is dealt again.
     static constexpr int64_t kStockCheckStates = 1'000;
+    // What setting up one stock's search costs, counted as states.
+    static constexpr int64_t kStockTryStates = 1'000;
     // The whole search of one deal for a winning stock, all its stocks and pyramids together,
-    // while the player waits (about 75 ms on a desktop of 2025, which enters some 3.3 million
-    // states a second): no stock is tried that could end past it. It counts states, not
-    // seconds, so a deal depends on its seed alone, never on the machine. When it is spent the
-    // deal is kept with the first stock the solver could not decide (it may well be won), else
-    // with the last one.
-    static constexpr int64_t kStockSearchStates = 240'000;
+    // while the player waits (under 70 ms on the build machine even for three cards a turn
+    // without a recycle; bench_dealing): no stock is tried that could end past it. It counts
+    // states, not seconds, so a deal depends on its seed alone, never on the machine. When it
+    // is spent the deal is kept with the first stock the solver could not decide (it may well
+    // be won), else with the last one.
+    static constexpr int64_t kStockSearchStates = 400'000;
 
-    CardDataManager() = default;
-    virtual ~CardDataManager() = default;
+    CardDataManager();
+    virtual ~CardDataManager();
+    CardDataManager(const CardDataManager&) = delete;
+    CardDataManager& operator=(const CardDataManager&) = delete;
 
     [[nodiscard]] virtual InitGameType getInitGameType() const { return initGameType_; }
     virtual void setInitGameType(InitGameType type) { initGameType_ = type; }
@@ -104,6 +110,9 @@ private:
 
     InitGameType initGameType_ = INIT_COMMON;
     int64_t searchStates_ = 0;  // entered by the solver since init() began
+    // The stock search's solver, kept from deal to deal (its tables are cleared cheaply, made
+    // dearly), remade when the rules change.
+    std::unique_ptr<PyramidSolver> solver_;
     GameRules rules_;
     CollectCardArea collectArea_;
     PlaceCardArea placeArea_;
