@@ -94,6 +94,12 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
                 error = "option '--deal-code' needs a code";
                 ok = false;
             }
+        } else if (arg == "--game") {
+            ok = value(o.gameNumber);
+            if (ok && o.gameNumber.empty()) {
+                error = "option '--game' needs a game number";
+                ok = false;
+            }
         } else if (arg == "--offscreen") {
             o.offscreen = true;
         } else if (arg == "--frames") {

@@ -12,6 +12,7 @@ struct AppOptions {
     bool deal = false;                     // print a freshly dealt game and stop
     std::optional<unsigned int> dealSeed;  // the generator's seed for it (a random one when absent)
     std::string dealCode;                  // start (or with --deal print) the deal of this code
+    std::string gameNumber;                // start (or with --deal print) the game of this number
     bool offscreen = false;                // no visible window: SDL's offscreen driver, software drawing
     int frames = -1;                       // run this many frames and stop (-1: until the window closes)
     std::string screenshot;                // write the last frame here as a PNG

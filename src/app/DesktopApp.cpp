@@ -73,7 +73,8 @@ bool startVideoWithoutInputMethod() {
 DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {
     if (const DealCode::DecodeResult coded = DealCode::decode(options_.dealCode); coded.ok)
         codedDeal_ = coded.deal;
-    GameLayer::holdFirstDeal(codedDeal_.has_value());
+    gameNumber_ = GameNumber::parse(options_.gameNumber).number;
+    GameLayer::holdFirstDeal(codedDeal_.has_value() || gameNumber_.has_value());
     if (options_.autoplay >= 0) autoPlayer_.emplace(options_.autoplay);
 }
 
@@ -426,10 +427,15 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
 
 // Keys for the table's commands; they act as the on-screen controls do, and only on the table.
 void DesktopApp::dealCodedDealWhenReady() {
-    GameLayer* table = codedDeal_ ? AppDelegate::runningTable() : nullptr;
+    GameLayer* table = codedDeal_ || gameNumber_ ? AppDelegate::runningTable() : nullptr;
     if (table == nullptr || table->getState() != TableState::Idle) return;
-    table->startDealOfCode(*codedDeal_);
+    if (gameNumber_) {
+        table->startGameNumber(*gameNumber_);
+    } else {
+        table->startDealOfCode(*codedDeal_);
+    }
     codedDeal_.reset();
+    gameNumber_.reset();
 }
 
 void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {

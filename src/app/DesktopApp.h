@@ -14,6 +14,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
 #include "game/DealCode.h"
+#include "game/GameNumber.h"
 #include "shell/AppDelegate.h"
 
 class DesktopHost;
@@ -66,6 +67,7 @@ private:
     AppOptions options_;
     // The deal of --deal-code, dealt once the table is up and at rest.
     std::optional<DealDeck> codedDeal_;
+    std::optional<GameNumber> gameNumber_;
     DesktopWindow window_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::shared_ptr<DesktopHost> host_;

@@ -8,6 +8,7 @@
 #include "app/DesktopApp.h"
 #include "engine/platform/Log.h"
 #include "game/DealCode.h"
+#include "game/GameNumber.h"
 #include "host/BuildConfig.h"
 
 namespace {
@@ -26,6 +27,7 @@ void printHelp() {
         "  --verbose            print the developers' debug lines too (or PYRAMID_VERBOSE=1)\n"
         "  --deal [seed]        print a freshly dealt pyramid and stock, and its deal code\n"
         "  --deal-code CODE     play the deal of a deal code (with --deal: print it)\n"
+        "  --game NUMBER        play the game of a game number, under its rules (with --deal: print it)\n"
         "  --offscreen          run without a visible window (software drawing)\n"
         "  --frames N           run N frames, then stop (1 with --offscreen unless given)\n"
         "  --screenshot FILE    save the last frame as a PNG\n"
@@ -78,6 +80,17 @@ int main(int argc, char** argv) {
         }
         if (options->deal) {
             DealPrinter::print(coded.deal, "Pyramid (deal code):", stdout);
+            return 0;
+        }
+    }
+    if (!options->gameNumber.empty()) {
+        const GameNumber::ParseResult read = GameNumber::parse(options->gameNumber);
+        if (!read.number) {
+            std::fprintf(stderr, "pyramid: %s\n", read.error.c_str());
+            return 2;
+        }
+        if (options->deal) {
+            DealPrinter::print(read.number->deal(), ("Pyramid (game " + read.number->text() + "):").c_str(), stdout);
             return 0;
         }
     }

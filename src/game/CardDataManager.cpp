@@ -93,9 +93,11 @@ void CardDataManager::init() {
     }
 }
 
-void CardDataManager::initDeal(const DealDeck& deal) {
+void CardDataManager::initDeal(const DealDeck& deal) { initDeal(deal, GameRules(deal.drawThree)); }
+
+void CardDataManager::initDeal(const DealDeck& deal, const GameRules& rules) {
     initGameType_ = INIT_NEW_GAME;
-    rules_ = GameRules(deal.drawThree);
+    rules_ = rules;
     deck_.clear();
     clear();
     deal.toAreas(placeArea_, handArea_);

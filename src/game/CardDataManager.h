@@ -61,6 +61,8 @@ public:
     // Sets up the deal of a deal code as a fresh game (counted as played, kept for a replay),
     // under the code's draw mode without a recycle limit; the draw mode is the caller's to store.
     void initDeal(const DealDeck& deal);
+    // The same for the deal of a game number, under its rules.
+    void initDeal(const DealDeck& deal, const GameRules& rules);
     // The rules the last fresh deal was made for (a winning deal is winnable under them); the
     // game table plays the game by them. Meaningless after a resume, whose rules were saved.
     [[nodiscard]] const GameRules& rules() const { return rules_; }

@@ -9,6 +9,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Button.h"
+#include "game/GameNumber.h"
 #include "game/SettingsKeys.h"
 #include "screen/LangKeys.h"
 #include "screen/RulesName.h"
@@ -21,8 +22,10 @@ constexpr const char* kChosenPicture = "Pic/UI_Button_Green.png";
 constexpr const char* kChosenPressed = "Pic/UI_Button_Green_Press.png";
 constexpr const char* kOtherPicture = "Pic/UI_Button_Blue.png";
 constexpr const char* kOtherPressed = "Pic/UI_Button_Blue_press.png";
-constexpr engine::Size kPortraitFrame{680, 700};
-constexpr engine::Size kLandscapeFrame{1000, 640};
+constexpr engine::Size kPortraitFrame{680, 920};
+constexpr engine::Size kLandscapeFrame{1000, 700};
+constexpr float kKeyHeight = 72;
+constexpr engine::Color3B kErrorColor{192, 57, 43};
 constexpr float kButtonHeight = 84;
 constexpr float kButtonGap = 18;
 constexpr float kTopGap = 48;       // between the title bar and the first row
@@ -76,12 +79,24 @@ bool RulesBoard::init() {
 
 void RulesBoard::buildRows() {
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : engine::Size{720, 1100};
-    contentWidth_ = std::min(kMostContentWidth, bg.width - 2 * kButtonGap);
+    // In portrait the game-number entry stands under the rules; in landscape beside them.
+    const bool portrait = ScreenCtrl::isPortrait();
+    contentWidth_ = portrait ? std::min(kMostContentWidth, bg.width - 2 * kButtonGap)
+                             : std::floor((bg.width - 3 * kButtonGap) / 2);
+    const float columnX = portrait ? 0 : (contentWidth_ + kButtonGap) / 2;
     choices_.reserve(kChoiceCount);
     auto content = engine::Node::create();
     content->setName("RulesContent");
     root_ = content.get();
     addChild(content, kContentZ);
+    auto rules = engine::Node::create();
+    auto entry = engine::Node::create();
+    rules->setPositionX(-columnX);
+    entry->setPositionX(columnX);
+    rulesNode_ = rules.get();
+    entryNode_ = entry.get();
+    content->addChild(rules);
+    content->addChild(entry);
 
     float y = bg.height / 2 - kTitleBarHeight - kTopGap - kButtonHeight / 2;
     addRow(y, nullptr,
@@ -115,8 +130,104 @@ void RulesBoard::buildRows() {
         note->setTextSize({contentWidth_, kButtonHeight * kCaptionScale});
         note->setPosition(0, y);
         note_ = note.get();
-        content->addChild(note);
+        rules->addChild(note);
     }
+    const float top = bg.height / 2 - kTitleBarHeight - kTopGap - kCaptionRoom - kButtonHeight / 2;
+    buildNumberEntry(portrait ? y - 2 * kRowGap - kCaptionRoom - kButtonHeight / 2 : top);
+}
+
+void RulesBoard::buildNumberEntry(float y) {
+    if (auto caption = makeLabel(text(LangKeys::kPlayGameNumber), engine::TextHAlignment::Left)) {
+        caption->setAnchorPoint({0, 0.5f});
+        caption->setColor(kCaptionColor);
+        caption->setTextSize({contentWidth_, kButtonHeight * kCaptionScale});
+        caption->setPosition(-contentWidth_ / 2, y + kCaptionRise);
+        entryNode_->addChild(caption);
+    }
+    // The field takes what is left of the row beside the button that plays it.
+    const float playWidth = std::floor(contentWidth_ * 0.3f);
+    const float fieldWidth = contentWidth_ - playWidth - kButtonGap;
+    if (auto frame = engine::NineSliceSprite::create("Pic/UI-Box-TipBox-Bg.png", {fieldWidth, kButtonHeight})) {
+        frame->setPosition(std::round(-contentWidth_ / 2 + fieldWidth / 2), y);
+        entryNode_->addChild(frame);
+    }
+    if (auto field = makeLabel("", engine::TextHAlignment::Center)) {
+        field->setName(kNumberFieldName);
+        field->setPosition(std::round(-contentWidth_ / 2 + fieldWidth / 2), y);
+        numberField_ = field.get();
+        entryNode_->addChild(field, 1);
+    }
+    addKey(kPlayName, text(LangKeys::kPlay), {std::round(contentWidth_ / 2 - playWidth / 2), y},
+           {playWidth, kButtonHeight}, [this] { playNumber(); });
+    // The keys: 1 to 9, 0 and the key that takes the last digit back.
+    const float keyY = y - kButtonHeight / 2 - kRowGap / 2 - kKeyHeight / 2;
+    const int keys = 11;
+    const float keyWidth = std::floor((contentWidth_ - (keys - 1) * 6.0f) / keys);
+    for (int k = 0; k < keys; ++k) {
+        const float x = std::round(-contentWidth_ / 2 + keyWidth / 2 + static_cast<float>(k) * (keyWidth + 6));
+        if (k == keys - 1) {
+            addKey("NumberKeyBack", "<", {x, keyY}, {keyWidth, kKeyHeight}, [this] {
+                if (!typed_.empty()) typed_.pop_back();
+                showTyped();
+            });
+            continue;
+        }
+        const char digit = static_cast<char>(k == 9 ? '0' : '1' + k);
+        addKey(std::string("NumberKey") + digit, std::string(1, digit), {x, keyY}, {keyWidth, kKeyHeight},
+               [this, digit] { typeDigit(digit); });
+    }
+    showTyped();
+}
+
+void RulesBoard::addKey(const std::string& name, const std::string& caption, engine::Vec2 at, engine::Size size,
+                        const std::function<void()>& action) {
+    auto button = engine::Button::create(kOtherPicture, kOtherPressed);
+    if (!button) return;
+    button->setScale9Enabled(true);
+    button->setAdaptsToPicture(false);
+    button->setContentSize(size);
+    button->setPosition(at);
+    button->setName(name);
+    button->addTouchEventListener([action](engine::Ref*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) action();
+    });
+    entryNode_->addChild(button);
+    if (auto label = makeLabel(caption, engine::TextHAlignment::Center)) {
+        label->setTextSize({size.width - 16, size.height * kButtonTextScale});
+        label->setPosition(at);
+        entryNode_->addChild(label, 1);
+    }
+}
+
+void RulesBoard::typeDigit(char digit) {
+    if (typed_.size() < static_cast<size_t>(GameNumber::kMaxDigits)) typed_ += digit;
+    showTyped();
+}
+
+void RulesBoard::showTyped() {
+    if (numberField_ == nullptr) return;
+    numberField_->setColor(kCaptionColor);
+    numberField_->setString(typed_.empty() ? text(LangKeys::kGameNumber) : typed_);
+    numberField_->setOpacity(typed_.empty() ? 128 : 255);
+    const engine::Node* play = entryNode_->getChildByName(kPlayName);
+    const float width = contentWidth_ - (play != nullptr ? play->getContentSize().width : 0) - kButtonGap;
+    numberField_->setTextSize({width - 24, kButtonHeight * kButtonTextScale});
+}
+
+void RulesBoard::playNumber() {
+    const GameNumber::ParseResult read = GameNumber::parse(typed_);
+    if (!read.number) {
+        // One line in the field; the digits come back with the next key.
+        if (numberField_ != nullptr) {
+            numberField_->setString(text(LangKeys::kNotAGameNumber));
+            numberField_->setColor(kErrorColor);
+            numberField_->setOpacity(255);
+        }
+        typed_.clear();
+        return;
+    }
+    engine::MessageBus::share()->post(GameNumber::kPlayMessage, static_cast<intptr_t>(read.number->packed()));
+    menuDoneCallBack(nullptr);
 }
 
 void RulesBoard::addRow(float y, const char* caption, std::vector<Choice> choices) {
@@ -126,7 +237,7 @@ void RulesBoard::addRow(float y, const char* caption, std::vector<Choice> choice
             label->setColor(kCaptionColor);
             label->setTextSize({contentWidth_, kButtonHeight * kCaptionScale});
             label->setPosition(-contentWidth_ / 2, y + kCaptionRise);
-            root_->addChild(label);
+            rulesNode_->addChild(label);
         }
     }
     const auto count = static_cast<float>(choices.size());
@@ -154,7 +265,7 @@ void RulesBoard::addButton(Choice& choice, engine::Vec2 at, engine::Size size) {
             if (c.name == name) choose(c);
     });
     choice.button = button.get();
-    root_->addChild(button);
+    rulesNode_->addChild(button);
 
     static const std::pair<const char*, const char*> kCaptions[] = {
         {"RuleEasy", LangKeys::kEasy},
@@ -173,7 +284,7 @@ void RulesBoard::addButton(Choice& choice, engine::Vec2 at, engine::Size size) {
     if (auto caption = makeLabel(words, engine::TextHAlignment::Center)) {
         caption->setTextSize({size.width - 36, size.height * kButtonTextScale});
         caption->setPosition(at);
-        root_->addChild(caption, 1);
+        rulesNode_->addChild(caption, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class Button;
 class RulesBoard : public OptionBaseBoard {
 public:
     static constexpr const char* kNoteName = "RulesNote";
+    // The game-number entry: the digits typed (or why a number is refused) and its buttons
+    // ("NumberKey0" .. "NumberKey9", "NumberKeyBack", "NumberPlay").
+    static constexpr const char* kNumberFieldName = "NumberField";
+    static constexpr const char* kPlayName = "NumberPlay";
 
     static engine::RefPtr<RulesBoard> create();
     using OptionBaseBoard::init;
@@ -44,8 +49,19 @@ private:
     void choose(const Choice& choice);
     // The chosen rules marked, and the note while they differ from the game under way's.
     void refresh();
+    // The row of digit keys and the field with its button to play the number typed.
+    void buildNumberEntry(float y);
+    void addKey(const std::string& name, const std::string& caption, engine::Vec2 at, engine::Size size,
+                const std::function<void()>& action);
+    void typeDigit(char digit);
+    void playNumber();
+    void showTyped();
 
     std::vector<Choice> choices_;
+    engine::Node* rulesNode_ = nullptr;  // the rules' rows
+    engine::Node* entryNode_ = nullptr;  // the game-number entry
     STLabelBMFont* note_ = nullptr;
+    STLabelBMFont* numberField_ = nullptr;
+    std::string typed_;
     float contentWidth_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/DailyChallengeManage.h"
 #include "game/DealCode.h"
+#include "game/GameNumber.h"
 #include "game/IOManager.h"
 #include "game/STTimeManager.h"
 #include "game/SettingsKeys.h"
@@ -109,6 +110,7 @@ void GameLayer::addObservers() {
         {"msgClickAndroidReturnButton", &GameLayer::msgClickAndroidReturnButtonCallBack},
         {"msgChangeToNewTheme", &GameLayer::msgChangeToNewThemeCallBack},
         {"msgShowNewThemeBoardDaily", &GameLayer::msgShowNewThemeBoardCallBack},
+        {GameNumber::kPlayMessage, &GameLayer::msgPlayGameNumberCallBack},
     };
     for (const auto& [name, handler] : table) {
         bus->addObserver(this, name,
@@ -212,7 +214,11 @@ bool& GameLayer::firstDealHeld() {
 
 void GameLayer::holdFirstDeal(bool hold) { firstDealHeld() = hold; }
 
-void GameLayer::startDealOfCode(const DealDeck& deal) {
+void GameLayer::startGameNumber(const GameNumber& number) { startDeal(number.deal(), number.rules); }
+
+void GameLayer::startDealOfCode(const DealDeck& deal) { startDeal(deal, GameRules(deal.drawThree)); }
+
+void GameLayer::startDeal(const DealDeck& deal, const GameRules& rules) {
     firstDealHeld() = false;
     engine::SettingsStore::Transaction action(store());
     LevelReport::reportLevelLeft(INIT_NEW_GAME, challengeDayIndex(), game_.place().isEmpty());
@@ -220,7 +226,7 @@ void GameLayer::startDealOfCode(const DealDeck& deal) {
     resetGame();
     kind_ = INIT_NEW_GAME;
     store()->setBool(keys::kIsDraw3, deal.drawThree);
-    cardManager_.initDeal(deal);
+    cardManager_.initDeal(deal, rules);
     game_.setRules(cardManager_.rules());
     game_.begin(cardManager_.getPlaceCardArea(), cardManager_.getHandCardArea(), false);
     dealAndShow();
@@ -237,6 +243,11 @@ void GameLayer::dealAndShow() {
 }
 
 void GameLayer::msgNewGameCallBack(intptr_t) { startGame(INIT_NEW_GAME); }
+
+void GameLayer::msgPlayGameNumberCallBack(intptr_t object) {
+    if (const std::optional<GameNumber> number = GameNumber::unpack(static_cast<int64_t>(object)))
+        startGameNumber(*number);
+}
 
 void GameLayer::msgWinDealCallBack(intptr_t) { startGame(INIT_WIN_DEAL); }
 

@@ -32,6 +32,7 @@ class CardSprite;
 class NetTime;
 class STLabelBMFont;
 class TableSolver;
+struct GameNumber;
 class RecycleCount;
 struct DealDeck;
 
@@ -77,6 +78,10 @@ public:
     void btnDrawCallFunc(engine::Ref* sender);
     // Deals the deal of a deal code (`pyramid --deal-code`), in its draw mode, as a new game.
     void startDealOfCode(const DealDeck& deal);
+    // The deal of a game number, under its rules (also on "msgPlayGameNumber").
+    void startGameNumber(const GameNumber& number);
+    // A deal from outside (a code, a number) as a fresh new game under the rules.
+    void startDeal(const DealDeck& deal, const GameRules& rules);
     // A deal code given at start is on its way: a first start then deals no winning game of
     // its own, so the launch counts one game, the coded one. Until startDealOfCode.
     static void holdFirstDeal(bool hold);
@@ -157,6 +162,7 @@ private:
     void msgSetTouchEnableCallBack(intptr_t object);
     void msgShowPlayBoardCallBack(intptr_t object);
     void msgNewGameCallBack(intptr_t object);
+    void msgPlayGameNumberCallBack(intptr_t object);
     void msgWinDealCallBack(intptr_t object);
     void msgReplayCallBack(intptr_t object);
     void msgTipCallBack(intptr_t object);

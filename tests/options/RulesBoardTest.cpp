@@ -6,6 +6,7 @@
 
 #include "BoardFixture.h"
 #include "engine/ui/Button.h"
+#include "game/GameNumber.h"
 #include "game/GameRules.h"
 #include "options/RootOptionBoard.h"
 #include "options/RulesBoard.h"
@@ -88,4 +89,33 @@ TEST_F(RulesBoardTest, TheOptionsBoardOpensItAndNamesTheChosenSet) {
     ASSERT_NE(rules, nullptr);
     tapChild(*rules, "RuleClassic");
     EXPECT_EQ(setName->getString(), "Classic");
+}
+
+TEST_F(RulesBoardTest, AGameNumberTypedOnTheKeysIsPlayedAndAWrongOneGetsOneLine) {
+    const GameNumber number{4242, GameRules::expert()};
+    OptionBaseBoard* board = open(RULES, false);
+    ASSERT_NE(board, nullptr);
+    auto* field = dynamic_cast<STLabelBMFont*>(CSBHelper::seekNodeByName(board->getRootNode(), RulesBoard::kNumberFieldName));
+    ASSERT_NE(field, nullptr);
+    // A wrong last digit: refused, nothing posted.
+    std::string wrong = number.text();
+    wrong.back() = wrong.back() == '9' ? '0' : static_cast<char>(wrong.back() + 1);
+    for (const char digit : wrong) tapChild(*board, std::string("NumberKey") + digit);
+    EXPECT_EQ(field->getString(), wrong);
+    takeMessages();
+    tapChild(*board, RulesBoard::kPlayName);
+    EXPECT_EQ(field->getString(), "Not a game number");
+    for (const auto& [name, object] : takeMessages()) EXPECT_NE(name, GameNumber::kPlayMessage);
+    // The right number, with a slip taken back on the way.
+    tapChild(*board, "NumberKey7");
+    tapChild(*board, "NumberKeyBack");
+    for (const char digit : number.text()) tapChild(*board, std::string("NumberKey") + digit);
+    EXPECT_EQ(field->getString(), number.text());
+    std::vector<intptr_t> played;
+    engine::MessageBus::share()->addObserver(this, GameNumber::kPlayMessage, [&played](intptr_t object) { played.push_back(object); });
+    tapChild(*board, RulesBoard::kPlayName);
+    engine::MessageBus::share()->removeAllObservers(this);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(GameNumber::unpack(played[0]), number);
+    EXPECT_TRUE(board->isClosing());
 }
