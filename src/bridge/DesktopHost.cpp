@@ -216,7 +216,15 @@ int DesktopHost::getScreenWidth() { return windowSize().width; }
 
 int DesktopHost::getScreenHeight() { return windowSize().height; }
 
-void DesktopHost::googleInvite() { engine::Log::debug("[host] invitation sent"); }
+void DesktopHost::googleInvite() { engine::Log::debug("[host] the desktop has no share sheet"); }
+
+HostBridge::InviteOutcome DesktopHost::shareInvitation(const std::string& text) {
+    if (setClipboardText(text)) {
+        engine::Log::debug("[host] invitation put on the clipboard");
+        return InviteOutcome::Copied;
+    }
+    return InviteOutcome::Failed;
+}
 bool DesktopHost::setClipboardText(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) {
         engine::Log::warning("[host] cannot put the text on the clipboard: %s", SDL_GetError());

@@ -65,6 +65,8 @@ public:
     int getScreenWidth() override;
     int getScreenHeight() override;
     void googleInvite() override;
+    // The desktop has no share sheet: the invitation goes on the clipboard, or nowhere.
+    InviteOutcome shareInvitation(const std::string& text) override;
     // SDL's clipboard (the window system's): needs a video subsystem running.
     bool setClipboardText(const std::string& text) override;
     std::string getClipboardText() override;

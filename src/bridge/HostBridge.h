@@ -31,6 +31,15 @@ public:
     virtual int getScreenWidth() { return 0; }
     virtual int getScreenHeight() { return 0; }
     virtual void googleInvite() {}
+    // What became of an invitation: the host shared it (the phone's share sheet), it is on the
+    // clipboard for the player to paste, or nothing happened.
+    enum class InviteOutcome { Shared, Copied, Failed };
+    // Passes the invitation `text` on. The phone's host shares it its own way (googleInvite); a
+    // host that cannot share says how it handled the text, honestly.
+    virtual InviteOutcome shareInvitation(const std::string& /*text*/) {
+        googleInvite();
+        return InviteOutcome::Shared;
+    }
     virtual void googleRank() {}
     virtual void submitLeader(const std::string& /*boardId*/, int /*value*/) {}
     virtual void onEvent(const std::string& /*eventId*/, const std::string& /*value*/) {}

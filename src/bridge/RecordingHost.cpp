@@ -96,6 +96,15 @@ int RecordingHost::getScreenHeight() {
 }
 
 void RecordingHost::googleInvite() { record("googleInvite"); }
+
+HostBridge::InviteOutcome RecordingHost::shareInvitation(const std::string& text) {
+    record("shareInvitation", {text});
+    const std::string answer = textAnswer("shareInvitation");
+    if (answer == "copied") return InviteOutcome::Copied;
+    if (answer == "failed") return InviteOutcome::Failed;
+    googleInvite();
+    return InviteOutcome::Shared;
+}
 void RecordingHost::googleRank() { record("googleRank"); }
 
 void RecordingHost::submitLeader(const std::string& boardId, int value) {

@@ -51,6 +51,9 @@ public:
     int getScreenWidth() override;
     int getScreenHeight() override;
     void googleInvite() override;
+    // Answers from the table ("copied" or "failed"); otherwise shares as the phone does (a
+    // googleInvite call) and answers Shared.
+    InviteOutcome shareInvitation(const std::string& text) override;
     void googleRank() override;
     void submitLeader(const std::string& boardId, int value) override;
     void onEvent(const std::string& eventId, const std::string& value) override;

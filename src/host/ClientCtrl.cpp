@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "game/OnlineConfig.h"
 #include "host/BuildConfig.h"
+#include "screen/LangKeys.h"
 #include "screen/STLang.h"
 #include "screen/ScreenDirectionManager.h"
 #include "screen/ThemeLocks.h"
@@ -70,9 +71,12 @@ int ClientCtrl::getScreenWidth() { return HostBridge::current()->getScreenWidth(
 
 int ClientCtrl::getScreenHeight() { return HostBridge::current()->getScreenHeight(); }
 
-void ClientCtrl::googleInvite() {
-    ThemeLocks::share()->unLockAllByInvite();
-    HostBridge::current()->googleInvite();
+HostBridge::InviteOutcome ClientCtrl::googleInvite() {
+    const std::string text =
+        STLang::shared()->getValue(LangKeys::kInviteText) + " " + BuildConfig::storeUrl();
+    const HostBridge::InviteOutcome outcome = HostBridge::current()->shareInvitation(text);
+    if (outcome != HostBridge::InviteOutcome::Failed) ThemeLocks::share()->unLockAllByInvite();
+    return outcome;
 }
 
 bool ClientCtrl::copyToClipboard(const std::string& text) {

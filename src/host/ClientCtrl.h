@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/HostBridge.h"
 #include "bridge/ScreenCtrl.h"
 #include "host/AdsCtrl.h"
 #include "host/UMengSDKCtrl.h"
@@ -36,7 +37,9 @@ public:
     [[nodiscard]] int getScreenWidth();
     [[nodiscard]] int getScreenHeight();
 
-    void googleInvite();
+    // Passes the invitation on through the host; the first invitation that the host shared or
+    // put on the clipboard unlocks the invitation's backdrops, a failed one unlocks nothing.
+    HostBridge::InviteOutcome googleInvite();
     // Puts `text` on the system's clipboard; false when the host has none or it refused.
     bool copyToClipboard(const std::string& text);
     [[nodiscard]] std::string clipboardText();

@@ -6,6 +6,7 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
+#include "screen/LangKeys.h"
 #include "screen/OptionBaseBoard.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
@@ -102,4 +103,14 @@ void BoardWidgets::keepTitleClearOfClose(const OptionBaseBoard& board, STLabelBM
 STLabelBMFont* BoardWidgets::captionOf(const engine::Node* item) {
     if (item == nullptr) return nullptr;
     return dynamic_cast<STLabelBMFont*>(item->getChildByName(kCaptionName));
+}
+
+bool BoardWidgets::tellInviteOutcome(OptionBaseBoard& board, STLabelBMFont* text,
+                                     HostBridge::InviteOutcome outcome, int inviteMenuTag) {
+    if (outcome == HostBridge::InviteOutcome::Shared) return true;
+    const char* key =
+        outcome == HostBridge::InviteOutcome::Copied ? LangKeys::kInviteCopied : LangKeys::kInviteFailed;
+    if (text != nullptr) text->setString(STLang::shared()->getValue(key));
+    if (engine::Node* menu = board.getChildByTag(inviteMenuTag)) menu->setVisible(false);
+    return false;
 }

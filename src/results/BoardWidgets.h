@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/HostBridge.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
@@ -72,4 +73,10 @@ public:
     static STLabelBMFont* captionOf(const engine::Node* item);
 
     static constexpr const char* kCaptionName = "Caption";
+
+    // After an invitation: true when the host shared it (the board then closes as before);
+    // otherwise the board's text says where the invitation went (the clipboard) or that it went
+    // nowhere, and its invite button is hidden, so that the player is told the truth.
+    static bool tellInviteOutcome(OptionBaseBoard& board, STLabelBMFont* text,
+                                  HostBridge::InviteOutcome outcome, int inviteMenuTag);
 };

@@ -89,7 +89,7 @@ void InviteFriendBoard::addPreviews() {
 
 void InviteFriendBoard::menuInviteCallBack(engine::Ref* sender) {
     if (isClosing()) return;
-    menuDoneCallBack(sender);
     UMengSDKCtrl::reportEventParam("InviteFriend", m_resString.c_str());
-    ClientCtrl::share()->googleInvite();
+    if (BoardWidgets::tellInviteOutcome(*this, text_, ClientCtrl::share()->googleInvite(), kInviteMenuTag))
+        menuDoneCallBack(sender);
 }

@@ -51,7 +51,7 @@ void InviteFriendSimpleBoard::initBg() {
 
 void InviteFriendSimpleBoard::menuInviteCallBack(engine::Ref* sender) {
     if (isClosing()) return;
-    menuDoneCallBack(sender);
     UMengSDKCtrl::reportEventParam("InviteFriend", "BackDropBoard");
-    ClientCtrl::share()->googleInvite();
+    if (BoardWidgets::tellInviteOutcome(*this, text_, ClientCtrl::share()->googleInvite(), kInviteMenuTag))
+        menuDoneCallBack(sender);
 }

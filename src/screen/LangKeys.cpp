@@ -36,7 +36,7 @@ constexpr std::array kAll = {
     kDatePattern, kDateMonths, kDateDayOne,
     kRules, kEasy, kClassic, kExpert, kOwnRules, kDrawOneCard, kDrawThreeCards, kRecycles,
     kUnlimited, kNoRecycle, kFromNextGame, kRecyclesLeft, kNoMovesNoRecycle, kGameNumber, kPlayGameNumber, kNotAGameNumber,
-    kLeftHand, kCopy, kCopied,
+    kLeftHand, kCopy, kCopied, kInviteText, kInviteCopied, kInviteFailed,
 };
 // clang-format on
 

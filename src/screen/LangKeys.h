@@ -160,6 +160,11 @@ inline constexpr const char* kDateDayOne = "date_day_one";
 inline constexpr const char* kLeftHand = "left hand";
 inline constexpr const char* kCopy = "Copy";
 inline constexpr const char* kCopied = "Copied";
+// The invitation's own text, and what the invitation boards say when it went to the clipboard
+// or nowhere.
+inline constexpr const char* kInviteText = "invite_text";
+inline constexpr const char* kInviteCopied = "invite_copied";
+inline constexpr const char* kInviteFailed = "invite_failed";
 
 // The table's notice when the game cannot be saved.
 inline constexpr const char* kCannotSave = "cannotSave";

@@ -64,11 +64,31 @@ TEST_F(ClientCtrlTest, ContactReportsTheEventThenOpensTheSupportMail) {
                            call("mailTo", {std::string("mailto:") + BuildConfig::supportMail()})}));
 }
 
-TEST_F(ClientCtrlTest, InvitingUnlocksBeforeTheHostSendsTheInvitation) {
-    ClientCtrl::share()->googleInvite();
-    EXPECT_EQ(host().calls(), std::vector{call("googleInvite")});
-    EXPECT_FALSE(ThemeLocks::share()->isBgLock(8));
-    EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", 18}, {"msgInviteSuccess", 0}}));
+// The invitation's text goes to the host; what the host did with it decides the unlock: shared
+// (the phone) or on the clipboard (the desktop) unlocks, nothing done unlocks nothing.
+TEST_F(ClientCtrlTest, InvitingUnlocksOnlyWhenTheHostPassedTheInvitationOn) {
+    const struct {
+        const char* answer;
+        HostBridge::InviteOutcome outcome;
+        bool unlocked;
+    } cases[] = {{"failed", HostBridge::InviteOutcome::Failed, false},
+                 {"copied", HostBridge::InviteOutcome::Copied, true},
+                 {"", HostBridge::InviteOutcome::Shared, true}};
+    for (const auto& c : cases) {
+        store().setInt(SettingsKeys::kTotalInviteNum, 0);
+        ThemeLocks::share()->lockBg(7);  // backdrop 8, one the invitation unlocks
+        host().answer("shareInvitation", c.answer);
+        host().clearCalls();
+        takeMessages();
+        EXPECT_EQ(ClientCtrl::share()->googleInvite(), c.outcome) << c.answer;
+        ASSERT_GE(host().calls().size(), 1u);
+        EXPECT_EQ(host().calls().front().method, "shareInvitation");
+        ASSERT_EQ(host().calls().front().args.size(), 1u);
+        EXPECT_NE(host().calls().front().args[0].find(BuildConfig::storeUrl()), std::string::npos);
+        EXPECT_EQ(!ThemeLocks::share()->isBgLock(8), c.unlocked) << c.answer;
+        const std::vector<Message> told = {{"msgShowOptionBoard", 18}, {"msgInviteSuccess", 0}};
+        EXPECT_EQ(takeMessages(), c.unlocked ? told : std::vector<Message>{}) << c.answer;
+    }
 }
 
 TEST_F(ClientCtrlTest, TheLaunchTellsTheLocalisationTheDevicesLanguage) {

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <sys/stat.h>
@@ -160,3 +161,16 @@ TEST_F(DesktopHostTest, ExitDialogOpensTheGamesExitBoardUnlessTheProgramHandlesI
 }
 
 }  // namespace
+
+// The desktop has no share sheet: the invitation goes on the clipboard and the host says so;
+// without a window system to hold a clipboard, it says nothing happened.
+TEST_F(DesktopHostTest, TheInvitationGoesOnTheClipboardOrIsToldFailed) {
+    DesktopHost host(dir_.string() + "/");
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_EQ(host.shareInvitation("Play with me"), HostBridge::InviteOutcome::Failed);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    EXPECT_EQ(host.shareInvitation("Play with me"), HostBridge::InviteOutcome::Copied);
+    EXPECT_EQ(host.getClipboardText(), "Play with me");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -214,7 +214,9 @@ TEST_F(RateAndInviteBoardsTest, TheInvitationShowsAFannedHandOfTheBackdropsItUnl
         const engine::Rect box = testing_support::worldRect(*preview);
         const engine::Rect bg = testing_support::worldRect(*board->getBackground());
         EXPECT_TRUE(testing_support::liesInside(box, bg)) << p.id;
-        EXPECT_LT(box.origin.y + box.size.height, testing_support::worldRect(*board->getTitleLabel()).origin.y + 1) << p.id;
+        EXPECT_LT(box.origin.y + box.size.height,
+                  testing_support::worldRect(*board->getTitleLabel()).origin.y + 1)
+            << p.id;
     }
     ASSERT_NE(board->getGiftLabel(), nullptr);
     EXPECT_EQ(board->getGiftLabel()->getString(), InviteFriendBoard::kGiftText);
@@ -267,6 +269,38 @@ TEST_F(RateAndInviteBoardsTest, InvitingReportsWhereFromAndUnlocksTheBackdropsTh
         EXPECT_EQ(takeMessages(), i == 0 ? firstTime : std::vector<Message>{}) << c.reported;
         step(framesFor(0.2f) + 1);
         while (OptionBoardManager::share()->size() > 0) OptionBoardManager::share()->pop();
+    }
+}
+
+// A host that put the invitation on the clipboard, or passed it nowhere: the board stays and
+// says so, its invite button gone; only the clipboard unlocks the backdrops.
+TEST_F(RateAndInviteBoardsTest, AnInvitationNotSharedIsToldOnTheBoardAndUnlocksOnlyWhenCopied) {
+    const struct {
+        const char* answer;
+        const char* told;
+        bool unlocked;
+    } cases[] = {{"failed", "invite_failed", false}, {"copied", "invite_copied", true}};
+    for (const auto& c : cases) {
+        for (const int kind : {INVITE_FRIEND, INVITE_FRIEND_SIMPLE}) {
+            SCOPED_TRACE(std::string(c.answer) + " " + std::to_string(kind));
+            host_->answer("shareInvitation", c.answer);
+            OptionBaseBoard* board = open(kind);
+            ASSERT_NE(board, nullptr);
+            step(framesFor(0.3f) + 1);
+            const int tag = kind == INVITE_FRIEND ? InviteFriendBoard::kInviteMenuTag
+                                                  : InviteFriendSimpleBoard::kInviteMenuTag;
+            tap(worldCentre(*menuItem(*board, tag)));
+            EXPECT_FALSE(board->isClosing());
+            EXPECT_FALSE(board->getChildByTag(tag)->isVisible());
+            const STLabelBMFont* text = kind == INVITE_FRIEND
+                                            ? dynamic_cast<InviteFriendBoard*>(board)->getTextLabel()
+                                            : dynamic_cast<InviteFriendSimpleBoard*>(board)->getTextLabel();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->getString(), STLang::shared()->getValue(c.told));
+            EXPECT_EQ(!backdropsLocked(), c.unlocked);
+            while (OptionBoardManager::share()->size() > 0) OptionBoardManager::share()->pop();
+            board->removeFromParent();
+        }
     }
 }
 
