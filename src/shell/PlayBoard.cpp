@@ -69,10 +69,15 @@ engine::RefPtr<PlayBoard> PlayBoard::create(bool replayWanted, bool withEffect) 
     return board;
 }
 
+PlayBoard::~PlayBoard() { engine::MessageBus::share()->removeAllObservers(this); }
+
 bool PlayBoard::init(bool replayWanted, bool withEffect) {
     if (!Node::init()) return false;
-    replayAllowed_ =
-        replayWanted && StatisticsKeys::total(SettingsKeys::kTotalPlayNum) > 0;
+    // A new game, a winning deal or a replay started another way (the N key) closes the board too:
+    // what it offers has happened.
+    for (const char* started : {"msgNewGame", "msgWinDealGame", "msgReplayGame"})
+        engine::MessageBus::share()->addObserver(this, started, [this](intptr_t) { disappearEffect(); });
+    replayAllowed_ = replayWanted && StatisticsKeys::total(SettingsKeys::kTotalPlayNum) > 0;
     // The close area comes first: a board that lacks its pictures is still closed by a tap.
     const engine::Size win = CLDWinSize();
     auto closeArea = engine::MenuItem::create({3 * win.width, 3 * win.height},

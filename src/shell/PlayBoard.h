@@ -27,6 +27,7 @@ public:
     // Null when the board cannot be made. Replay works when it is wanted (the table has cards) and
     // a game has been played. Without the effect the items show at once.
     static engine::RefPtr<PlayBoard> create(bool replayWanted, bool withEffect);
+    ~PlayBoard() override;
     using engine::Node::init;
     bool init(bool replayWanted, bool withEffect);
 

@@ -12,9 +12,9 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/SettingsKeys.h"
+#include "platform/TempDir.h"
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
-#include "platform/TempDir.h"
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
 #include "shell/PlayBoard.h"
@@ -225,6 +225,21 @@ TEST_F(PlayBoardTest, ATapOutsideTheItemsShrinksItAndDropsItHalfItsHeightIn0_2s)
     EXPECT_EQ(board->getParent(), nullptr);
     EXPECT_NEAR(board->getPositionY(), y - 275, 1e-3);
     EXPECT_EQ(scene_->getChildByTag(PlayBoard::kTag), nullptr);
+}
+
+// A game started without the board (the N key posts the new game) closes it, as its own item
+// would.
+TEST_F(PlayBoardTest, AGameStartedAnotherWayClosesTheBoard) {
+    for (const char* started : {"msgNewGame", "msgWinDealGame", "msgReplayGame"}) {
+        PlayBoard* board = open(true, false);
+        ASSERT_NE(board, nullptr);
+        engine::RefPtr<PlayBoard> keep(board);
+        step(1);
+        engine::MessageBus::share()->post(started);
+        EXPECT_TRUE(board->isClosing()) << started;
+        step(framesFor(0.2f) + 2);  // its close
+        EXPECT_EQ(board->getParent(), nullptr) << started;
+    }
 }
 
 TEST_F(PlayBoardTest, CloseOnTableClosesTheOpenBoardAndReportsWhetherThereWasOne) {
