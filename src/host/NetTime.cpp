@@ -6,10 +6,13 @@
 #include "engine/media/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Menu.h"
+#include "engine/render/MenuItem.h"
 #include "host/BuildConfig.h"
 #include "host/NetTimeReply.h"
 #include "host/UMengSDKCtrl.h"
 #include "screen/STHelper.h"
+#include "screen/ScreenMetrics.h"
 
 namespace {
 
@@ -27,6 +30,12 @@ std::string printable(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kGiveUpKey = "netTimeGiveUp";
+
+}  // namespace
+
 engine::RefPtr<NetTime> NetTime::create() {
     auto net = engine::makeRef<NetTime>();
     if (!net->init()) return nullptr;
@@ -40,7 +49,23 @@ NetTime::~NetTime() {
 bool NetTime::init() {
     if (!Node::init()) return false;
     STHelper::addDarkLayer(this);
+    // A tap anywhere goes on at once with the device's own clock.
+    const engine::Size win = CLDWinSize();
+    auto anywhere =
+        engine::MenuItem::create({win.width * 3, win.height * 3}, [this](engine::Ref*) { useDeviceClock(); });
+    if (auto menu = engine::Menu::createWithItem(anywhere)) {
+        menu->setPosition(0, 0);
+        addChild(menu);
+    }
     return true;
+}
+
+void NetTime::useDeviceClock() {
+    if (target_ == nullptr) return;
+    if (auto request = request_.lock()) request->cancel();
+    engine::Log::debug("[nettime] going on with the device clock");
+    setFromInstant(engine::Clock::now());
+    finish(true);
 }
 
 void NetTime::requestNetTime(const void* target, Callback onSuccess, Callback onFailure) {
@@ -50,6 +75,7 @@ void NetTime::requestNetTime(const void* target, Callback onSuccess, Callback on
     target_ = target;
     onSuccess_ = std::move(onSuccess);
     onFailure_ = std::move(onFailure);
+    scheduleOnce([this](float) { useDeviceClock(); }, kMostWait, kGiveUpKey);
 }
 
 std::string NetTime::defaultUrl() { return BuildConfig::timeServiceUrl(); }
@@ -145,5 +171,6 @@ void NetTime::finish(bool succeeded) {
     onSuccess_ = {};
     onFailure_ = {};
     target_ = nullptr;
+    unschedule(kGiveUpKey);
     if (callback) callback(this);
 }

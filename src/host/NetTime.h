@@ -29,6 +29,9 @@ public:
     static constexpr const char* kTag = "WebTime";
     static constexpr int kConnectTimeout = 5;
     static constexpr int kReadTimeout = 5;
+    // The player never waits longer than this for the service (seconds of the game's clock):
+    // then, or at a tap on the darkened screen, the wait ends with the device clock's time.
+    static constexpr float kMostWait = 10;
     // Only a reply with a status in this range carries a time.
     static constexpr long kFirstSuccessStatus = 200;
     static constexpr long kLastSuccessStatus = 299;
@@ -40,7 +43,7 @@ public:
     static engine::RefPtr<NetTime> create();
     ~NetTime() override;
 
-    // Adds the darkening layer.
+    // Adds the darkening layer, which a tap ends the wait through (useDeviceClock).
     bool init() override;
 
     // Sends the request, then records who is called back. `target` is only remembered (not
@@ -86,6 +89,10 @@ public:
     virtual void setMinute(int minute) { minute_ = minute; }
     [[nodiscard]] virtual int64_t getTime() const { return time_; }
     virtual void setTime(int64_t time) { time_ = time; }
+
+    // Ends the wait now with the device clock's time, through the success call-back: the
+    // request is dropped. Nothing once a call-back has run.
+    void useDeviceClock();
 
 private:
     void setFromInstant(int64_t seconds);

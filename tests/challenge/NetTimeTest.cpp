@@ -12,9 +12,11 @@
 #include "engine/media/HttpClient.h"
 #include "engine/media/HttpRequest.h"
 #include "engine/media/HttpResponse.h"
+#include "engine/platform/Clock.h"
 #include "engine/render/LayerColor.h"
 #include "host/NetTime.h"
 #include "host/NetTimeReply.h"
+#include "screen/ScreenMetrics.h"
 
 namespace {
 
@@ -138,8 +140,11 @@ TEST(NetTimeReplyTest, TheLenientReadingStopsAtTheFirstNonDigitAndNeverOverflows
 TEST_F(NetTimeTest, TheNodeDarkensTheScreenBehindItself) {
     auto net = NetTime::create();
     ASSERT_TRUE(net);
-    ASSERT_EQ(net->getChildrenCount(), 1u);
-    auto* dark = dynamic_cast<engine::LayerColor*>(net->getChildren().front().get());
+    // The dark layer behind, and the catcher of the tap that ends the wait.
+    ASSERT_EQ(net->getChildrenCount(), 2u);
+    engine::LayerColor* dark = nullptr;
+    for (const auto& child : net->getChildren())
+        if (auto* layer = dynamic_cast<engine::LayerColor*>(child.get())) dark = layer;
     ASSERT_NE(dark, nullptr);
     EXPECT_EQ(dark->getLocalZOrder(), -1);
 }
@@ -357,4 +362,36 @@ TEST_F(NetTimeTest, AReplyArrivingAfterTheNodeIsGoneIsDropped) {
     auto net = listenedNode(later);
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return later.successes + later.failures > 0; }));
     EXPECT_EQ(outcome.successes + outcome.failures, 0);
+}
+
+// A silent service never keeps the player waiting more than ten seconds, and a tap on the dark
+// screen goes on at once: both with the device clock's time, through the success call-back,
+// once.
+TEST_F(NetTimeTest, ASilentServiceGivesWayToTheDeviceClockAfterTenSecondsOrAtATap) {
+    testing_support::LoopbackServer silent(std::nullopt);
+    useService(silent.url());
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "tapped" : "waited");
+        Outcome outcome;
+        auto net = listenedNode(outcome);
+        net->setPosition(CLDWinCenter());
+        table_->addChild(net);
+        step(framesFor(1.0f));
+        EXPECT_EQ(outcome.successes + outcome.failures, 0) << "still asking after a second";
+        const int64_t before = engine::Clock::now();
+        if (tapped) {
+            tap({40, 40});
+        } else {
+            step(framesFor(NetTime::kMostWait - 1.5f));
+            EXPECT_EQ(outcome.successes + outcome.failures, 0) << "still asking half a second before the end";
+            step(framesFor(0.5f) + 2);
+        }
+        EXPECT_EQ(outcome.successes, 1);
+        EXPECT_EQ(outcome.failures, 0);
+        EXPECT_GE(outcome.time, before);
+        EXPECT_LE(outcome.time, engine::Clock::now());
+        step(framesFor(NetTime::kMostWait) + 2);
+        EXPECT_EQ(outcome.successes, 1) << "once";
+        net->removeFromParent();
+    }
 }
