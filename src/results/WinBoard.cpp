@@ -12,6 +12,7 @@
 #include "game/DealCode.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
+#include "host/ClientCtrl.h"
 #include "host/UMengSDKCtrl.h"
 #include "results/InviteFriendBoard.h"
 #include "results/StatisticsValues.h"
@@ -23,6 +24,10 @@
 #include "screen/ScreenMetrics.h"
 
 namespace {
+
+// Beside the copy button (portrait) the code wraps at this width; the caption keeps inside it.
+constexpr float kCopiedDealCodeWidth = 450;
+constexpr float kCopyCaptionShare = 0.85f;
 
 constexpr const char* kOnlineGroup = "in_app_opts";
 
@@ -97,6 +102,22 @@ void WinBoard::handleButtons() {
     CSBHelper::registerButton(root_, "ButtonNewGame", [this](engine::Ref*, engine::TouchEventType type) {
         onButton(type, &WinBoard::goOn);
     });
+    CSBHelper::registerButton(root_, "BtnCopyCode", [this](engine::Ref*, engine::TouchEventType type) {
+        onButton(type, &WinBoard::copyCode);
+    });
+}
+
+void WinBoard::copyCode() {
+    const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
+    if (!code.empty() && ClientCtrl::share()->copyToClipboard(DealCode::grouped(code)))
+        placeCopyCaption(LangKeys::kCopied);
+}
+
+void WinBoard::placeCopyCaption(const char* key) {
+    const engine::Node* button = CSBHelper::seekNodeByName(root_, "BtnCopyCode");
+    if (button == nullptr) return;
+    CSBHelper::updateFntTextToFit(root_, "TextCopyCode", capitals(STLang::shared()->getValue(key)),
+                                  button->getContentSize().width * kCopyCaptionShare);
 }
 
 void WinBoard::onButton(engine::TouchEventType type, void (WinBoard::*action)()) {
@@ -141,12 +162,20 @@ void WinBoard::updateLanguage() {
 void WinBoard::updateDealCode() {
     // The code of the deal just won, so the player can pass it on or play it again.
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    if (!code.empty()) {
-        CSBHelper::updateFntTextToFit(
-            root_, "TextDealCode",
-            STLang::shared()->getValue(LangKeys::kDealCode) + ": " + DealCode::grouped(code), kDealCodeWidth);
-    } else if (engine::Node* text = CSBHelper::seekNodeByName(root_, "TextDealCode")) {
-        text->setVisible(false);
+    const std::string text = STLang::shared()->getValue(LangKeys::kDealCode) + ": " + DealCode::grouped(code);
+    if (code.empty()) {
+        CSBHelper::setChildVisible(root_, "TextDealCode", false);
+        CSBHelper::setChildVisible(root_, "BtnCopyCode", false);
+    } else if (CSBHelper::seekNodeByName(root_, "BtnCopyCode") != nullptr) {
+        // Beside its copy button the code wraps at its own size instead of shrinking.
+        const engine::Node* placeholder = CSBHelper::seekNodeByName(root_, "TextDealCode");
+        const float scale = placeholder != nullptr ? placeholder->getScaleY() : CSBHelper::kNoValue;
+        CSBHelper::updateFntTextToLabel(root_, "TextDealCode", text, kCopiedDealCodeWidth,
+                                        engine::TextHAlignment::Center, CSBHelper::kNoTextColor, scale,
+                                        CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
+        placeCopyCaption(LangKeys::kCopy);
+    } else {
+        CSBHelper::updateFntTextToFit(root_, "TextDealCode", text, kDealCodeWidth);
     }
 }
 

@@ -73,5 +73,8 @@ private:
     void goOn();
     void newGame();
     void invite();
+    // Puts the deal code on the clipboard; the button then says "COPIED".
+    void copyCode();
+    void placeCopyCaption(const char* key);
     void dropIn();
 };

@@ -75,7 +75,7 @@ bool PlayBoard::init(bool replayWanted, bool withEffect) {
     if (!Node::init()) return false;
     // A new game, a winning deal or a replay started another way (the N key) closes the board too:
     // what it offers has happened.
-    for (const char* started : {"msgNewGame", "msgWinDealGame", "msgReplayGame"})
+    for (const char* started : {Msg::kNewGame, Msg::kWinDealGame, Msg::kReplayGame})
         engine::MessageBus::share()->addObserver(this, started, [this](intptr_t) { disappearEffect(); });
     replayAllowed_ = replayWanted && StatisticsKeys::total(SettingsKeys::kTotalPlayNum) > 0;
     // The close area comes first: a board that lacks its pictures is still closed by a tap.

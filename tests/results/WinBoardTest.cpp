@@ -91,6 +91,23 @@ TEST_F(WinBoardTest, ShowsTheCodeOfTheDealJustWonInItsDrawMode) {
     }
 }
 
+// Upright, the code stands beside a COPY button that puts its groups on the clipboard.
+TEST_F(WinBoardTest, TheCopyButtonPutsTheDealCodeOnTheClipboard) {
+    const std::vector<Card> deck = StockTrials::fullDeck();
+    const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false};
+    CardDataManager().initDeal(deal);
+    OptionBaseBoard* board = open(WIN, false);
+    ASSERT_NE(board, nullptr);
+    step(framesFor(1.0f));
+    engine::Node* copy = CSBHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(placed(*board, "TextCopyCode"), "COPY");
+    tap(worldCentre(*copy));
+    EXPECT_EQ(host_->getClipboardText(), DealCode::grouped(DealCode::encode(deal)));
+    EXPECT_EQ(placed(*board, "TextCopyCode"), "COPIED");
+    board->removeFromParent();
+}
+
 TEST_F(WinBoardTest, TheNumbersAndTheInvitationsSourceArriveByMessage) {
     // The table and the options board cannot reach these boards; they post what they have.
     WinBoardData won;
