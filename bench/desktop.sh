@@ -10,13 +10,9 @@
 #     of one core (from /proc/<pid>/task/*/schedstat, nanoseconds), with the wake-ups of each
 #     thread;
 #   - CPU while a card is dragged round for 5 s.
-# When AisleRiot (Debian package aisleriot) is installed, or can be installed because we run as
-# root with apt-get, it is measured the same way in the same run, its starts alternating with
-# ours, and the ratios are printed. AisleRiot has no debug line for its first tap: its figure is
-# exec to its window shown (xdotool), which for it is when it takes a tap.
 # Usage: bench/desktop.sh [path/to/pyramid] [extra options for the game, e.g. --renderer opengl]
 # Environment: RUNS (starts to time, default 5), CPUS (cores to pin to with taskset, default
-# "0,1"; empty for none), NO_INSTALL=1 (never install xdotool or AisleRiot), READY_LINE (the
+# "0,1"; empty for none), NO_INSTALL=1 (never install xdotool), READY_LINE (the
 # debug line that marks the table taking a tap; for measuring older builds).
 set -euo pipefail
 
@@ -41,7 +37,6 @@ fi
 # The tools of the measure, for this script only (make test never needs them).
 want=()
 command -v xdotool >/dev/null 2>&1 || want+=(xdotool)
-[[ -x /usr/games/sol ]] || want+=(aisleriot)
 if ((${#want[@]} > 0)) && [[ ${NO_INSTALL:-0} != 1 && $(id -u) == 0 ]] && command -v apt-get >/dev/null 2>&1; then
   echo "bench-desktop: installing ${want[*]} for the measure"
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${want[@]}" >/dev/null 2>&1 ||
@@ -49,8 +44,6 @@ if ((${#want[@]} > 0)) && [[ ${NO_INSTALL:-0} != 1 && $(id -u) == 0 ]] && comman
 fi
 have_xdotool=0
 command -v xdotool >/dev/null 2>&1 && have_xdotool=1
-have_sol=0
-[[ -x /usr/games/sol && $have_xdotool == 1 ]] && have_sol=1
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -99,8 +92,6 @@ launch() {
   game_pid=$(cat "$work/pid")
 }
 launch_pyramid() { launch "$1" "$bin" --verbose --data-dir "$data" "${extra[@]}"; }
-# AisleRiot with a home of its own (its settings, no desktop session), Klondike.
-launch_sol() { HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" NO_AT_BRIDGE=1 launch "$1" /usr/games/sol; }
 
 # Milliseconds from exec to the first line matching $2 in the stamped lines $1; empty until then.
 ms_to() {
@@ -192,7 +183,6 @@ window_size() { xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 range() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { if (NR) printf "%s-%s", lo, hi }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
 
 # The first start deals a game and writes the settings; the timed starts resume it, as a
 # player's every later start does.
@@ -201,16 +191,9 @@ wait_for_line "$work/warm.log" "first frame shown" >/dev/null
 sleep 3
 stop_game
 renderer=$(sed -n 's/.*first frame shown (\(.*\) renderer).*/\1/p' "$work/warm.log" | head -1)
-if [[ $have_sol == 1 ]]; then
-  launch_sol "$work/sol-warm.log"
-  ms_to_window "$work/sol-warm.log" >/dev/null
-  sleep 2
-  stop_game
-fi
 
 shown=()
 ready=()
-sol_shown=()
 for i in $(seq "$runs"); do
   launch_pyramid "$work/start$i.log"
   ms=$(wait_for_line "$work/start$i.log" "$ready_line")
@@ -218,12 +201,6 @@ for i in $(seq "$runs"); do
   ms=$(ms_to "$work/start$i.log" "first frame shown")
   [[ -n $ms ]] && shown+=("$ms")
   stop_game
-  if [[ $have_sol == 1 ]]; then
-    launch_sol "$work/sol-start$i.log"
-    ms=$(ms_to_window "$work/sol-start$i.log")
-    [[ -n $ms ]] && sol_shown+=("$ms")
-    stop_game
-  fi
 done
 
 # The long run: one card turned starts the clock; then nothing but the clock moves.
@@ -244,9 +221,6 @@ if [[ $have_xdotool == 1 && -n $window ]]; then
 fi
 peak_kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$game_pid/status")
 stop_game
-rest_wakes_ours=$rest_wakes
-rest_cpu_ours=$rest_cpu
-drag_cpu_ours=$drag_cpu
 
 echo "bench-desktop: $bin ${extra[*]} under Xvfb ($DISPLAY), ${cpus:+pinned to cores $cpus, }$renderer renderer"
 echo "  exec to first frame shown: median $(printf '%s\n' "${shown[@]}" | median) ms ($(printf '%s\n' "${shown[@]}" | range) ms, ${#shown[@]} starts)"
@@ -257,30 +231,3 @@ echo "  at rest, clock ticking (${rest_from}-${rest_to} s): $rest_wakes wake-ups
 echo "    by thread: $rest_threads"
 echo "  CPU while dragging a card: ${drag_cpu:-not measured (no xdotool)} %"
 
-if [[ $have_sol == 1 ]]; then
-  launch_sol "$work/sol-long.log"
-  start=$(awk '/ exec$/ { print $1; exit }' "$work/sol-long.log")
-  ms_to_window "$work/sol-long.log" >/dev/null
-  sol_pid=$game_pid
-  sol_wakes=
-  sol_cpu=
-  measure_rest "$start"
-  sol_wakes=$rest_wakes
-  sol_cpu=$rest_cpu
-  sol_threads=$(ls "/proc/$sol_pid/task" | wc -l)
-  read -r w h < <(window_size)
-  measure_drag "$((w * 15 / 100))" "$((h * 20 / 100))"
-  sol_drag=$drag_cpu
-  sol_peak_kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$sol_pid/status")
-  stop_game
-  sol_ms=$(printf '%s\n' "${sol_shown[@]}" | median)
-  echo "AisleRiot ($(dpkg-query -W -f '${Version}' aisleriot 2>/dev/null || echo '?')), Klondike, measured the same way:"
-  echo "  exec to its window shown (it takes a tap then): median ${sol_ms:-?} ms ($(printf '%s\n' "${sol_shown[@]}" | range) ms, ${#sol_shown[@]} starts)"
-  echo "  peak memory (VmHWM): $((sol_peak_kb / 1024)) MB; threads: $sol_threads"
-  echo "  at rest (${rest_from}-${rest_to} s): $sol_wakes wake-ups/s, CPU $sol_cpu % of one core"
-  echo "    by thread: $rest_threads"
-  echo "  CPU while dragging: $sol_drag %"
-  echo "Pyramid / AisleRiot: playable $(ratio "$ready_ms" "$sol_ms"), memory $(ratio "$peak_kb" "$sol_peak_kb"), wake-ups at rest $(ratio "$rest_wakes_ours" "$sol_wakes"), CPU at rest $(ratio "$rest_cpu_ours" "$sol_cpu"), CPU dragging $(ratio "$drag_cpu_ours" "$sol_drag")"
-else
-  echo "AisleRiot: not measured (install packages aisleriot and xdotool to compare)"
-fi
