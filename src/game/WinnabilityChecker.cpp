@@ -125,7 +125,9 @@ SolverVerdict WinnabilityChecker::decide(const SolverPosition& position, const S
                                          std::optional<SolverMove>* firstMove) {
     if (!solver_ || solver_->rules().drawCount != rules.drawCount ||
         solver_->rules().recycleLimit != rules.recycleLimit) {
-        solver_ = std::make_unique<PyramidSolver>(rules, SolverLimits{statesPerQuestion_, 0, kTableBits});
+        const int bits = rules.recycleLimit == SolverRules::kUnlimited ? kTableBits : kLimitedTableBits;
+        solver_.reset();  // the old tables go before the new ones are made
+        solver_ = std::make_unique<PyramidSolver>(rules, SolverLimits{statesPerQuestion_, 0, bits});
     }
     SolverResult result = solver_->solve(position);
     if (result.verdict == SolverVerdict::Invalid) return SolverVerdict::Unknown;

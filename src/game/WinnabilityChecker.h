@@ -45,9 +45,12 @@ public:
     // States one question may enter. The dealer gives a whole deal as much; the positions of a
     // game under way are smaller and nearly all are decided far below it.
     static constexpr int64_t kStatesPerQuestion = 400'000;
-    // The transposition table of the solver: 2^17 states of 10 bytes, for each of its two
-    // searches (about 2.6 MB in all, kept for the whole run).
+    // The transposition table of the solver: 2^17 states of 10 bytes, and a quarter of that
+    // for each of its two bounds (about 2 MB in all, kept for the whole run).
     static constexpr int kTableBits = 17;
+    // Under a recycle limit a position needs more of its states kept to be decided within the
+    // budget: 2^19 (about 8 MB in all), made only when a limited game is played.
+    static constexpr int kLimitedTableBits = 19;
 
     explicit WinnabilityChecker(Mode mode = Mode::Worker, int64_t statesPerQuestion = kStatesPerQuestion);
     ~WinnabilityChecker();
