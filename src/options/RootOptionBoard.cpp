@@ -98,7 +98,7 @@ constexpr float kPreviewCaptionGap = 12;
 // under the last buttons, wrapped at its width, beside its copy button, whose caption keeps inside it.
 constexpr float kSwitchCaptionWidth = 185;
 constexpr float kPortraitSignedCaptionWidth = 165;
-constexpr float kLandscapeSignedCaptionWidth = 118;
+constexpr float kLandscapeSignedCaptionWidth = 130;
 constexpr float kPortraitDealCodeWidth = 480;
 constexpr float kLandscapeDealCodeWidth = 1000;
 constexpr float kCopyCaptionShare = 0.85f;
@@ -231,7 +231,7 @@ void RootOptionBoard::updateScreenSignPosition() {
 void RootOptionBoard::updateTexts() {
     STLang* lang = STLang::shared();
     for (const TextWiring& text : kTexts) {
-        // The name of a theme preview stays under its own preview ("Punggung kartu").
+        // The name of a theme preview stays under its own preview, however long its language makes it.
         if (const float width =
                 std::max(previewCaptionWidth(text.placeholder), switchCaptionWidth(text.placeholder));
             width > 0) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,43 @@ TEST_P(CaptionFitTest, EveryBoardTitleKeepsClearOfItsCloseButton) {
             board->removeFromParent();
             step(1);
         }
+    }
+}
+
+// No caption of the options board or the bottom menu is drawn below two thirds of the body text
+// (the layouts' body text is at scale 0.5, so 1/3 of the layout's units): a caption that does
+// not fit has a shorter word instead of shrinking past reading.
+TEST_P(CaptionFitTest, CaptionsStayAtLeastSevenTenthsOfTheBodyText) {
+    constexpr float kFloor = 0.5f * 2 / 3;
+    // The scale of `label` in the units of `root` (the layout as designed).
+    auto scaleIn = [](const engine::Node& label, const engine::Node& root) {
+        float scale = 1;
+        for (const engine::Node* n = &label; n != nullptr && n != &root; n = n->getParent())
+            scale *= n->getScaleY();
+        return scale;
+    };
+    std::function<void(const engine::Node&, const engine::Node&, const std::string&)> check =
+        [&](const engine::Node& node, const engine::Node& root, const std::string& where) {
+            if (!node.isVisible()) return;
+            if (const auto* label = dynamic_cast<const engine::Label*>(&node);
+                label != nullptr && !label->getString().empty() &&
+                node.getName().find(CSBHelper::kLabelSuffix) != std::string::npos) {
+                EXPECT_GE(scaleIn(node, root), kFloor - 1e-3f)
+                    << node.getName() << " \"" << label->getString() << "\" " << where;
+            }
+            for (const auto& child : node.getChildren()) check(*child, root, where);
+        };
+    for (const bool portrait : {true, false}) {
+        use(GetParam(), portrait);
+        OptionBaseBoard* board = OptionBoardManager::share()->openBoard(ROOT_OPTION, false, scene_.get());
+        ASSERT_NE(board, nullptr);
+        check(*board->getRootNode(), *board->getRootNode(), "options " + where(portrait));
+        board->removeFromParent();
+        auto menu = BottomMenuNode::create(false);
+        ASSERT_TRUE(menu);
+        scene_->addChild(menu);
+        check(*menu->getRoot(), *menu->getRoot(), "bottom menu " + where(portrait));
+        menu->removeFromParent();
     }
 }
 
