@@ -19,9 +19,6 @@
 #include "screen/STLabelBMFont.h"
 #include "screen/STLang.h"
 
-int Calendar::m_curYear = 2016;
-int Calendar::m_curMonth = 1;
-
 namespace {
 
 // The cell is the smaller of a seventh of these shares of the calendar's width and height.
@@ -50,8 +47,8 @@ Calendar::~Calendar() { engine::MessageBus::share()->removeAllObservers(this); }
 
 bool Calendar::init(int year, int month, int day) {
     if (!Node::init()) return false;
-    m_curYear = year;
-    m_curMonth = std::clamp(month, 1, 12);
+    year_ = year;
+    month_ = std::clamp(month, 1, 12);
     initialDay_ = day;
     setContentSize(getCalendarSize());
 
@@ -95,11 +92,11 @@ void Calendar::refresh() {
     for (CalendarItem* item : items_) parent->removeChild(item);
     items_.clear();
 
-    selectDay_ = getTheLastNotSuccessDayOfMon(m_curYear, m_curMonth);
-    const int first = getWeekDayOfDate(m_curYear, m_curMonth, 1);
-    const int days = getTotalDayOfMonth(m_curYear, m_curMonth);
+    selectDay_ = getTheLastNotSuccessDayOfMon(year_, month_);
+    const int first = getWeekDayOfDate(year_, month_, 1);
+    const int days = getTotalDayOfMonth(year_, month_);
     for (int day = 1; day <= days; ++day) {
-        auto item = CalendarItem::create(day, cellSize_);
+        auto item = CalendarItem::create(year_, month_, day, cellSize_);
         if (!item) continue;
         item->setScale(itemScale_);
         const size_t slot = static_cast<size_t>(first + day - 1);
@@ -118,20 +115,20 @@ void Calendar::refresh() {
 }
 
 void Calendar::onSelectCalendarDay(intptr_t day) {
-    if (day < 1 || day > getTotalDayOfMonth(m_curYear, m_curMonth)) return;
+    if (day < 1 || day > getTotalDayOfMonth(year_, month_)) return;
     selectDay_ = static_cast<int>(day);
     for (CalendarItem* item : items_) item->unselect();
     updateDateLabel();
 }
 
 void Calendar::stepMonth(int delta) {
-    m_curMonth += delta;
-    if (m_curMonth < 1) {
-        m_curMonth = 12;
-        --m_curYear;
-    } else if (m_curMonth > 12) {
-        m_curMonth = 1;
-        ++m_curYear;
+    month_ += delta;
+    if (month_ < 1) {
+        month_ = 12;
+        --year_;
+    } else if (month_ > 12) {
+        month_ = 1;
+        ++year_;
     }
     refresh();
 }
@@ -152,11 +149,11 @@ void Calendar::writeWeekHeadings() {
         label(root_, kWeekPlaceholders[i], lang->getValue(kWeekKeys[i]));
 }
 
-void Calendar::updateDateLabel() { label(root_, "TextDate", DateText::of(m_curMonth, selectDay_)); }
+void Calendar::updateDateLabel() { label(root_, "TextDate", DateText::of(month_, selectDay_)); }
 
-bool Calendar::showsCurrentMonthOrLater() {
+bool Calendar::showsCurrentMonthOrLater() const {
     const CalendarDate today = STTimeManager::share()->getCurrentDate();
-    return m_curYear > today.year || (m_curYear == today.year && m_curMonth >= today.month);
+    return year_ > today.year || (year_ == today.year && month_ >= today.month);
 }
 
 void Calendar::updateArrows() {

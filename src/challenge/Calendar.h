@@ -33,8 +33,9 @@ public:
     [[nodiscard]] virtual engine::Size getCalendarSize() const { return {kWidth, kHeight}; }
     [[nodiscard]] virtual int getSelectDay() const { return selectDay_; }
 
-    [[nodiscard]] static int getCurYear() { return m_curYear; }
-    [[nodiscard]] static int getCurMonth() { return m_curMonth; }
+    // The month shown.
+    [[nodiscard]] int getCurYear() const { return year_; }
+    [[nodiscard]] int getCurMonth() const { return month_; }
 
     // Rebuilds the cells of the shown month, selects its default day, updates label and arrows.
     void refresh();
@@ -55,18 +56,16 @@ public:
     [[nodiscard]] engine::Node* getRootNode() const { return root_; }
     [[nodiscard]] const std::vector<engine::Vec2>& getGrid() const { return grid_; }
 
-    // The month shown, shared by every calendar.
-    static int m_curYear;
-    static int m_curMonth;
-
 private:
+    int year_ = 2016;
+    int month_ = 1;
     void onSelectCalendarDay(intptr_t day);
     void readGrid();
     void writeWeekHeadings();
     void updateDateLabel();
     void updateArrows();
     // Whether the shown month is the challenge clock's month or later.
-    [[nodiscard]] static bool showsCurrentMonthOrLater();
+    [[nodiscard]] bool showsCurrentMonthOrLater() const;
 
     int selectDay_ = 1;
     int initialDay_ = 1;

@@ -22,14 +22,16 @@ long dateKey(int year, int month, int day) { return (static_cast<long>(year) * 1
 
 }  // namespace
 
-engine::RefPtr<CalendarItem> CalendarItem::create(int day, float cellSize) {
+engine::RefPtr<CalendarItem> CalendarItem::create(int year, int month, int day, float cellSize) {
     auto item = engine::makeRef<CalendarItem>();
-    if (!item->init(day, cellSize)) return nullptr;
+    if (!item->init(year, month, day, cellSize)) return nullptr;
     return item;
 }
 
-bool CalendarItem::init(int day, float cellSize) {
+bool CalendarItem::init(int year, int month, int day, float cellSize) {
     if (!Node::init()) return false;
+    year_ = year;
+    month_ = month;
     day_ = day;
 
     auto button = engine::Button::create(kBackgroundFile);
@@ -75,8 +77,7 @@ bool CalendarItem::init(int day, float cellSize) {
 }
 
 std::string CalendarItem::getCrownPicName() const {
-    const int bestDay =
-        DailyChallengeManage::share()->getBestDayOfMon(Calendar::getCurYear(), Calendar::getCurMonth());
+    const int bestDay = DailyChallengeManage::share()->getBestDayOfMon(year_, month_);
     return day_ == bestDay ? kBestCrownFile : kCrownFile;
 }
 
@@ -96,8 +97,7 @@ void CalendarItem::select() {
 void CalendarItem::unselect() { selectFrame_->setVisible(false); }
 
 void CalendarItem::refreshStatus() {
-    const bool solved = DailyChallengeManage::share()->isChallengeSuccess(Calendar::getCurYear(),
-                                                                          Calendar::getCurMonth(), day_);
+    const bool solved = DailyChallengeManage::share()->isChallengeSuccess(year_, month_, day_);
     if (solved) {
         if (crown_) crown_->setVisible(true);
         hideDayLabel();
@@ -138,7 +138,7 @@ void CalendarItem::showSuccessEffect() {
 }
 
 bool CalendarItem::isDate(int year, int month, int day) const {
-    return Calendar::getCurYear() == year && Calendar::getCurMonth() == month && day_ == day;
+    return year_ == year && month_ == month && day_ == day;
 }
 
 bool CalendarItem::isToday() const {
@@ -163,8 +163,7 @@ bool CalendarItem::isTheDayBeforeYesterday() const {
 
 bool CalendarItem::isAfterToday() const {
     const CalendarDate now = today();
-    return dateKey(Calendar::getCurYear(), Calendar::getCurMonth(), day_) >
-           dateKey(now.year, now.month, now.day);
+    return dateKey(year_, month_, day_) > dateKey(now.year, now.month, now.day);
 }
 
 void CalendarItem::hideCrown() {

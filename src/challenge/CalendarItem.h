@@ -38,10 +38,10 @@ public:
     static constexpr float kCrownEntrancePeriod = 0.3f;
 
     // Null when the cell's pictures cannot be read.
-    static engine::RefPtr<CalendarItem> create(int day, float cellSize);
+    static engine::RefPtr<CalendarItem> create(int year, int month, int day, float cellSize);
 
     using engine::Node::init;
-    virtual bool init(int day, float cellSize);
+    virtual bool init(int year, int month, int day, float cellSize);
     // The crown's picture: the best day's crown on the month's best day.
     [[nodiscard]] virtual std::string getCrownPicName() const;
 
@@ -83,6 +83,8 @@ private:
     [[nodiscard]] bool isDate(int year, int month, int day) const;
     void addTodayGlow();
 
+    int year_ = 0;
+    int month_ = 0;
     int day_ = 0;
     float scale_ = 1;
     engine::Button* button_ = nullptr;

@@ -123,8 +123,8 @@ void DailyChallengeBoard::writeTexts() {
 
 void DailyChallengeBoard::refresh() {
     if (calendar_ == nullptr) return;
-    const int year = Calendar::getCurYear();
-    const int month = Calendar::getCurMonth();
+    const int year = calendar_->getCurYear();
+    const int month = calendar_->getCurMonth();
     DailyChallengeManage* records = DailyChallengeManage::share();
     const int solved = records->getSuccessNumOfMon(year, month);
     const int days = Calendar::getTotalDayOfMonth(year, month);
@@ -170,7 +170,7 @@ void DailyChallengeBoard::checkBoxCallBack(engine::Ref*, engine::CheckBoxEventTy
 void DailyChallengeBoard::play() {
     if (isClosing() || calendar_ == nullptr) return;
     closeEffect();
-    DailyChallengeManage::share()->setChallengeData(Calendar::getCurYear(), Calendar::getCurMonth(),
+    DailyChallengeManage::share()->setChallengeData(calendar_->getCurYear(), calendar_->getCurMonth(),
                                                     calendar_->getSelectDay());
     runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
                                        engine::CallFunc::create([this] { startDailyChallengeGame(); })));

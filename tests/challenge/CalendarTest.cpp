@@ -125,16 +125,16 @@ TEST_F(CalendarTest, TheArrowsStepBetweenTheCurrentAndThePreviousMonth) {
     EXPECT_FALSE(child(*calendar, "BtnNext")->isVisible());
 
     tapChildOf(*calendar, "BtnPre");
-    EXPECT_EQ(Calendar::getCurYear(), 2017);
-    EXPECT_EQ(Calendar::getCurMonth(), 12);
+    EXPECT_EQ(calendar->getCurYear(), 2017);
+    EXPECT_EQ(calendar->getCurMonth(), 12);
     EXPECT_EQ(calendar->getItems().size(), 31u);
     EXPECT_FALSE(child(*calendar, "BtnPre")->isVisible());
     EXPECT_TRUE(child(*calendar, "BtnNext")->isVisible());
     EXPECT_EQ(labelText(*calendar, "TextDate"), "December 31");
 
     tapChildOf(*calendar, "BtnNext");
-    EXPECT_EQ(Calendar::getCurYear(), 2018);
-    EXPECT_EQ(Calendar::getCurMonth(), 1);
+    EXPECT_EQ(calendar->getCurYear(), 2018);
+    EXPECT_EQ(calendar->getCurMonth(), 1);
     EXPECT_EQ(labelText(*calendar, "TextDate"), "January 15");
 }
 

@@ -85,7 +85,7 @@ TEST_F(DailyChallengeBoardTest, ItOpensOnTheDefaultDateWithTheCalendarInThePlace
     DailyChallengeBoard* board = openBoard();
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getCalendar(), nullptr);
-    EXPECT_EQ(Calendar::getCurMonth(), 2);
+    EXPECT_EQ(board->getCalendar()->getCurMonth(), 2);
     EXPECT_EQ(board->getCalendar()->getSelectDay(), 28);
     engine::Node* placeholder = child(*board, "CalendarNode");
     EXPECT_FALSE(placeholder->isVisible());
@@ -125,7 +125,7 @@ TEST_F(DailyChallengeBoardTest, TheProgressAndTheTrophyMarkerFollowTheMonthsSolv
         DailyChallengeBoard* board = openBoard(false);
         ASSERT_NE(board, nullptr);
         tapChildOf(*board->getCalendar(), "BtnPre");
-        ASSERT_EQ(Calendar::getCurMonth(), c.month);
+        ASSERT_EQ(board->getCalendar()->getCurMonth(), c.month);
         EXPECT_EQ(sliderPercent(*board), c.percent);
         EXPECT_EQ(labelText(*board, "TextLevel3"),
                   std::to_string(Calendar::getTotalDayOfMonth(2017, c.month)));
@@ -251,7 +251,7 @@ TEST_F(DailyChallengeBoardTest, AfterAFirstSolutionItShowsThatMonthAndCelebrates
     // The default date is today (2 April, unsolved), yet the solved date's month shows.
     DailyChallengeBoard* board = openBoard();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(Calendar::getCurMonth(), 3);
+    EXPECT_EQ(board->getCalendar()->getCurMonth(), 3);
     EXPECT_FALSE(records->getJustNowSuccess());
     engine::Node* effect = child(*board, "WinEffectNode");
     EXPECT_TRUE(effect->isVisible());
@@ -270,7 +270,7 @@ TEST_F(DailyChallengeBoardTest, AfterAFirstSolutionItShowsThatMonthAndCelebrates
 
     board->removeFromParent();
     DailyChallengeBoard* again = openBoard();
-    EXPECT_EQ(Calendar::getCurMonth(), 4);
+    EXPECT_EQ(again->getCalendar()->getCurMonth(), 4);
     EXPECT_FALSE(child(*again, "WinEffectNode")->isVisible());
 }
 
