@@ -34,11 +34,33 @@ install: release
 package: release
 	cd build/release && cpack -G DEB
 
-test: asan clang portable release
+test: asan clang portable release web
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 	cd build/clang && ctest --output-on-failure -j $(JOBS)
 	# The binary players get: sanitizers change the timing that threads race on.
 	cd build/release && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-web
+
+# The game for a browser, laid out in build/web/ for any static file host (see the README);
+# make serve-web serves it on 127.0.0.1:WEB_PORT for a person to try.
+WEB_PORT ?= 8080
+.PHONY: web serve-web test-web
+web: deps
+	bash scripts/build-web.sh $(JOBS)
+
+serve-web: web
+	node scripts/serve-web.js build/web $(WEB_PORT)
+
+# The browser tests: Debian's chromium driven by playwright-core (package.json) against build/web.
+test-web: web
+	npm install --no-audit --no-fund --ignore-scripts --loglevel=error
+	node tests/web/browser-test.js build/web build/web-test-shots
+
+# The web build's download size, load time, frames a second and memory (bench/web.js).
+.PHONY: bench-web
+bench-web: web
+	npm install --no-audit --no-fund --ignore-scripts --loglevel=error
+	node bench/web.js build/web
 
 # The rules and their tests built with clang and libc++, for 64-bit ARM (run under qemu-user)
 # and with em++ (run under node): a seed, a save or a solver answer that differs fails there.

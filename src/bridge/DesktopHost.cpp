@@ -132,6 +132,12 @@ bool DesktopHost::isOpenableAddress(const std::string& address) {
 }
 
 pid_t DesktopHost::launchOpener(const std::string& address) {
+#ifdef __EMSCRIPTEN__
+    // A web page starts no programs; the browser host opens addresses with its own opener.
+    (void)address;
+    errno = ENOSYS;
+    return -1;
+#endif
     std::string program = "xdg-open";
     std::string argument = address;
     char* argv[] = {program.data(), argument.data(), nullptr};

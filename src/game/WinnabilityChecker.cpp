@@ -2,9 +2,24 @@
 
 #include <utility>
 
+#include "game/WinnabilityWire.h"
+
+namespace {
+
+WinnabilityChecker::Offload& sharedOffload() {
+    static WinnabilityChecker::Offload offload;
+    return offload;
+}
+
+}  // namespace
+
+void WinnabilityChecker::setOffload(Offload offload) { sharedOffload() = std::move(offload); }
+
 WinnabilityChecker::WinnabilityChecker(Mode mode, int64_t statesPerQuestion)
     : mode_(mode), statesPerQuestion_(statesPerQuestion) {
-    if (mode_ == Mode::Worker) worker_ = std::thread([this] { work(); });
+    if (mode_ != Mode::Worker) return;
+    offload_ = sharedOffload();
+    if (!offload_) worker_ = std::thread([this] { work(); });
 }
 
 WinnabilityChecker::~WinnabilityChecker() {
@@ -41,8 +56,32 @@ uint64_t WinnabilityChecker::put(Question question) {
         question.ticket = ticket = ++lastTicket_;
         (question.kind == WinnabilityAnswer::Position ? position_ : lastWinnable_) = std::move(question);
     }
-    wake_.notify_one();
+    if (offload_) {
+        sendNext();
+    } else {
+        wake_.notify_one();
+    }
     return ticket;
+}
+
+void WinnabilityChecker::sendNext() {
+    if (busy_ || (!position_ && !lastWinnable_)) return;
+    // The position of the sign first, as the thread does.
+    std::optional<Question>& next = position_ ? position_ : lastWinnable_;
+    WinnabilityWire::Question written{next->kind, next->ticket, next->rules, statesPerQuestion_,
+                                      std::move(next->positions)};
+    next.reset();
+    busy_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    offload_(WinnabilityWire::writeQuestion(written), [this, alive](const std::vector<int32_t>& reply) {
+        if (alive.expired()) return;
+        busy_ = false;
+        if (std::optional<WinnabilityAnswer> answer = WinnabilityWire::readAnswer(reply)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            answers_.push_back(std::move(*answer));
+        }
+        sendNext();
+    });
 }
 
 std::vector<WinnabilityAnswer> WinnabilityChecker::collect() {
@@ -51,6 +90,7 @@ std::vector<WinnabilityAnswer> WinnabilityChecker::collect() {
 }
 
 void WinnabilityChecker::waitUntilIdle() {
+    if (offload_) return;  // the replies come on this very thread: nothing to wait for here
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return !busy_ && !position_ && !lastWinnable_; });
 }

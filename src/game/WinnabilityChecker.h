@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,9 +39,18 @@ struct WinnabilityAnswer {
 //
 // Inline mode answers within ask() on the caller's thread, for tests that step frames and
 // want the answer in a known frame.
+//
+// Where there are no threads (the browser) the host sets an offload: Worker-mode checkers then
+// send each question, written by WinnabilityWire, to be answered elsewhere (a Web Worker), one
+// at a time, and take the written answer on the caller's thread when it comes back.
 class WinnabilityChecker {
 public:
     enum class Mode { Worker, Inline };
+    using Reply = std::function<void(const std::vector<int32_t>& answer)>;
+    using Offload = std::function<void(std::vector<int32_t> question, Reply reply)>;
+
+    // For the checkers made from now on; an empty one gives them threads again.
+    static void setOffload(Offload offload);
 
     // States one question may enter. The dealer gives a whole deal as much; the positions of a
     // game under way are smaller and nearly all are decided far below it.
@@ -82,6 +92,8 @@ private:
     WinnabilityAnswer answerLastWinnable(const Question& question);
     SolverVerdict decide(const SolverPosition& position, const SolverRules& rules,
                          std::optional<SolverMove>* firstMove);
+    // Offload: sends the next waiting question unless one is out.
+    void sendNext();
 
     const Mode mode_;
     const int64_t statesPerQuestion_;
@@ -98,4 +110,6 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     std::thread worker_;
+    Offload offload_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the end
 };

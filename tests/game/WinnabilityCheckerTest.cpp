@@ -9,6 +9,7 @@
 #include "game/SolverHint.h"
 #include "game/UndoTrail.h"
 #include "game/WinnabilityChecker.h"
+#include "game/WinnabilityWire.h"
 
 namespace {
 
@@ -243,3 +244,72 @@ TEST(WinnabilityCheckerTest, FollowingTheHintOfTheWinningLineWinsTheGameUnderEve
 }
 
 }  // namespace
+
+TEST(WinnabilityCheckerTest, AnOffloadedCheckerGetsTheInlineAnswersThroughTheirWrittenForm) {
+    // The browser's way: each question is written out, answered elsewhere (here by hand, later),
+    // and the reply comes back on this thread.
+    std::vector<std::pair<std::vector<int32_t>, WinnabilityChecker::Reply>> sent;
+    WinnabilityChecker::setOffload([&sent](std::vector<int32_t> question, WinnabilityChecker::Reply reply) {
+        sent.emplace_back(std::move(question), std::move(reply));
+    });
+    WinnabilityChecker offloaded;
+    WinnabilityChecker::setOffload(nullptr);
+    const auto answerSent = [&sent] {
+        while (!sent.empty()) {
+            auto [question, reply] = std::move(sent.front());
+            sent.erase(sent.begin());
+            reply(WinnabilityWire::answerWritten(question));
+        }
+    };
+
+    // A game under a recycle limit, played past a recycle, so every field crosses.
+    const GameRules rules(true, 1);
+    PyramidGame game = randomGame(7, rules);
+    GameRandom random(7);
+    std::vector<SolverPosition> positions;
+    for (int i = 0; i < 60 && RandomPlay::playOne(game, random); ++i) positions.push_back(positionOf(game));
+    ASSERT_GE(positions.size(), 3u);
+    ASSERT_GT(positions.back().recyclesUsed, 0);
+    WinnabilityChecker inlineChecker(WinnabilityChecker::Mode::Inline);
+
+    // Three questions before any reply: one is out, the newest waits, the one between is dropped.
+    const uint64_t first = offloaded.ask(positions.front(), rules.solverRules());
+    offloaded.ask(positions[1], rules.solverRules());
+    const uint64_t newest = offloaded.ask(positions.back(), rules.solverRules());
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(offloaded.collect().empty());
+    answerSent();
+    const std::vector<WinnabilityAnswer> answers = offloaded.collect();
+    ASSERT_EQ(answers.size(), 2u);
+    for (const auto& [answer, position] : {std::pair{answers[0], positions.front()}, std::pair{answers[1], positions.back()}}) {
+        const WinnabilityAnswer expected = answerNow(inlineChecker, position, rules);
+        EXPECT_EQ(answer.verdict, expected.verdict);
+        EXPECT_EQ(answer.firstMove, expected.firstMove);
+    }
+    EXPECT_EQ(answers[0].ticket, first);
+    EXPECT_EQ(answers[1].ticket, newest);
+
+    const uint64_t back = offloaded.askLastWinnable(UndoTrail::positionsBack(game), rules.solverRules());
+    answerSent();
+    inlineChecker.askLastWinnable(UndoTrail::positionsBack(game), rules.solverRules());
+    const std::vector<WinnabilityAnswer> way = offloaded.collect();
+    const std::vector<WinnabilityAnswer> expected = inlineChecker.collect();
+    ASSERT_EQ(way.size(), 1u);
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_EQ(way[0].ticket, back);
+    EXPECT_EQ(way[0].kind, WinnabilityAnswer::LastWinnable);
+    EXPECT_EQ(way[0].verdict, expected[0].verdict);
+    EXPECT_EQ(way[0].undoSteps, expected[0].undoSteps);
+}
+
+TEST(WinnabilityCheckerTest, AWrittenQuestionCutShortIsRefused) {
+    const WinnabilityWire::Question question{WinnabilityAnswer::Position, 3, SolverRules{3, 1}, 1000,
+                                             {positionOf(randomGame(2, kDrawThree))}};
+    std::vector<int32_t> words = WinnabilityWire::writeQuestion(question);
+    ASSERT_TRUE(WinnabilityWire::readQuestion(words).has_value());
+    words.pop_back();
+    EXPECT_FALSE(WinnabilityWire::readQuestion(words).has_value());
+    words.push_back(0);
+    words.push_back(0);
+    EXPECT_FALSE(WinnabilityWire::readQuestion(words).has_value());
+}
