@@ -18,6 +18,8 @@ function startServer(folder, port = 0) {
     const child = spawn(process.execPath, [path.join(root, 'scripts', 'serve-web.js'), folder, String(port)],
                         { stdio: ['ignore', 'pipe', 'inherit'] });
     const exited = new Promise((done) => child.on('exit', done));
+    // A test that stops early leaves no server behind.
+    process.on('exit', () => child.kill());
     child.stdout.on('data', (chunk) => {
       const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
       if (found) resolve({ url: found[0], port: Number(found[1]), stop: () => { child.kill(); return exited; } });
