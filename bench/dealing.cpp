@@ -20,7 +20,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/CardDataManager.h"
+#include "game/Dealer.h"
 #include "game/GameRandom.h"
 #include "game/GameRules.h"
 #include "game/SettingsKeys.h"
@@ -34,7 +34,7 @@ constexpr unsigned kDefaultSeed = 20;
 // A store in memory, the rules chosen and no first games: every deal is a table deal.
 void prepare(const GameRules& rules) {
     engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-    engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, CardDataManager::kFirstGamesLimit + 1);
+    engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, Dealer::kFirstGamesLimit + 1);
     rules.choose();
 }
 
@@ -44,8 +44,8 @@ double at(const std::vector<double>& sorted, double q) {
 
 void reportDeals(int deals, int tight, unsigned seed) {
     std::printf("A winning deal, whole setup (search budget %lld states, %lld a stock)\n",
-                static_cast<long long>(CardDataManager::kStockSearchStates),
-                static_cast<long long>(CardDataManager::kStockCheckStates));
+                static_cast<long long>(Dealer::kStockSearchStates),
+                static_cast<long long>(Dealer::kStockCheckStates));
     struct Mode {
         const char* name;
         GameRules rules;
@@ -63,7 +63,7 @@ void reportDeals(int deals, int tight, unsigned seed) {
         engine::Log::setVerbose(true);
         std::vector<double> times;
         times.reserve(static_cast<size_t>(mode.deals));
-        CardDataManager dealer;
+        Dealer dealer;
         for (int i = 0; i < mode.deals; ++i) {
             dealer.clear();
             dealer.setInitGameType(INIT_WIN_DEAL);
@@ -84,7 +84,7 @@ void reportDeals(int deals, int tight, unsigned seed) {
 void BM_WinningDeal(benchmark::State& state) {
     prepare(GameRules(state.range(0) != 0));
     GameRandom::seedShared(kDefaultSeed);
-    CardDataManager dealer;
+    Dealer dealer;
     for (auto _ : state) {
         dealer.clear();
         dealer.setInitGameType(INIT_WIN_DEAL);

@@ -29,10 +29,10 @@ constexpr int kMaxSteps = 150;
 
 PyramidGame randomGame(uint64_t seed, const GameRules& rules) {
     const DealDeck deal = DealDeck::shuffled(seed, rules.drawThree());
-    PlaceCardArea place;
-    HandCardArea hand;
+    Pyramid place;
+    StockAndWaste hand;
     deal.toAreas(place, hand);
-    return PyramidGame(place, hand, PyramidGame::Options{rules, false});
+    return PyramidGame(place, hand, PyramidGame::Options{.rules = rules});
 }
 
 double millisSince(std::chrono::steady_clock::time_point start) {

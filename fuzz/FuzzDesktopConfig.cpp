@@ -7,7 +7,7 @@
 #include "bridge/DesktopHost.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string dir = [] {
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DesktopHost host(dir);
     for (const char* group : {"in_app_opts", "in_app_ad_opts", "in_app_adjust_opts", "dev_ctrl"}) {
         const std::string text = host.getUMengOnlineConfig(group);
-        (void)UMengSDKCtrl::parseUMengOnlineConfig(text, "winning_rate");
+        (void)Analytics::parseUMengOnlineConfig(text, "winning_rate");
     }
     return 0;
 }

@@ -2,15 +2,15 @@
 #include <cstdint>
 #include <string>
 
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const char* name : {"winning_rate", "ad_interstitial", "", "="}) {
-        const std::string value = UMengSDKCtrl::parseUMengOnlineConfig(text, name);
-        (void)UMengSDKCtrl::configInt(value);
-        (void)UMengSDKCtrl::splitStringByChar(value, ',');
+        const std::string value = Analytics::parseUMengOnlineConfig(text, name);
+        (void)Analytics::configInt(value);
+        (void)Analytics::splitStringByChar(value, ',');
     }
-    (void)UMengSDKCtrl::splitStringByChar(text, '|');
+    (void)Analytics::splitStringByChar(text, '|');
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/CardDataManager.h"
+#include "game/Dealer.h"
 #include "game/SavedGameCheck.h"
 #include "game/SettingsKeys.h"
 
@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::FileSystem::share()->setWritablePath(dir);
     engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
     // Past the first games, whose winnable stocks would make every run slow.
-    engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, CardDataManager::kFirstGamesLimit + 1);
-    const std::string path = dir + "/" + CardDataManager::kReplayFile;
+    engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, Dealer::kFirstGamesLimit + 1);
+    const std::string path = dir + "/" + Dealer::kReplayFile;
     if (!engine::FileSystem::writeFileAtomically(path,
                                                  std::string(reinterpret_cast<const char*>(data), size)))
         return 0;
-    CardDataManager manager;
+    Dealer manager;
     manager.setInitGameType(INIT_REPLAY);
     manager.init();
     if (!SavedGameCheck::whyImpossible(manager.getPlaceCardArea(), manager.getHandCardArea()).empty())

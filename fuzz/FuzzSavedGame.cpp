@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/FileSystem.h"
-#include "game/IOManager.h"
+#include "game/SavedGameFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string dir = [] {
@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     engine::FileSystem::share()->setWritablePath(dir);
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (!engine::FileSystem::writeFileAtomically(IOManager::share()->pathOf("fuzz.json"), text)) return 0;
+    if (!engine::FileSystem::writeFileAtomically(SavedGameFile::share()->pathOf("fuzz.json"), text)) return 0;
     for (const char* key : {"place_1", "place_7", "hand_closed", "hand_open", "score"}) {
-        for (const Card& card : IOManager::share()->readCardByKey("fuzz.json", key)) {
-            (void)IOManager::share()->convertCardToString(card);
+        for (const Card& card : SavedGameFile::share()->readCardByKey("fuzz.json", key)) {
+            (void)SavedGameFile::share()->convertCardToString(card);
         }
     }
     return 0;

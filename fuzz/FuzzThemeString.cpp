@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "screen/SkinManager.h"
+#include "screen/Themes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    (void)SkinManager::parseThemeString(text);
+    (void)Themes::parseThemeString(text);
     return 0;
 }

@@ -20,7 +20,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # on a file's size (the tests' full disk), files planted by other programs (links, pipes), a
 # second program holding the settings file's lock (it needs a thread), the WAL journal (no
 # shared memory), threads (the solver's worker), and stderr as a file the test can swap.
-wasm_filter="-IOManagerTest.AnInterruptedSaveKeepsThePreviousRunningGame"
+wasm_filter="-SavedGameFileTest.AnInterruptedSaveKeepsThePreviousRunningGame"
 wasm_filter+=":FileSystem.AWriteCutOffHalfwayKeepsTheOldFileWhole:PlantedFiles.*"
 wasm_filter+=":SqliteSettingsStore.EverySetIsCommittedAtOnceInAWalJournal"
 wasm_filter+=":SqliteSettingsStore.ASetDuringAForeignWriteLockIsStoredOnceTheLockIsFree"

@@ -10,10 +10,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
            -P ${CMAKE_CURRENT_LIST_FILE})
   # The table including the win board is the kind of include the check is there to stop.
   add_test(NAME include_arrows_catch_a_wrong_include COMMAND ${CMAKE_COMMAND}
-           -DSRC=${PROJECT_SOURCE_DIR}/src -DPLANT=table/GameLayer.cpp:results/WinBoard.h
+           -DSRC=${PROJECT_SOURCE_DIR}/src -DPLANT=table/TableScene.cpp:results/WinBoard.h
            -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(include_arrows_catch_a_wrong_include PROPERTIES
-    PASS_REGULAR_EXPRESSION "src/table/GameLayer.cpp: table may not include results/WinBoard.h")
+    PASS_REGULAR_EXPRESSION "src/table/TableScene.cpp: table may not include results/WinBoard.h")
   # The build holds the same arrows: a source of the table, compiled with the table library's
   # include roots, finds the rules' headers and none of the results'.
   set(planted ${PROJECT_BINARY_DIR}/planted)

@@ -14,9 +14,9 @@
 #include "bridge/jni/ClientAndroid.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBus.h"
-#include "host/ClientCtrl.h"
-#include "screen/STLang.h"
-#include "screen/SkinManager.h"
+#include "host/HostServices.h"
+#include "screen/Language.h"
+#include "screen/Themes.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ Wrapper action(F f) {
 const std::map<std::string, Wrapper>& wrappers() {
     using C = ClientAndroid;
     static const std::map<std::string, Wrapper> table = {
-        {"isScreenOriatationPortrait", [](const Args&) { return yesNo(C::isScreenOriatationPortrait()); }},
+        {"isScreenOriatationPortrait", [](const Args&) { return yesNo(C::isScreenOrientationPortrait()); }},
         {"urlView", action([](const Args& p) { C::urlView(p.a.c_str()); })},
         {"mailTo", action([](const Args& p) { C::mailTo(p.a.c_str()); })},
         {"setNotification", action([](const Args& p) { C::setNotification(p.a, p.b, p.x, p.y); })},
@@ -152,7 +152,7 @@ JNIEXPORT jobjectArray JNICALL Java_quorvane_HostProbe_takeMessages(JNIEnv* env,
 }
 
 JNIEXPORT jobjectArray JNICALL Java_quorvane_HostProbe_skinState(JNIEnv* env, jclass) {
-    SkinManager* skins = SkinManager::share();
+    Themes* skins = Themes::share();
     std::vector<std::string> state = {skins->getFindNewTheme() ? "true" : "false", skins->getNewGameBgName(),
                                       skins->getNewCardBackName(),
                                       std::to_string(skins->getGameBgFileNames().size()),
@@ -171,8 +171,8 @@ JNIEXPORT jobjectArray JNICALL Java_quorvane_HostProbe_skinState(JNIEnv* env, jc
 }
 
 JNIEXPORT jbyteArray JNICALL Java_quorvane_HostProbe_firstStartLanguage(JNIEnv* env, jclass) {
-    ClientCtrl::share()->init();
-    const STLang* lang = STLang::shared();  // nothing before has used the localisation
+    HostServices::share()->init();
+    const Language* lang = Language::shared();  // nothing before has used the localisation
     return textToBytes(env, lang->getLangName(lang->getCurLangIdx()));
 }
 

@@ -5,13 +5,13 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/Button.h"
+#include "game/Hinter.h"
 #include "game/PyramidGame.h"
 #include "game/PyramidSolver.h"
 #include "game/SolverHint.h"
-#include "game/TipManager.h"
 #include "host/HostEntryPoints.h"
 #include "shell/AppDelegate.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 namespace {
 
@@ -33,15 +33,15 @@ int cardsOnTable(const PyramidGame& game) {
 
 }  // namespace
 
-GameLayer* AutoPlayer::table() { return AppDelegate::runningTable(); }
+TableScene* AutoPlayer::table() { return AppDelegate::runningTable(); }
 
-bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
+bool AutoPlayer::nextTap(TableScene& table, engine::Vec2& where) {
     const PyramidGame& game = table.getGame();
     const TableView& view = table.getView();
     if (stuck(game)) return false;
-    const TipInfo tip = chooseMove(game, game.hint());
-    if (TipManager::isInvalidTipInfo(tip)) return false;
-    if (tip.resArea == TipInfo::kTurnStock) {
+    const Hint tip = chooseMove(game, game.hint());
+    if (Hinter::isInvalidTipInfo(tip)) return false;
+    if (tip.resArea == Hint::kTurnStock) {
         engine::Node* draw = table.getDrawButton();
         if (draw == nullptr) return false;
         where = draw->getParent() ? draw->getParent()->convertToWorldSpace(draw->getPosition())
@@ -61,13 +61,13 @@ bool AutoPlayer::nextTap(GameLayer& table, engine::Vec2& where) {
     return true;
 }
 
-TipInfo AutoPlayer::chooseMove(const PyramidGame& game, const TipInfo& hint) const {
+Hint AutoPlayer::chooseMove(const PyramidGame& game, const Hint& hint) const {
     if (games_ % 2 != 0) return hint;
     PyramidSolver solver(game.rules().solverRules(), kLookLimits);
     const SolverResult result = solver.solve(game.position());
     if (result.verdict != SolverVerdict::Winnable || result.moves.empty()) return hint;
-    const TipInfo step = SolverHint::tipOf(result.moves.front(), game.place());
-    return TipManager::isInvalidTipInfo(step) ? hint : step;
+    const Hint step = SolverHint::tipOf(result.moves.front(), game.place());
+    return Hinter::isInvalidTipInfo(step) ? hint : step;
 }
 
 bool AutoPlayer::stuck(const PyramidGame& game) const {
@@ -86,7 +86,7 @@ void AutoPlayer::step() {
         --wait_;
         return;
     }
-    GameLayer* layer = table();
+    TableScene* layer = table();
     if (layer == nullptr || !layer->isTouchEnabled() || !layer->isIdle()) return;
     if (tapPending_) {
         tapPending_ = false;
@@ -124,7 +124,7 @@ void AutoPlayer::step() {
 }
 
 void AutoPlayer::printSummary(std::FILE* out) {
-    GameLayer* layer = table();
+    TableScene* layer = table();
     if (layer == nullptr) {
         std::fprintf(out, "table: none\n");
         return;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Geometry.h"
 
-class GameLayer;
+class TableScene;
 class PyramidGame;
-struct TipInfo;
+struct Hint;
 
 // `pyramid --autoplay N`: plays N moves on the table through the same touches a player's finger
 // makes. Whenever the table is idle it picks a move and taps the card to move (a tapped card
@@ -29,12 +29,12 @@ public:
 
 private:
     // The table's layer in the running scene, or null (start screen, or no table).
-    static GameLayer* table();
+    static TableScene* table();
     // Where to tap for the next move; false when the table offers none.
-    bool nextTap(GameLayer& table, engine::Vec2& where);
+    bool nextTap(TableScene& table, engine::Vec2& where);
     // The move to make: the solver's next step in a game played by the solver (when it finds
     // a winning line), else the plain hint.
-    [[nodiscard]] TipInfo chooseMove(const PyramidGame& game, const TipInfo& hint) const;
+    [[nodiscard]] Hint chooseMove(const PyramidGame& game, const Hint& hint) const;
     // Whether the game is stuck: no move can ever clear the pyramid, or only turns have been
     // made for more than two rounds of the stock and waste.
     [[nodiscard]] bool stuck(const PyramidGame& game) const;

@@ -7,8 +7,8 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/CardDataManager.h"
 #include "game/DealCode.h"
+#include "game/Dealer.h"
 #include "game/GameRandom.h"
 #include "game/SettingsKeys.h"
 #include "game/SolverPosition.h"
@@ -45,12 +45,12 @@ int DealPrinter::print(std::optional<unsigned int> seed, std::FILE* out) {
     engine::FileSystem::share()->setWritablePath(scratch.path());
     auto previous = engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
     // Past the first games, so that the deal is what a new game of a seasoned player gets.
-    engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, CardDataManager::kFirstGamesLimit + 1);
+    engine::SettingsStore::share()->setInt(SettingsKeys::kNewGameNum, Dealer::kFirstGamesLimit + 1);
     // Without a seed, one from the system's random source: runs within one second differ.
     const unsigned int used = seed ? *seed : std::random_device{}();
     GameRandom::seedShared(used);
 
-    CardDataManager dealer;
+    Dealer dealer;
     dealer.setInitGameType(INIT_NEW_GAME);
     dealer.init();
     const auto deal = DealDeck::fromAreas(dealer.getPlaceCardArea(), dealer.getHandCardArea(), false);
@@ -68,8 +68,8 @@ void DealPrinter::print(const DealDeck& deal, const char* heading, std::FILE* ou
     std::string deck;
     std::fprintf(out, "%s\n", heading);
     size_t next = 0;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        std::string line(static_cast<size_t>(2 * (PlaceCardArea::kRowCount - 1 - r)), ' ');
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        std::string line(static_cast<size_t>(2 * (Pyramid::kRowCount - 1 - r)), ' ');
         for (int i = 0; i <= r && next < deal.pyramid.size(); ++i, ++next) {
             line += cardText(deal.pyramid[next]) + "  ";
             deck += cardText(deal.pyramid[next]) + " ";

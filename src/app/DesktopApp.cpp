@@ -23,8 +23,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "host/HostEntryPoints.h"
-#include "table/GameLayer.h"
 #include "table/TableKeyboard.h"
+#include "table/TableScene.h"
 #include "table/TableState.h"
 
 namespace {
@@ -74,7 +74,7 @@ DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {
     if (const DealCode::DecodeResult coded = DealCode::decode(options_.dealCode); coded.ok)
         codedDeal_ = coded.deal;
     gameNumber_ = GameNumber::parse(options_.gameNumber).number;
-    GameLayer::holdFirstDeal(codedDeal_.has_value() || gameNumber_.has_value());
+    TableScene::holdFirstDeal(codedDeal_.has_value() || gameNumber_.has_value());
     if (options_.autoplay >= 0) autoPlayer_.emplace(options_.autoplay);
 }
 
@@ -348,7 +348,7 @@ float DesktopApp::frameStep() {
 // One line, the first time the table is up, at rest and drawn: what a player waits for.
 void DesktopApp::noteTableTakesTaps() {
     if (tableTookTaps_) return;
-    const GameLayer* table = AppDelegate::runningTable();
+    const TableScene* table = AppDelegate::runningTable();
     if (table == nullptr || !table->isVisible() || table->getState() != TableState::Idle) return;
     tableTookTaps_ = true;
     engine::Log::debug("[app] the table takes a tap");
@@ -427,7 +427,7 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
 
 // Keys for the table's commands; they act as the on-screen controls do, and only on the table.
 void DesktopApp::dealCodedDealWhenReady() {
-    GameLayer* table = codedDeal_ || gameNumber_ ? AppDelegate::runningTable() : nullptr;
+    TableScene* table = codedDeal_ || gameNumber_ ? AppDelegate::runningTable() : nullptr;
     if (table == nullptr || table->getState() != TableState::Idle) return;
     if (gameNumber_) {
         table->startGameNumber(*gameNumber_);
@@ -443,7 +443,7 @@ void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
     // A key during the start screen ends it and acts on the table.
     AppDelegate::endIntro();
     const SDL_Keycode code = key.keysym.sym;
-    GameLayer* table = AppDelegate::runningTable();
+    TableScene* table = AppDelegate::runningTable();
     TableKeyboard* keys = table != nullptr ? TableKeyboard::of(*table) : nullptr;
     if (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) {
         // Esc first drops a card picked by keyboard, then acts as the back button.

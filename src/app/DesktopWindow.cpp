@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "screen/LangKeys.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::vector<WindowMemory::Area> DesktopWindow::displays() {
 }
 
 std::string DesktopWindow::title() {
-    std::string text = STLang::shared()->getValue(LangKeys::kWindowTitle);
+    std::string text = Language::shared()->getValue(LangKeys::kWindowTitle);
     return text.empty() ? kDefaultTitle : text;
 }
 

@@ -20,8 +20,8 @@
 #include <variant>
 #include <vector>
 
+#include "bridge/BoardKind.h"
 #include "bridge/MessageNames.h"
-#include "bridge/OptionBoardType.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -112,7 +112,7 @@ std::string DesktopHost::dataDir() const {
 
 DesktopHost::WindowSize DesktopHost::windowSize() const { return windowSize_ ? windowSize_() : WindowSize{}; }
 
-bool DesktopHost::isScreenOriatationPortrait() {
+bool DesktopHost::isScreenOrientationPortrait() {
     const WindowSize size = windowSize();
     return size.height >= size.width;
 }

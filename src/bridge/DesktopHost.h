@@ -51,7 +51,7 @@ public:
     // The orientation preference last handed over (0 automatic, 1 portrait, -1 landscape).
     [[nodiscard]] int screenPreference() const { return screenPreference_; }
 
-    bool isScreenOriatationPortrait() override;
+    bool isScreenOrientationPortrait() override;
     void urlView(const std::string& url) override;
     void mailTo(const std::string& address) override;
     void setNotification(const std::string& title, const std::string& text, int delayMs, int id) override;

@@ -11,7 +11,7 @@ class HostBridge {
 public:
     virtual ~HostBridge() = default;
 
-    virtual bool isScreenOriatationPortrait() { return true; }
+    virtual bool isScreenOrientationPortrait() { return true; }
     virtual void urlView(const std::string& /*url*/) {}
     virtual void mailTo(const std::string& /*address*/) {}
     virtual void setNotification(const std::string& /*title*/, const std::string& /*text*/, int /*delayMs*/,

@@ -52,7 +52,7 @@ std::string RecordingHost::textAnswer(const std::string& method, const std::stri
     return value ? *value : std::string();
 }
 
-bool RecordingHost::isScreenOriatationPortrait() {
+bool RecordingHost::isScreenOrientationPortrait() {
     record("isScreenOriatationPortrait");
     return boolAnswer("isScreenOriatationPortrait", true);
 }

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int countOf(const std::string& method) const;
     void clearCalls() { calls_.clear(); }
 
-    bool isScreenOriatationPortrait() override;
+    bool isScreenOrientationPortrait() override;
     void urlView(const std::string& url) override;
     void mailTo(const std::string& address) override;
     void setNotification(const std::string& title, const std::string& text, int delayMs, int id) override;

@@ -5,19 +5,19 @@
 #include <string>
 
 #include "bridge/MessageNames.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "challenge/CalendarItem.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
-#include "game/DailyChallengeManage.h"
-#include "game/STTimeManager.h"
-#include "screen/CSBHelper.h"
+#include "game/ChallengeClock.h"
+#include "game/ChallengeRecords.h"
 #include "screen/DateText.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ constexpr std::array<const char*, 7> kWeekPlaceholders = {"TextSun", "TextMon", 
                                                           "TextThu", "TextFri", "TextSat"};
 
 void label(engine::Node* root, const char* name, const std::string& text) {
-    CSBHelper::updateFntTextToLabel(root, name, text, CSBHelper::kNoValue, engine::TextHAlignment::Left,
-                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                    CSBHelper::kNoValue, CSBHelper::kNoValue);
+    LayoutHelper::updateFntTextToLabel(
+        root, name, text, LayoutHelper::kNoValue, engine::TextHAlignment::Left, LayoutHelper::kNoTextColor,
+        LayoutHelper::kNoValue, LayoutHelper::kNoShadow, LayoutHelper::kNoValue, LayoutHelper::kNoValue);
 }
 
 }  // namespace
@@ -53,17 +53,17 @@ bool Calendar::init(int year, int month, int day) {
     setContentSize(getCalendarSize());
 
     const std::string file =
-        ScreenCtrl::isPortrait() ? "uiforms/port/Calendar_port.csb" : "uiforms/land/Calendar_land.csb";
+        ScreenShape::isPortrait() ? "uiforms/port/Calendar_port.csb" : "uiforms/land/Calendar_land.csb";
     if (auto root = engine::LayoutLoader::createNode(file)) {
         root->setPosition(0, 0);
         root_ = root.get();
         addChild(root);
     }
-    CSBHelper::setChildVisible(root_, "Bg", false);
-    CSBHelper::registerButton(root_, "BtnPre", [this](engine::Ref*, engine::TouchEventType type) {
+    LayoutHelper::setChildVisible(root_, "Bg", false);
+    LayoutHelper::registerButton(root_, "BtnPre", [this](engine::Ref*, engine::TouchEventType type) {
         if (type == engine::TouchEventType::Ended) stepMonth(-1);
     });
-    CSBHelper::registerButton(root_, "BtnNext", [this](engine::Ref*, engine::TouchEventType type) {
+    LayoutHelper::registerButton(root_, "BtnNext", [this](engine::Ref*, engine::TouchEventType type) {
         if (type == engine::TouchEventType::Ended) stepMonth(+1);
     });
     readGrid();
@@ -79,7 +79,7 @@ void Calendar::readGrid() {
     cellSize_ = std::min(kCellWidthShare * size.width / kColumns, kCellHeightShare * size.height / kColumns);
     grid_.clear();
     for (int i = 1; i <= kGridCells; ++i) {
-        engine::Node* cell = CSBHelper::seekNodeByName(root_, "Item" + std::to_string(i));
+        engine::Node* cell = LayoutHelper::seekNodeByName(root_, "Item" + std::to_string(i));
         if (cell == nullptr) continue;
         if (i == 1) itemScale_ = cell->getScaleX();
         cell->setVisible(false);
@@ -134,7 +134,7 @@ void Calendar::stepMonth(int delta) {
 }
 
 void Calendar::addSuccessEffect() {
-    const int day = DailyChallengeManage::share()->getChallengeDay();
+    const int day = ChallengeRecords::share()->getChallengeDay();
     if (day < 1 || day > static_cast<int>(items_.size())) return;
     CalendarItem* item = items_[static_cast<size_t>(day - 1)];
     item->hideCrown();
@@ -144,7 +144,7 @@ void Calendar::addSuccessEffect() {
 }
 
 void Calendar::writeWeekHeadings() {
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     for (size_t i = 0; i < kWeekKeys.size(); ++i)
         label(root_, kWeekPlaceholders[i], lang->getValue(kWeekKeys[i]));
 }
@@ -152,18 +152,18 @@ void Calendar::writeWeekHeadings() {
 void Calendar::updateDateLabel() { label(root_, "TextDate", DateText::of(month_, selectDay_)); }
 
 bool Calendar::showsCurrentMonthOrLater() const {
-    const CalendarDate today = STTimeManager::share()->getCurrentDate();
+    const CalendarDate today = ChallengeClock::share()->getCurrentDate();
     return year_ > today.year || (year_ == today.year && month_ >= today.month);
 }
 
 void Calendar::updateArrows() {
-    CSBHelper::setChildVisible(root_, "BtnPre", true);
-    CSBHelper::setChildVisible(root_, "BtnNext", true);
-    CSBHelper::setChildVisible(root_, showsCurrentMonthOrLater() ? "BtnNext" : "BtnPre", false);
+    LayoutHelper::setChildVisible(root_, "BtnPre", true);
+    LayoutHelper::setChildVisible(root_, "BtnNext", true);
+    LayoutHelper::setChildVisible(root_, showsCurrentMonthOrLater() ? "BtnNext" : "BtnPre", false);
 }
 
 int Calendar::getTotalDayOfMonth(int year, int month) {
-    return STTimeManager::getTotalDayOfMonth(year, month);
+    return ChallengeClock::getTotalDayOfMonth(year, month);
 }
 
 int Calendar::getWeekDayOfDate(int year, int month, int) {
@@ -177,10 +177,10 @@ int Calendar::getWeekDayOfDate(int year, int month, int) {
 }
 
 int Calendar::getTheLastNotSuccessDayOfMon(int year, int month) {
-    const CalendarDate today = STTimeManager::share()->getCurrentDate();
+    const CalendarDate today = ChallengeClock::share()->getCurrentDate();
     const int start =
         (today.year == year && today.month == month) ? today.day : getTotalDayOfMonth(year, month);
-    DailyChallengeManage* records = DailyChallengeManage::share();
+    ChallengeRecords* records = ChallengeRecords::share();
     for (int day = start; day >= 1; --day) {
         if (!records->isChallengeSuccess(year, month, day)) return day;
     }

@@ -8,14 +8,14 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/DailyChallengeManage.h"
-#include "game/STTimeManager.h"
-#include "host/UMengSDKCtrl.h"
-#include "screen/STLabelBMFont.h"
+#include "game/ChallengeClock.h"
+#include "game/ChallengeRecords.h"
+#include "host/Analytics.h"
+#include "screen/FontLabel.h"
 
 namespace {
 
-CalendarDate today() { return STTimeManager::share()->getCurrentDate(); }
+CalendarDate today() { return ChallengeClock::share()->getCurrentDate(); }
 
 // Orders dates without regard to month lengths: enough to tell before from after.
 long dateKey(int year, int month, int day) { return (static_cast<long>(year) * 13 + month) * 32 + day; }
@@ -56,7 +56,7 @@ bool CalendarItem::init(int year, int month, int day, float cellSize) {
     todayBg_->setScale(scale_);
     selectFrame_->setScale(scale_);
 
-    auto label = STLabelBMFont::createWithBMFont(kDayFont, std::to_string(day), false, false);
+    auto label = FontLabel::createWithBMFont(kDayFont, std::to_string(day), false, false);
     if (label) {
         label->setScale(kDayLabelScale);
         label->setPosition(kDayLabelPosition);
@@ -77,7 +77,7 @@ bool CalendarItem::init(int year, int month, int day, float cellSize) {
 }
 
 std::string CalendarItem::getCrownPicName() const {
-    const int bestDay = DailyChallengeManage::share()->getBestDayOfMon(year_, month_);
+    const int bestDay = ChallengeRecords::share()->getBestDayOfMon(year_, month_);
     return day_ == bestDay ? kBestCrownFile : kCrownFile;
 }
 
@@ -86,18 +86,18 @@ void CalendarItem::select() {
     selectFrame_->setVisible(true);
     if (isToday()) return;
     if (isYesterday()) {
-        UMengSDKCtrl::reportEventParam("ClickYesterdayButton");
+        Analytics::reportEventParam("ClickYesterdayButton");
     } else if (isTheDayBeforeYesterday()) {
-        UMengSDKCtrl::reportEventParam("ClickTheDayBeforeYesterdayButton");
+        Analytics::reportEventParam("ClickTheDayBeforeYesterdayButton");
     } else {
-        UMengSDKCtrl::reportEventParam("ClickBeforeYesterdayBeforeButton");
+        Analytics::reportEventParam("ClickBeforeYesterdayBeforeButton");
     }
 }
 
 void CalendarItem::unselect() { selectFrame_->setVisible(false); }
 
 void CalendarItem::refreshStatus() {
-    const bool solved = DailyChallengeManage::share()->isChallengeSuccess(year_, month_, day_);
+    const bool solved = ChallengeRecords::share()->isChallengeSuccess(year_, month_, day_);
     if (solved) {
         if (crown_) crown_->setVisible(true);
         hideDayLabel();
@@ -148,16 +148,16 @@ bool CalendarItem::isToday() const {
 
 bool CalendarItem::isTodaySuccess() const {
     const CalendarDate now = today();
-    return DailyChallengeManage::share()->isChallengeSuccess(now.year, now.month, now.day);
+    return ChallengeRecords::share()->isChallengeSuccess(now.year, now.month, now.day);
 }
 
 bool CalendarItem::isYesterday() const {
-    const CalendarDate yesterday = STTimeManager::getBeforeDate(today());
+    const CalendarDate yesterday = ChallengeClock::getBeforeDate(today());
     return isDate(yesterday.year, yesterday.month, yesterday.day);
 }
 
 bool CalendarItem::isTheDayBeforeYesterday() const {
-    const CalendarDate before = STTimeManager::getBeforeDate(STTimeManager::getBeforeDate(today()));
+    const CalendarDate before = ChallengeClock::getBeforeDate(ChallengeClock::getBeforeDate(today()));
     return isDate(before.year, before.month, before.day);
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 class Button;
 class Sprite;
 }  // namespace engine
-class STLabelBMFont;
+class FontLabel;
 
 // One day cell of the calendar, for a day of the month the calendar shows: a touch area on the
 // cell background, the day number, a crown on a solved day (the best day's crown on the
@@ -74,7 +74,7 @@ public:
     [[nodiscard]] engine::Sprite* getTodayBackground() const { return todayBg_; }
     [[nodiscard]] engine::Sprite* getSelectFrame() const { return selectFrame_; }
     [[nodiscard]] engine::Sprite* getCrown() const { return crown_; }
-    [[nodiscard]] STLabelBMFont* getDayLabel() const { return dayLabel_; }
+    [[nodiscard]] FontLabel* getDayLabel() const { return dayLabel_; }
     // The glow behind today's cell; null on other days.
     [[nodiscard]] engine::Sprite* getHalo() const { return halo_; }
 
@@ -92,5 +92,5 @@ private:
     engine::Sprite* selectFrame_ = nullptr;
     engine::Sprite* crown_ = nullptr;
     engine::Sprite* halo_ = nullptr;
-    STLabelBMFont* dayLabel_ = nullptr;
+    FontLabel* dayLabel_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/CheckBox.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 class Calendar;
 
@@ -10,7 +10,7 @@ class Calendar;
 // the selected day is solved, the month's progress towards the three trophies, a play button
 // (replay for a solved day), help, close, and the switch for challenge invitations. Right after
 // a first solution it opens on the solved date's month and celebrates.
-class DailyChallengeBoard : public OptionBaseBoard {
+class DailyChallengeBoard : public BaseBoard {
 public:
     static constexpr const char* kLayoutName = "DailyChallenge";
     static constexpr const char* kSolvedCrown = "Pic/UI-Icon-Crown-lv2-x128.png";
@@ -41,7 +41,7 @@ public:
     static engine::RefPtr<DailyChallengeBoard> create(int year, int month, int day, bool withEffect);
     ~DailyChallengeBoard() override;
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     virtual bool init(int year, int month, int day, bool withEffect);
 
     // Shows the state of the calendar's selected day and the month's progress.

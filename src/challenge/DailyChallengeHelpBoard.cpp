@@ -8,9 +8,9 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "game/SettingsKeys.h"
-#include "screen/STHelper.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/BoardHelper.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ engine::RefPtr<DailyChallengeHelpBoard> DailyChallengeHelpBoard::create() {
 }
 
 bool DailyChallengeHelpBoard::init() {
-    if (!OptionBaseBoard::init(DAILY_CHALLENGE_HELP)) return false;
-    STHelper::addDarkLayer(this);
+    if (!BaseBoard::init(DAILY_CHALLENGE_HELP)) return false;
+    BoardHelper::addDarkLayer(this);
     page_ = storedPage();
     refresh();
     addArrows();
@@ -99,8 +99,8 @@ void DailyChallengeHelpBoard::refresh() {
     node->setPosition(kTextX * bg.width, kTextTop * bg.height - kTextBelowTitle * kTitleBarHeight);
     textNode_ = node.get();
     addChild(node, kContentZ);
-    const std::string text = STLabelBMFont::filterColorSign(STLang::shared()->getValue(pageTextKey(page_)));
-    if (auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, false, false)) {
+    const std::string text = FontLabel::filterColorSign(Language::shared()->getValue(pageTextKey(page_)));
+    if (auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), text, false, false)) {
         label->setScale(kTextScale);
         label->setMaxLineWidth(kTextWidth * bg.width / kTextScale);
         label->setColor(kTextColor);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 namespace engine {
 class Sprite;
@@ -10,7 +10,7 @@ class Sprite;
 // The small board that explains the daily challenge in four pages (a picture and a text each),
 // turned with two arrows, round from the last page to the first. It opens on the page last
 // shown, across restarts.
-class DailyChallengeHelpBoard : public OptionBaseBoard {
+class DailyChallengeHelpBoard : public BaseBoard {
 public:
     static constexpr int kPageCount = 4;
     static constexpr engine::Size kBackgroundSize{640, 500};
@@ -22,7 +22,7 @@ public:
 
     static engine::RefPtr<DailyChallengeHelpBoard> create();
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     // The 640 x 500 background.
     void initBg() override;

@@ -5,8 +5,8 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ engine::RefPtr<InviteDailyChallengeBoard> InviteDailyChallengeBoard::create() {
 }
 
 bool InviteDailyChallengeBoard::init() {
-    if (!OptionBaseBoard::init(INVITE_DAILY_CHALLENGE)) return false;
+    if (!BaseBoard::init(INVITE_DAILY_CHALLENGE)) return false;
     if (titleBar_ != nullptr) titleBar_->setVisible(false);
     addText();
     addButton("Pic/UI_Button_Grey.png", "Pic/UI_Button_Grey_Press.png", "Later", -kButtonX,
@@ -47,8 +47,8 @@ void InviteDailyChallengeBoard::initBg() {
 }
 
 void InviteDailyChallengeBoard::addText() {
-    const std::string text = STLang::shared()->getValue("New Daily Challenge is ready.");
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, false, false);
+    const std::string text = Language::shared()->getValue("New Daily Challenge is ready.");
+    auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), text, false, false);
     if (!label) return;
     label->setColor(kTextColor);
     label->setScale(kTextScale);
@@ -74,8 +74,8 @@ void InviteDailyChallengeBoard::addButton(const char* normal, const char* presse
     menu->setPosition(0, 0);
     addChild(menu, kContentZ);
 
-    auto caption = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(),
-                                                   STLang::shared()->getValue(captionKey), false, false);
+    auto caption = FontLabel::createWithBMFont(Language::getCurBMFontFileName(),
+                                               Language::shared()->getValue(captionKey), false, false);
     if (!caption) return;
     caption->setTextSize({kButtonSize.width * kCaptionWidth, kButtonSize.height * kCaptionHeight});
     caption->enableShadow({0, 0, 0, 255}, {2, -2});

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 // The invitation to the day's challenge, shown at the first start of a day: a line of text and
 // two buttons, "Later" (closes) and "OK" (closes and asks for the challenge board, which opens
 // once the network time has come).
-class InviteDailyChallengeBoard : public OptionBaseBoard {
+class InviteDailyChallengeBoard : public BaseBoard {
 public:
     static constexpr engine::Size kBackgroundSize{640, 450};
     static constexpr engine::Size kButtonSize{220, 75};
@@ -16,7 +16,7 @@ public:
 
     static engine::RefPtr<InviteDailyChallengeBoard> create();
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     // The 640 x 450 background.
     void initBg() override;

@@ -7,7 +7,7 @@
 namespace {
 
 // Whether some card can leave with the stock and waste tops as they lie.
-bool canRemoveAny(const std::vector<Card>& exposed, const CardQueue& stock, const CardQueue& waste) {
+bool canRemoveAny(const std::vector<Card>& exposed, const CardPile& stock, const CardPile& waste) {
     std::vector<Card> free = exposed;
     if (!stock.isEmpty()) free.push_back(stock.getTheLastCard());
     if (!waste.isEmpty()) free.push_back(waste.getTheLastCard());
@@ -21,16 +21,16 @@ bool canRemoveAny(const std::vector<Card>& exposed, const CardQueue& stock, cons
 
 }  // namespace
 
-bool DeadEnd::noMovesLeft(const PlaceCardArea& place, const HandCardArea& hand, const GameRules& rules,
+bool DeadEnd::noMovesLeft(const Pyramid& place, const StockAndWaste& hand, const GameRules& rules,
                           int recyclesUsed) {
     if (place.isEmpty()) return false;
     std::vector<Card> exposed;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
         for (const Card& card : place[r].cards)
             if (place.canPlaceTheCard(r, card.area_id)) exposed.push_back(card);
 
-    CardQueue stock = hand.getClosedQueue();
-    CardQueue waste = hand.getOpenQueue();
+    CardPile stock = hand.getClosedQueue();
+    CardPile waste = hand.getOpenQueue();
     const std::vector<Card> startStock = stock.cards, startWaste = waste.cards;
     // One round is at most one turn per card, a recycle, and the turns back to the start.
     const int turns = 2 * (stock.size() + waste.size() + 1);

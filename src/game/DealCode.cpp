@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "game/CardDataManager.h"
+#include "game/Dealer.h"
 #include "game/GameRandom.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
+#include "game/Pyramid.h"
 #include "game/PyramidSolverTrials.h"
 #include "game/SavedGame.h"
+#include "game/StockAndWaste.h"
 
 namespace {
 
@@ -100,12 +100,12 @@ std::vector<Card> playOrder(const DealDeck& deal) {
 
 }  // namespace
 
-std::optional<DealDeck> DealDeck::fromAreas(const PlaceCardArea& pyramid, const HandCardArea& hand,
+std::optional<DealDeck> DealDeck::fromAreas(const Pyramid& pyramid, const StockAndWaste& hand,
                                             bool drawThree) {
     DealDeck deal;
     deal.drawThree = drawThree;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        const CardQueue row = pyramid[r];
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        const CardPile row = pyramid[r];
         if (row.size() != r + 1) return std::nullopt;
         for (int place = 0; place <= r; ++place) {
             const Card* found = nullptr;
@@ -116,24 +116,24 @@ std::optional<DealDeck> DealDeck::fromAreas(const PlaceCardArea& pyramid, const 
         }
     }
     if (!hand.getOpenQueue().isEmpty()) return std::nullopt;
-    const CardQueue stock = hand.getClosedQueue();
+    const CardPile stock = hand.getClosedQueue();
     for (auto it = stock.cards.rbegin(); it != stock.cards.rend(); ++it) deal.stock.push_back(dealt(*it, -1));
     if (!deal.isWholeDeck()) return std::nullopt;
     return deal;
 }
 
-void DealDeck::toAreas(PlaceCardArea& pyramid, HandCardArea& hand) const {
+void DealDeck::toAreas(Pyramid& pyramid, StockAndWaste& hand) const {
     pyramid.clear();
     size_t next = 0;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        CardQueue row;
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        CardPile row;
         for (int place = 0; place <= r && next < this->pyramid.size(); ++place, ++next)
             row.pushBack(dealt(this->pyramid[next], place));
         pyramid.initQueue(r, row);
     }
-    CardQueue closed;
+    CardPile closed;
     for (auto it = stock.rbegin(); it != stock.rend(); ++it) closed.pushBack(dealt(*it, -1));
-    hand.init(closed, CardQueue());
+    hand.init(closed, CardPile());
 }
 
 DealDeck DealDeck::shuffled(uint64_t seed, bool drawThree) {
@@ -239,13 +239,13 @@ DealCode::DecodeResult DealCode::decode(const std::string& typed) {
 }
 
 std::string DealCode::ofLastDeal(bool drawThree) {
-    const std::string text = CardDataManager::replayText();
-    PlaceCardArea place;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-        place.initQueue(r, CardQueue(SavedGame::cardsUnder(text, "place_" + std::to_string(r + 1))));
-    HandCardArea hand;
-    hand.init(CardQueue(SavedGame::cardsUnder(text, "hand_closed")),
-              CardQueue(SavedGame::cardsUnder(text, "hand_open")));
+    const std::string text = Dealer::replayText();
+    Pyramid place;
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
+        place.initQueue(r, CardPile(SavedGame::cardsUnder(text, "place_" + std::to_string(r + 1))));
+    StockAndWaste hand;
+    hand.init(CardPile(SavedGame::cardsUnder(text, "hand_closed")),
+              CardPile(SavedGame::cardsUnder(text, "hand_open")));
     const std::optional<DealDeck> deal = DealDeck::fromAreas(place, hand, drawThree);
     return deal ? encode(*deal) : std::string();
 }

@@ -7,8 +7,8 @@
 
 #include "game/Card.h"
 
-class PlaceCardArea;
-class HandCardArea;
+class Pyramid;
+class StockAndWaste;
 
 // One deal as it was dealt: the whole deck in order and the draw mode it is played in.
 struct DealDeck {
@@ -21,10 +21,10 @@ struct DealDeck {
 
     // The deal on the model's areas while it is still fresh: seven full rows, 24 cards in the
     // stock and an empty waste; nothing once a card has moved.
-    static std::optional<DealDeck> fromAreas(const PlaceCardArea& pyramid, const HandCardArea& hand,
+    static std::optional<DealDeck> fromAreas(const Pyramid& pyramid, const StockAndWaste& hand,
                                              bool drawThree);
     // The areas as the dealer leaves them: every card face down, the stock with its top last.
-    void toAreas(PlaceCardArea& pyramid, HandCardArea& hand) const;
+    void toAreas(Pyramid& pyramid, StockAndWaste& hand) const;
     // The whole deck in the order the portable generator shuffles it for `seed`: one seed names
     // one deal on every machine (the tests, the benchmarks and the solver tool deal so).
     static DealDeck shuffled(uint64_t seed, bool drawThree = false);

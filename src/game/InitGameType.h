@@ -1,6 +1,6 @@
 #pragma once
 
-// How the next game is set up (the controller sets it before CardDataManager::init).
+// How the next game is set up (the controller sets it before Dealer::init).
 enum InitGameType : int {
     INIT_COMMON = 0,     // resume the saved running game ("commonBak.json")
     INIT_NEW_GAME = 1,   // first-games deal, else a random or a table pyramid; random stock

@@ -4,7 +4,7 @@
 
 namespace MoveRules {
 
-bool isExposed(const PlaceCardArea& place, int row, int areaId) {
+bool isExposed(const Pyramid& place, int row, int areaId) {
     return areaId < 0 || place.canPlaceTheCard(row, areaId);
 }
 
@@ -12,14 +12,14 @@ bool pairs(const Card& a, const Card& b) {
     return !a.isInvalidCard() && !b.isInvalidCard() && a.pairsWith(b);
 }
 
-Card exposedCardAt(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& spot) {
+Card exposedCardAt(const Pyramid& place, const StockAndWaste& hand, const CardSpot& spot) {
     switch (spot.area) {
         case HAND_CLOSED:
             return hand.getTheLastCardOfClosedQue();
         case HAND_OPEN:
             return hand.getTheLastCardOfOpenQue();
         case PLACE: {
-            const PlaceCardQueue* row = place.row(spot.row);
+            const PyramidRow* row = place.row(spot.row);
             const Card card = row != nullptr ? row->queue[spot.index] : Card();
             if (card.isInvalidCard() || !isExposed(place, spot.row, card.area_id)) return Card();
             return card;
@@ -29,7 +29,7 @@ Card exposedCardAt(const PlaceCardArea& place, const HandCardArea& hand, const C
     }
 }
 
-bool canRemove(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved,
+bool canRemove(const Pyramid& place, const StockAndWaste& hand, const CardSpot& moved,
                const CardSpot& partner) {
     const Card card = exposedCardAt(place, hand, moved);
     if (card.isInvalidCard()) return false;
@@ -37,14 +37,14 @@ bool canRemove(const PlaceCardArea& place, const HandCardArea& hand, const CardS
     return pairs(card, exposedCardAt(place, hand, partner));
 }
 
-CardSpot dropPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved,
+CardSpot dropPartner(const Pyramid& place, const StockAndWaste& hand, const CardSpot& moved,
                      const CardSpot& target) {
     if (moved.sameAs(target)) return CardSpot::none();
     return canRemove(place, hand, moved, target) ? target : CardSpot::none();
 }
 
-CardSpot partnerInRow(const PlaceCardArea& place, const Card& card, int row) {
-    const PlaceCardQueue* cards = place.row(row);
+CardSpot partnerInRow(const Pyramid& place, const Card& card, int row) {
+    const PyramidRow* cards = place.row(row);
     if (cards == nullptr) return CardSpot::none();
     for (int i = 0; i < cards->queue.size(); ++i) {
         const Card other = cards->queue[i];
@@ -53,8 +53,7 @@ CardSpot partnerInRow(const PlaceCardArea& place, const Card& card, int row) {
     return CardSpot::none();
 }
 
-CardSpot rowPartner(const PlaceCardArea& place, const Card& moving, const CardSpot& from, int row,
-                    int index) {
+CardSpot rowPartner(const Pyramid& place, const Card& moving, const CardSpot& from, int row, int index) {
     if (moving.isInvalidCard() || place.row(row) == nullptr) return CardSpot::none();
     if (from.area == PLACE && !isExposed(place, from.row, moving.area_id)) return CardSpot::none();
     if (index < 0) {
@@ -66,11 +65,11 @@ CardSpot rowPartner(const PlaceCardArea& place, const Card& moving, const CardSp
     return CardSpot::pyramid(row, index);
 }
 
-CardSpot tapPartner(const PlaceCardArea& place, const HandCardArea& hand, const CardSpot& moved) {
+CardSpot tapPartner(const Pyramid& place, const StockAndWaste& hand, const CardSpot& moved) {
     const Card card = exposedCardAt(place, hand, moved);
     if (card.isInvalidCard()) return CardSpot::none();
     if (card.isKing()) return moved;
-    for (int row = PlaceCardArea::kBottomRow; row >= 0; --row) {
+    for (int row = Pyramid::kBottomRow; row >= 0; --row) {
         const CardSpot partner = partnerInRow(place, card, row);
         if (!partner.isNone()) return partner;
     }

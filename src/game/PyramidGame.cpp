@@ -5,18 +5,18 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
-#include "game/CollectCardArea.h"
 #include "game/DeadEnd.h"
+#include "game/Hinter.h"
 #include "game/MoveRules.h"
+#include "game/RemovedCards.h"
 #include "game/SavedGameCheck.h"
 #include "game/SettingsKeys.h"
 #include "game/StockRules.h"
-#include "game/TipManager.h"
 
 namespace {
 
 // A King leaves alone: its partner is itself (pyramid) or no card at all (stock, waste).
-bool isAlone(const TipInfo& tip) {
+bool isAlone(const Hint& tip) {
     if (tip.destArea != tip.resArea) return false;
     if (tip.destQueIndex < 0) return true;
     return tip.destQueIndex == tip.resQueIndex && tip.destCardIndex == tip.resCardIndex;
@@ -24,12 +24,12 @@ bool isAlone(const TipInfo& tip) {
 
 }  // namespace
 
-PyramidGame::PyramidGame(const PlaceCardArea& place, const HandCardArea& hand, Options options)
+PyramidGame::PyramidGame(const Pyramid& place, const StockAndWaste& hand, Options options)
     : options_(std::move(options)), place_(place), hand_(hand) {}
 
-UndoManager& PyramidGame::stack() const { return options_.sharedUndo ? *UndoManager::share() : undo_; }
+UndoStack& PyramidGame::stack() const { return options_.sharedUndo ? *UndoStack::share() : undo_; }
 
-void PyramidGame::begin(const PlaceCardArea& place, const HandCardArea& hand, bool resumed) {
+void PyramidGame::begin(const Pyramid& place, const StockAndWaste& hand, bool resumed) {
     place_ = place;
     hand_ = hand;
     removed_.clear();
@@ -66,7 +66,7 @@ void PyramidGame::resume() {
     restoreRules(saved->rulesCode, saved->recyclesUsed);
     winPending_ = saved->winPending;
     if (trailFits(saved->undo)) {
-        for (const UndoInfo& info : saved->undo) stack().pushBack(info);
+        for (const UndoRecord& info : saved->undo) stack().pushBack(info);
     } else {
         engine::Log::warning(
             "[saves] the undo trail of the saved game does not fit its position; it is dropped");
@@ -81,9 +81,9 @@ void PyramidGame::restoreRules(int code, int used) {
     recycles_ = std::clamp(used, 0, most);
 }
 
-bool PyramidGame::trailFits(const std::vector<UndoInfo>& trail) const {
+bool PyramidGame::trailFits(const std::vector<UndoRecord>& trail) const {
     PyramidGame replay = sandbox();
-    for (const UndoInfo& info : trail) replay.undo_.pushBack(info);
+    for (const UndoRecord& info : trail) replay.undo_.pushBack(info);
     while (replay.undo_.getCount() > 0) {
         if (!replay.undo()) return false;
         if (!SavedGameCheck::whyImpossible(replay.place_, replay.hand_).empty()) return false;
@@ -98,7 +98,7 @@ SolverPosition PyramidGame::position() const {
 }
 
 PyramidGame PyramidGame::sandbox() const {
-    PyramidGame copy(place_, hand_, Options{options_.rules, false, false});
+    PyramidGame copy(place_, hand_, Options{.rules = options_.rules});
     copy.recycles_ = recycles_;
     return copy;
 }
@@ -108,7 +108,7 @@ Card PyramidGame::exposedCardAt(const CardSpot& spot) const {
 }
 
 CardSpot PyramidGame::pyramidSpot(int row, int areaId) const {
-    const PlaceCardQueue* cards = place_.row(row);
+    const PyramidRow* cards = place_.row(row);
     const int size = cards != nullptr ? cards->queue.size() : 0;
     for (int i = 0; i < size; ++i)
         if (cards->queue.cards[static_cast<size_t>(i)].area_id == areaId) return CardSpot::pyramid(row, i);
@@ -149,11 +149,11 @@ GameChange PyramidGame::removePair(const CardSpot& moved, const CardSpot& partne
     takeCard(partnerNow);
     removed_.push_back(movedCard);
     removed_.push_back(partnerCard);
-    stack().pushBack(UndoInfo::forPartner(partner.area, partner.rowOrZero(), partnerCard, partnerPoints));
+    stack().pushBack(UndoRecord::forPartner(partner.area, partner.rowOrZero(), partnerCard, partnerPoints));
     score_.countMove();
     clock_.start();
-    stack().pushBack(UndoInfo::forMovedCard(moved.area, moved.rowOrZero(), partner.area, partner.rowOrZero(),
-                                            movedCard, movedPoints, true));
+    stack().pushBack(UndoRecord::forMovedCard(moved.area, moved.rowOrZero(), partner.area,
+                                              partner.rowOrZero(), movedCard, movedPoints, true));
     winPending_ = isWin();
     save();
     return removal(GameChange::Pair, moved, movedCard, partner, partnerCard, partnerPoints + movedPoints);
@@ -171,7 +171,7 @@ GameChange PyramidGame::removeKing(const CardSpot& king) {
     const int points = score_.changeScoreWhenMoveSuccess(CardMove{king.area, row, king.area, row}, place_);
     score_.countMove();
     clock_.start();
-    stack().pushBack(UndoInfo::forMovedCard(king.area, row, king.area, row, card, points, false));
+    stack().pushBack(UndoRecord::forMovedCard(king.area, row, king.area, row, card, points, false));
     winPending_ = isWin();
     save();
     return removal(GameChange::King, king, card, king, card, points);
@@ -206,33 +206,33 @@ GameChange PyramidGame::turnStock() {
     change.cards = turn.moved;
     if (turn.kind == StockTurn::Turned) {
         change.kind = GameChange::Turn;
-        stack().pushBack(UndoInfo::forTurn(count, turn.moved.front()));
+        stack().pushBack(UndoRecord::forTurn(count, turn.moved.front()));
     } else {
         change.kind = GameChange::Recycle;
         ++recycles_;
-        stack().pushBack(UndoInfo::forRecycle(count, turn.moved.back()));
+        stack().pushBack(UndoRecord::forRecycle(count, turn.moved.back()));
     }
     save();
     return change;
 }
 
 GameChange PyramidGame::undo() {
-    const UndoInfo info = stack().pop();
-    if (UndoManager::isInvalidUndoInfo(info)) return {};
+    const UndoRecord info = stack().pop();
+    if (UndoStack::isInvalidUndoInfo(info)) return {};
     GameChange change;
     change.kind = GameChange::Undo;
     undoOneRecord(info, change);
     // The moved card of a pair takes its partner's record with it: one press, both cards. A
     // turn or recycle of two cards also has cardNum 2 but stands alone (reopen 0).
-    if (info.cardNum == UndoInfo::kChainedPair && info.reopen == 1) {
-        const UndoInfo partner = stack().pop();
-        if (!UndoManager::isInvalidUndoInfo(partner)) undoOneRecord(partner, change);
+    if (info.cardNum == UndoRecord::kChainedPair && info.reopen == 1) {
+        const UndoRecord partner = stack().pop();
+        if (!UndoStack::isInvalidUndoInfo(partner)) undoOneRecord(partner, change);
     }
     save();
     return change;
 }
 
-void PyramidGame::undoOneRecord(const UndoInfo& info, GameChange& change) {
+void PyramidGame::undoOneRecord(const UndoRecord& info, GameChange& change) {
     clock_.start();
     score_.countMove();
     score_.changeScoreByUndoInfo(info);
@@ -250,22 +250,22 @@ void PyramidGame::forgetRemoved(const Card& card) {
     if (it != removed_.rend()) removed_.erase(std::next(it).base());
 }
 
-GameChange PyramidGame::apply(const TipInfo& tip) {
-    if (TipManager::isInvalidTipInfo(tip)) return {};
-    if (tip.resArea == TipInfo::kTurnStock) return turnStock();
+GameChange PyramidGame::apply(const Hint& tip) {
+    if (Hinter::isInvalidTipInfo(tip)) return {};
+    if (tip.resArea == Hint::kTurnStock) return turnStock();
     const CardSpot source{tip.resArea, tip.resQueIndex, tip.resCardIndex};
     if (isAlone(tip)) return removeKing(source);
     return removePair(source, CardSpot{tip.destArea, tip.destQueIndex, tip.destCardIndex});
 }
 
-TipInfo PyramidGame::hint() const {
-    CollectCardArea collect;
-    HandCardArea hand = hand_;
-    PlaceCardArea place = place_;
-    TipManager tips = TipManager::create(&collect, &hand, &place);
-    const TipInfo tip = tips.newTip();
+Hint PyramidGame::hint() const {
+    RemovedCards collect;
+    StockAndWaste hand = hand_;
+    Pyramid place = place_;
+    Hinter tips = Hinter::create(&collect, &hand, &place);
+    const Hint tip = tips.newTip();
     // The plain hint offers a recycle whenever the stock is empty; the rules may allow none.
-    if (tip.resArea == TipInfo::kTurnStock && stockSpent()) return TipInfo();
+    if (tip.resArea == Hint::kTurnStock && stockSpent()) return Hint();
     return tip;
 }
 
@@ -287,9 +287,7 @@ void PyramidGame::finishWin() {
     save();
 }
 
-std::string PyramidGame::saveText() const {
-    return "{\n" + hand_.bakAllCards() + place_.bakAllCards() + "\n}";
-}
+std::string PyramidGame::saveText() const { return "{\n" + hand_.cardsText() + place_.cardsText() + "\n}"; }
 
 SavedGame PyramidGame::record() const {
     SavedGame saved;

@@ -7,14 +7,14 @@
 #include "game/CardSpot.h"
 #include "game/GameClock.h"
 #include "game/GameRules.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
+#include "game/Hint.h"
+#include "game/Pyramid.h"
 #include "game/SavedGame.h"
 #include "game/ScoreRules.h"
 #include "game/SolverPosition.h"
-#include "game/TipInfo.h"
-#include "game/UndoManager.h"
+#include "game/StockAndWaste.h"
 #include "game/UndoRules.h"
+#include "game/UndoStack.h"
 
 namespace engine {
 class SettingsStore;
@@ -33,7 +33,7 @@ struct GameChange {
     // Turn: the cards laid on the waste, in the order laid. Recycle: the new stock, bottom up.
     std::vector<Card> cards;
     // Undo: the records taken back, newest first, and what each put back.
-    std::vector<UndoInfo> undone;
+    std::vector<UndoRecord> undone;
     std::vector<UndoRestore> restored;
     int points = 0;  // what the action added to the score (negative for an undo)
     bool won = false;
@@ -64,18 +64,18 @@ public:
     struct Options {
         GameRules rules;          // draw mode and recycle limit
         bool persist = false;     // save the running game after every action
-        bool sharedUndo = false;  // keep the undo stack in UndoManager::share() (the table's)
+        bool sharedUndo = false;  // keep the undo stack in UndoStack::share() (the table's)
     };
 
-    PyramidGame() : PyramidGame(PlaceCardArea(), HandCardArea(), Options{}) {}
-    PyramidGame(const PlaceCardArea& place, const HandCardArea& hand, Options options);
-    PyramidGame(const PlaceCardArea& place, const HandCardArea& hand) : PyramidGame(place, hand, Options{}) {}
+    PyramidGame() : PyramidGame(Pyramid(), StockAndWaste(), Options{}) {}
+    PyramidGame(const Pyramid& place, const StockAndWaste& hand, Options options);
+    PyramidGame(const Pyramid& place, const StockAndWaste& hand) : PyramidGame(place, hand, Options{}) {}
 
     // Sets up a position: a fresh deal, replay or daily deal starts at score, moves and time 0
     // with an empty undo stack and no recycle used, under the rules set (setRules); a resumed
     // game takes the numbers, rules, undo trail and pending win of its record (a record of an
     // older version: the numbers and rules of the store's keys). Then it is saved.
-    void begin(const PlaceCardArea& place, const HandCardArea& hand, bool resumed);
+    void begin(const Pyramid& place, const StockAndWaste& hand, bool resumed);
     // Where a game made to persist keeps its record, and the optional copy beside it.
     void keepIn(StoreSource store, Mirror mirror = {}) {
         store_ = std::move(store);
@@ -93,7 +93,7 @@ public:
     // Takes back the newest move (a whole pair at once); None when there is nothing to undo.
     GameChange undo();
     // Plays the move a hint names.
-    GameChange apply(const TipInfo& tip);
+    GameChange apply(const Hint& tip);
     // A tap on the card at a spot: the move tapPartner chooses.
     GameChange tap(const CardSpot& moved) { return play(moved, tapPartner(moved)); }
     // The won game leaves the table: stock and waste are cleared, the undo stack emptied and
@@ -105,7 +105,7 @@ public:
     // The card at moved carried onto the card at target: target when they pair, else none.
     [[nodiscard]] CardSpot dropPartner(const CardSpot& moved, const CardSpot& target) const;
     // The hint the table would show now.
-    [[nodiscard]] TipInfo hint() const;
+    [[nodiscard]] Hint hint() const;
     // The card at a spot, or the invalid card when there is none or it is covered.
     [[nodiscard]] Card exposedCardAt(const CardSpot& spot) const;
     // The spot of the pyramid card at areaId of a row, found by its place rather than by its
@@ -121,8 +121,8 @@ public:
     // The pyramid was cleared and the win is not counted yet (finishWin counts it done); kept
     // in the record, so a win cut short by the end of the program is counted at the next start.
     [[nodiscard]] bool winPending() const { return winPending_ && isWin(); }
-    [[nodiscard]] const PlaceCardArea& place() const { return place_; }
-    [[nodiscard]] const HandCardArea& hand() const { return hand_; }
+    [[nodiscard]] const Pyramid& place() const { return place_; }
+    [[nodiscard]] const StockAndWaste& hand() const { return hand_; }
     // The cards that have left the table, in the order they left.
     [[nodiscard]] const std::vector<Card>& removed() const { return removed_; }
     [[nodiscard]] const ScoreRules& scoring() const { return score_; }
@@ -130,8 +130,8 @@ public:
     [[nodiscard]] int moves() const { return score_.moves(); }
     [[nodiscard]] GameClock& clock() { return clock_; }
     [[nodiscard]] const GameClock& clock() const { return clock_; }
-    // The records, oldest first (UndoManager::records walks them).
-    [[nodiscard]] const UndoManager& undoStack() const { return stack(); }
+    // The records, oldest first (UndoStack::records walks them).
+    [[nodiscard]] const UndoStack& undoStack() const { return stack(); }
     [[nodiscard]] const GameRules& rules() const { return options_.rules; }
     [[nodiscard]] bool drawThree() const { return options_.rules.drawThree(); }
     // The rules of the game being set up; a game under way keeps its own.
@@ -162,8 +162,8 @@ private:
     // The answer to a pair or a King that has just left.
     [[nodiscard]] GameChange removal(GameChange::Kind kind, const CardSpot& moved, const Card& movedCard,
                                      const CardSpot& partner, const Card& partnerCard, int points) const;
-    void undoOneRecord(const UndoInfo& info, GameChange& change);
-    [[nodiscard]] UndoManager& stack() const;
+    void undoOneRecord(const UndoRecord& info, GameChange& change);
+    [[nodiscard]] UndoStack& stack() const;
     void forgetRemoved(const Card& card);
     [[nodiscard]] engine::SettingsStore* store() const;
     void resume();
@@ -172,18 +172,18 @@ private:
     void restoreRules(int code, int used);
     // Whether every record of trail can be taken back from the position, each step leaving a
     // possible position: a trail that cannot is not of this game and is dropped.
-    [[nodiscard]] bool trailFits(const std::vector<UndoInfo>& trail) const;
+    [[nodiscard]] bool trailFits(const std::vector<UndoRecord>& trail) const;
 
     Options options_;
     StoreSource store_;
     Mirror mirror_;
     mutable std::string lastSaved_;  // the record text this game wrote last
-    PlaceCardArea place_;
-    HandCardArea hand_;
+    Pyramid place_;
+    StockAndWaste hand_;
     std::vector<Card> removed_;
     ScoreRules score_;
     GameClock clock_;
     int recycles_ = 0;
     bool winPending_ = false;
-    mutable UndoManager undo_;
+    mutable UndoStack undo_;
 };

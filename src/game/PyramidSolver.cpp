@@ -4,10 +4,10 @@
 #include <chrono>
 
 #include "engine/platform/Log.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
+#include "game/Pyramid.h"
 #include "game/PyramidSolverLayout.h"
 #include "game/PyramidSolverSearch.h"
+#include "game/StockAndWaste.h"
 
 using solver_internal::InnerMove;
 using solver_internal::SearchBudget;
@@ -49,7 +49,7 @@ PyramidSolver::PyramidSolver(SolverRules rules, SolverLimits limits)
 
 PyramidSolver::~PyramidSolver() = default;
 
-SolverResult PyramidSolver::solve(const PlaceCardArea& pyramid, const HandCardArea& hand) {
+SolverResult PyramidSolver::solve(const Pyramid& pyramid, const StockAndWaste& hand) {
     return solve(SolverPosition::fromAreas(pyramid, hand));
 }
 

@@ -7,8 +7,8 @@
 
 #include "game/SolverPosition.h"
 
-class PlaceCardArea;
-class HandCardArea;
+class Pyramid;
+class StockAndWaste;
 
 namespace solver_internal {
 struct State;
@@ -83,7 +83,7 @@ public:
     SolverResult solve(const SolverPosition& position);
     // The areas as the model holds them: the rows as they stand (cards found by area_id), the
     // stock with its top last and the waste with its playable card last. isOpen is not read.
-    SolverResult solve(const PlaceCardArea& pyramid, const HandCardArea& hand);
+    SolverResult solve(const Pyramid& pyramid, const StockAndWaste& hand);
     // A solution with the fewest steps, every turn, recycle and removal counting one (A* with
     // a lower bound of the removals left). Much slower than solve(); for analysis and tools.
     SolverResult solveShortest(const SolverPosition& position);

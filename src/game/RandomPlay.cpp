@@ -4,8 +4,8 @@
 
 std::vector<RandomPlay::Step> RandomPlay::legalSteps(const PyramidGame& game) {
     std::vector<CardSpot> free;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        const PlaceCardQueue* row = game.place().row(r);
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        const PyramidRow* row = game.place().row(r);
         for (int i = 0; row != nullptr && i < row->queue.size(); ++i)
             if (!game.exposedCardAt(CardSpot::pyramid(r, i)).isInvalidCard())
                 free.push_back(CardSpot::pyramid(r, i));

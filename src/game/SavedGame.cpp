@@ -63,7 +63,7 @@ bool parse(const std::string& text, rapidjson::Document& doc) {
 
 std::string placeKey(int row) { return "place_" + std::to_string(row + 1); }
 
-std::string undoLine(const UndoInfo& u) {
+std::string undoLine(const UndoRecord& u) {
     const int fields[kUndoFields] = {u.resArea,
                                      u.resQueIndex,
                                      u.destArea,
@@ -82,10 +82,10 @@ std::string undoLine(const UndoInfo& u) {
 
 // The trail, or nothing at all when one record is not of our making: a half-read trail would
 // undo into positions that never were.
-std::vector<UndoInfo> undoOf(const rapidjson::Value& root) {
+std::vector<UndoRecord> undoOf(const rapidjson::Value& root) {
     const auto member = root.FindMember("undo");
     if (member == root.MemberEnd() || !member->value.IsArray()) return {};
-    std::vector<UndoInfo> trail;
+    std::vector<UndoRecord> trail;
     for (const rapidjson::Value& r : member->value.GetArray()) {
         if (!r.IsArray() || r.Size() != kUndoFields) return {};
         int f[kUndoFields];
@@ -93,7 +93,7 @@ std::vector<UndoInfo> undoOf(const rapidjson::Value& root) {
             if (!r[i].IsInt()) return {};
             f[i] = r[i].GetInt();
         }
-        UndoInfo u;
+        UndoRecord u;
         u.resArea = f[0];
         u.resQueIndex = f[1];
         u.destArea = f[2];
@@ -111,7 +111,7 @@ std::vector<UndoInfo> undoOf(const rapidjson::Value& root) {
 }  // namespace
 
 std::string SavedGame::write() const {
-    std::string text = "{\n" + hand.bakAllCards() + place.bakAllCards() + "    ,\n";
+    std::string text = "{\n" + hand.cardsText() + place.cardsText() + "    ,\n";
     text += "    \"score\": " + std::to_string(score) + ", \"moves\": " + std::to_string(moves) +
             ", \"time\": " + std::to_string(time) + ",\n";
     text += "    \"rules\": {\"code\": " + std::to_string(rulesCode) +
@@ -127,9 +127,9 @@ std::optional<SavedGame> SavedGame::read(const std::string& text) {
     if (!parse(text, doc)) return std::nullopt;
     const rapidjson::Value& root = doc;
     SavedGame game;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-        game.place.initQueue(r, CardQueue(cardsOf(root, placeKey(r))));
-    game.hand.init(CardQueue(cardsOf(root, "hand_closed")), CardQueue(cardsOf(root, "hand_open")));
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
+        game.place.initQueue(r, CardPile(cardsOf(root, placeKey(r))));
+    game.hand.init(CardPile(cardsOf(root, "hand_closed")), CardPile(cardsOf(root, "hand_open")));
     game.hasNumbers = root.HasMember("score");
     game.score = intMember(root, "score");
     game.moves = intMember(root, "moves");

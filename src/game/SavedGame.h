@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
-#include "game/UndoInfo.h"
+#include "game/Pyramid.h"
+#include "game/StockAndWaste.h"
+#include "game/UndoRecord.h"
 
 // The record of the running game, kept in the settings store under kKey: the position (in the
 // saved-game layout the old "commonBak.json" file had, so either reads alike), score, moves,
@@ -17,8 +17,8 @@ struct SavedGame {
     // A saved game larger than this is refused as damaged: no game comes near it.
     static constexpr size_t kMaxBytes = 1 << 20;
 
-    PlaceCardArea place;
-    HandCardArea hand;
+    Pyramid place;
+    StockAndWaste hand;
     bool hasNumbers = false;  // false in a file of an older version: the numbers are in the store
     int score = 0;
     int moves = 0;
@@ -29,7 +29,7 @@ struct SavedGame {
     int rulesCode = -1;
     int recyclesUsed = 0;
     bool winPending = false;     // the pyramid was cleared and the win is not counted yet
-    std::vector<UndoInfo> undo;  // oldest first
+    std::vector<UndoRecord> undo;  // oldest first
 
     // The record's text.
     [[nodiscard]] std::string write() const;

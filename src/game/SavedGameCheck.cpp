@@ -15,7 +15,7 @@ constexpr int kSuits = 4;
 // must be a real card that appears once (so there are at most 52), and each pyramid row must
 // hold at most row + 1 cards whose places lie in 0..row, each place once. The places need not
 // increase: undo lays a card back at the end of its row, and the row is saved in that order.
-std::string whyImpossible(const PlaceCardArea& place, const HandCardArea& hand) {
+std::string whyImpossible(const Pyramid& place, const StockAndWaste& hand) {
     std::array<bool, kRanks * kSuits> seen{};
     auto checkCard = [&seen](const Card& c) -> std::string {
         if (c.number < 1 || c.number > kRanks) return "rank " + std::to_string(c.number);
@@ -26,10 +26,10 @@ std::string whyImpossible(const PlaceCardArea& place, const HandCardArea& hand) 
         was = true;
         return "";
     };
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        const CardQueue row = place[r];
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        const CardPile row = place[r];
         if (row.size() > r + 1) return "row " + std::to_string(r + 1) + " too long";
-        std::array<bool, PlaceCardArea::kRowCount> placeTaken{};
+        std::array<bool, Pyramid::kRowCount> placeTaken{};
         for (const Card& c : row.cards) {
             if (c.area_id < 0 || c.area_id > r || placeTaken[static_cast<size_t>(c.area_id)])
                 return "place " + std::to_string(c.area_id) + " in row " + std::to_string(r + 1);
@@ -37,7 +37,7 @@ std::string whyImpossible(const PlaceCardArea& place, const HandCardArea& hand) 
             if (std::string why = checkCard(c); !why.empty()) return why;
         }
     }
-    for (const CardQueue& pile : {hand.getClosedQueue(), hand.getOpenQueue()})
+    for (const CardPile& pile : {hand.getClosedQueue(), hand.getOpenQueue()})
         for (const Card& c : pile.cards)
             if (std::string why = checkCard(c); !why.empty()) return why;
     return "";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/PlaceCardArea.h"
-#include "game/UndoInfo.h"
+#include "game/Pyramid.h"
+#include "game/UndoRecord.h"
 
 // The move a scoring call looks at: the area and row the moved card came from, and the area
 // and row of its partner (the same as the source for a card that leaves alone). Rows matter
@@ -30,9 +30,9 @@ public:
     // Scores a completed move and returns the points added (0 or 5). A pair is scored twice,
     // once with each of its undo records, so it earns 10 or 0. Call it when the moved card
     // has left its pile and its partner is still in place.
-    int changeScoreWhenMoveSuccess(const CardMove& move, const PlaceCardArea& place);
+    int changeScoreWhenMoveSuccess(const CardMove& move, const Pyramid& place);
     // Takes a record's points off again.
-    void changeScoreByUndoInfo(const UndoInfo& info);
+    void changeScoreByUndoInfo(const UndoRecord& info);
     // One more move: a turn, a recycle, a removed pair or King, an undo step.
     void countMove();
 
@@ -40,11 +40,11 @@ public:
     [[nodiscard]] int moves() const { return moves_; }
 
     // The points of one scoring call, without changing anything.
-    [[nodiscard]] static int pointsOf(const CardMove& move, const PlaceCardArea& place);
+    [[nodiscard]] static int pointsOf(const CardMove& move, const Pyramid& place);
     // Whether a pyramid move between rows row1 and row2 earns points, judged by the last card
     // of each row: not when both are empty, always when just one is, and otherwise not when
     // the two last cards have equal rank and alike colour.
-    [[nodiscard]] static bool isMoveEffectly(const PlaceCardArea& place, int row1, int row2);
+    [[nodiscard]] static bool isMoveEffectly(const Pyramid& place, int row1, int row2);
 
 private:
     int score_ = 0;

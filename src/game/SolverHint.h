@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/PlaceCardArea.h"
+#include "game/Hint.h"
+#include "game/Pyramid.h"
 #include "game/SolverPosition.h"
-#include "game/TipInfo.h"
 
 // The hint that shows one step of the solver's winning line, in the form of the table's own
 // hints: the card to move first and its partner, a King alone, or turning the stock.
@@ -13,6 +13,6 @@ namespace SolverHint {
 // pyramid card moves the stock or waste card; the pair of the waste top with the stock top,
 // which the plain hint never offers, moves the waste top onto the stock top. The invalid hint
 // when a card of the step is not in the pyramid.
-TipInfo tipOf(const SolverMove& move, const PlaceCardArea& place);
+Hint tipOf(const SolverMove& move, const Pyramid& place);
 
 }  // namespace SolverHint

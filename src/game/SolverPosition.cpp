@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
+#include "game/Pyramid.h"
+#include "game/StockAndWaste.h"
 
-SolverPosition SolverPosition::fromAreas(const PlaceCardArea& pyramid, const HandCardArea& hand) {
+SolverPosition SolverPosition::fromAreas(const Pyramid& pyramid, const StockAndWaste& hand) {
     SolverPosition position;
     for (int r = 0; r < kRowCount; ++r) position.rows[static_cast<size_t>(r)] = pyramid.getAllOpenCardsAt(r);
     position.stock = hand.getClosedQueue().cards;

@@ -7,8 +7,8 @@
 #include "game/Card.h"
 #include "game/CardArea.h"
 
-class PlaceCardArea;
-class HandCardArea;
+class Pyramid;
+class StockAndWaste;
 
 // A position handed to the solver as plain data: what is left of the pyramid, the stock and
 // the waste. Only number and color (and area_id inside the pyramid) are read; isOpen is not.
@@ -25,7 +25,7 @@ struct SolverPosition {
     int recyclesUsed = 0;
 
     // The model's areas as they stand.
-    static SolverPosition fromAreas(const PlaceCardArea& pyramid, const HandCardArea& hand);
+    static SolverPosition fromAreas(const Pyramid& pyramid, const StockAndWaste& hand);
     // A fresh deal: 28 pyramid cards row by row from the top, left to right, and the stock
     // listed from its top card down (the order in which the cards are drawn); empty waste.
     static SolverPosition fromDeal(const std::vector<Card>& pyramid, const std::vector<Card>& stockTopFirst);

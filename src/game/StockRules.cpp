@@ -2,7 +2,7 @@
 
 namespace StockRules {
 
-StockTurn turn(CardQueue& stock, CardQueue& waste, bool drawThree) {
+StockTurn turn(CardPile& stock, CardPile& waste, bool drawThree) {
     StockTurn result;
     if (!stock.isEmpty()) {
         result.kind = StockTurn::Turned;
@@ -23,7 +23,7 @@ StockTurn turn(CardQueue& stock, CardQueue& waste, bool drawThree) {
     return result;
 }
 
-void undoTurn(CardQueue& stock, CardQueue& waste, int count) {
+void undoTurn(CardPile& stock, CardPile& waste, int count) {
     stock.closeTheLastCard();
     for (auto& card : waste.removeLastCardByNum(count)) {
         card.isOpen = false;
@@ -32,7 +32,7 @@ void undoTurn(CardQueue& stock, CardQueue& waste, int count) {
     stock.openTheLastCard();
 }
 
-void undoRecycle(CardQueue& stock, CardQueue& waste) {
+void undoRecycle(CardPile& stock, CardPile& waste) {
     stock.reverse();
     stock.openAllCard();
     waste.pushBack(stock);

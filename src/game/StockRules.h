@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/CardQueue.h"
+#include "game/CardPile.h"
 
 // What one turn of the stock did.
 struct StockTurn {
@@ -27,12 +27,12 @@ inline constexpr int kDrawThree = 3;
 // turns the whole waste back into the stock face down and reversed, so that the cards come
 // again in the same order; with both piles empty it does nothing. The new top of the stock is
 // turned face up. There is no limit on recycling.
-StockTurn turn(CardQueue& stock, CardQueue& waste, bool drawThree);
+StockTurn turn(CardPile& stock, CardPile& waste, bool drawThree);
 
 // Undoes a turn that laid count cards on the waste: they go back on the stock, the last one
 // laid going back first, face down but for the new top.
-void undoTurn(CardQueue& stock, CardQueue& waste, int count);
+void undoTurn(CardPile& stock, CardPile& waste, int count);
 // Undoes a recycle: the stock becomes the waste again, face up.
-void undoRecycle(CardQueue& stock, CardQueue& waste);
+void undoRecycle(CardPile& stock, CardPile& waste);
 
 }  // namespace StockRules

@@ -10,21 +10,21 @@ namespace {
 
 // A pair of the stock top with the waste top goes between the same two areas as a turn or a
 // recycle; only records of removed cards carry reopen, so it tells them apart.
-bool isStockMove(const UndoInfo& info, int from, int to) {
+bool isStockMove(const UndoRecord& info, int from, int to) {
     return info.reopen == 0 && info.resArea == from && info.destArea == to;
 }
 
-std::vector<Card> topCards(const CardQueue& pile, int count) {
+std::vector<Card> topCards(const CardPile& pile, int count) {
     const int n = std::min(count, pile.size());
     return std::vector<Card>(pile.cards.end() - n, pile.cards.end());
 }
 
-UndoRestore undoTurn(const UndoInfo& info, HandCardArea& hand) {
+UndoRestore undoTurn(const UndoRecord& info, StockAndWaste& hand) {
     StockRules::undoTurn(hand.closedQueue(), hand.openQueue(), info.cardNum);
     return {HAND_CLOSED, 0, topCards(hand.closedQueue(), info.cardNum)};
 }
 
-UndoRestore undoRecycle(const UndoInfo& info, HandCardArea& hand) {
+UndoRestore undoRecycle(const UndoRecord& info, StockAndWaste& hand) {
     // Records come back newest first, so the stock holds exactly the recycled cards.
     if (hand.closedQueue().size() != info.cardNum)
         engine::Log::debug("[undo] recycle of %d cards, stock holds %d", info.cardNum,
@@ -33,7 +33,7 @@ UndoRestore undoRecycle(const UndoInfo& info, HandCardArea& hand) {
     return {HAND_OPEN, 0, hand.openQueue().cards};
 }
 
-UndoRestore putBackCard(const UndoInfo& info, PlaceCardArea& place, HandCardArea& hand) {
+UndoRestore putBackCard(const UndoRecord& info, Pyramid& place, StockAndWaste& hand) {
     Card card = info.card;
     switch (info.resArea) {
         case PLACE:
@@ -62,7 +62,7 @@ UndoRestore putBackCard(const UndoInfo& info, PlaceCardArea& place, HandCardArea
 
 namespace UndoRules {
 
-UndoRestore restore(const UndoInfo& info, PlaceCardArea& place, HandCardArea& hand) {
+UndoRestore restore(const UndoRecord& info, Pyramid& place, StockAndWaste& hand) {
     if (info.cardNum <= 0) return {};
     if (isStockMove(info, HAND_CLOSED, HAND_OPEN)) return undoTurn(info, hand);
     if (isStockMove(info, HAND_OPEN, HAND_CLOSED)) return undoRecycle(info, hand);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
-#include "game/UndoInfo.h"
+#include "game/Pyramid.h"
+#include "game/StockAndWaste.h"
+#include "game/UndoRecord.h"
 
 // What one undo record put back.
 struct UndoRestore {
@@ -23,6 +23,6 @@ namespace UndoRules {
 // its card back where it lay (a record of a removed card carries reopen 1, even when it went
 // from the stock to the waste): appended to its pyramid row (the view places it by area_id), on
 // top of the waste face up, or on top of the stock. The top of the stock stays face up.
-UndoRestore restore(const UndoInfo& info, PlaceCardArea& place, HandCardArea& hand);
+UndoRestore restore(const UndoRecord& info, Pyramid& place, StockAndWaste& hand);
 
 }  // namespace UndoRules

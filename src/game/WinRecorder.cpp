@@ -7,7 +7,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
-#include "game/UndoManager.h"
+#include "game/UndoStack.h"
 
 using namespace SettingsKeys;
 
@@ -44,8 +44,8 @@ int lowerBest(int stored, int value) { return stored != 0 && stored <= value ? s
 
 }  // namespace
 
-WinRecorder::WinRecorder(StoreSource store, Today today, UndoManager* undo)
-    : store_(std::move(store)), today_(std::move(today)), undo_(undo ? undo : UndoManager::share()) {}
+WinRecorder::WinRecorder(StoreSource store, Today today, UndoStack* undo)
+    : store_(std::move(store)), today_(std::move(today)), undo_(undo ? undo : UndoStack::share()) {}
 
 int WinRecorder::counter(const std::string& key) const { return counterWithin(store().getInt(key, 0)); }
 

@@ -6,7 +6,7 @@
 
 #include "game/GameRules.h"
 
-class UndoManager;
+class UndoStack;
 namespace engine {
 class SettingsStore;
 }
@@ -56,7 +56,7 @@ public:
 
     // store keeps the statistics; today gives the device's local date (tests fix it); undo is
     // the stack a win clears.
-    explicit WinRecorder(StoreSource store, Today today = deviceToday, UndoManager* undo = nullptr);
+    explicit WinRecorder(StoreSource store, Today today = deviceToday, UndoStack* undo = nullptr);
 
     // The date of the challenge being played; by default the stored "last_challenge_*" date.
     void setChallengeDate(Today challengeDate) { challengeDate_ = std::move(challengeDate); }
@@ -94,7 +94,7 @@ private:
     StoreSource store_;
     Today today_;
     Today challengeDate_;
-    UndoManager* undo_;
+    UndoStack* undo_;
     AttributionCheck attributionCheck_;
     ShowWinBoard showWinBoard_;
     std::vector<std::string>* changedKeys_ = nullptr;  // the result being filled, if any

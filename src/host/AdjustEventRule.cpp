@@ -6,11 +6,11 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/STTimeManager.h"
+#include "game/ChallengeClock.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ struct Thresholds {
 
 // "p0,p1,p2"; missing or malformed numbers read as 0.
 Thresholds thresholdsOf(const std::string& opts) {
-    const std::vector<std::string> parts = UMengSDKCtrl::splitStringByChar(opts, ',');
-    auto part = [&](std::size_t i) { return i < parts.size() ? UMengSDKCtrl::configInt(parts[i]) : 0; };
+    const std::vector<std::string> parts = Analytics::splitStringByChar(opts, ',');
+    auto part = [&](std::size_t i) { return i < parts.size() ? Analytics::configInt(parts[i]) : 0; };
     return {part(0), part(1), part(2)};
 }
 
@@ -46,7 +46,7 @@ bool streakHolds(int days, int perDay, const AdjustFacts& facts) {
     const int count = std::clamp(days, 1, kLongestStreakDays);
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
-            day = facts.dayBefore ? facts.dayBefore(day) : STTimeManager::getBeforeDate(day);
+            day = facts.dayBefore ? facts.dayBefore(day) : ChallengeClock::getBeforeDate(day);
         }
         if (winsOn(day) < perDay) {
             return false;
@@ -76,7 +76,7 @@ AdjustFacts AdjustFacts::onDeviceClock(int launchCount) {
     AdjustFacts facts;
     facts.launchCount = launchCount;
     facts.today = CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    facts.dayBefore = &STTimeManager::getBeforeDate;
+    facts.dayBefore = &ChallengeClock::getBeforeDate;
     return facts;
 }
 
@@ -84,17 +84,17 @@ void judgeAdjustEvent(int wins, const AdjustFacts& facts) {
     if (wins == 0) {
         return;
     }
-    const std::string group = UMengSDKCtrl::getUMengOnlineConfig(kAdjustGroup);
+    const std::string group = Analytics::getUMengOnlineConfig(kAdjustGroup);
     const std::vector<std::string> tokens =
-        UMengSDKCtrl::splitStringByChar(UMengSDKCtrl::parseUMengOnlineConfig(group, "event_ids"), ',');
+        Analytics::splitStringByChar(Analytics::parseUMengOnlineConfig(group, "event_ids"), ',');
     engine::SettingsStore* store = engine::SettingsStore::share();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string optsName = "event" + std::to_string(i + 1) + "_opts";
-        const Thresholds t = thresholdsOf(UMengSDKCtrl::parseUMengOnlineConfig(group, optsName));
+        const Thresholds t = thresholdsOf(Analytics::parseUMengOnlineConfig(group, optsName));
         const std::string& token = tokens[i];
         if (conditionHolds(t, facts) && !store->getBool(token, false)) {
             store->setBool(token, true);
-            ClientCtrl::share()->subAdjustEvent(token.c_str());
+            HostServices::share()->subAdjustEvent(token.c_str());
         }
     }
 }

@@ -8,7 +8,7 @@
 struct AdjustFacts {
     int launchCount = 0;  // "strgEnterGameNum" as read when this run started
     CalendarDate today;   // the device clock's date
-    // The step back by one day; empty means the challenge calendar's (STTimeManager).
+    // The step back by one day; empty means the challenge calendar's (ChallengeClock).
     std::function<CalendarDate(const CalendarDate&)> dayBefore;
 
     // Today from the device clock and the challenge calendar's step back.

@@ -3,8 +3,8 @@
 #include "bridge/MessageNames.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
-#include "host/ClientCtrl.h"
-#include "screen/SkinManager.h"
+#include "host/HostServices.h"
+#include "screen/Themes.h"
 
 void switchScreen(bool portrait) { engine::MessageBus::share()->post(Msg::kSwitchScreen, portrait ? 1 : 0); }
 
@@ -15,15 +15,17 @@ void clickReturnButton() {
 
 void applyNewTheme(const std::string& backdropName, const std::string& cardBackName,
                    const std::string& reportValue) {
-    SkinManager* skins = SkinManager::share();
+    Themes* skins = Themes::share();
     skins->refreshFileNames();
     skins->setFindNewTheme(true);
     skins->setNewGameBgName(backdropName);
     skins->setNewCardBackName(cardBackName);
     engine::MessageBus::share()->post(Msg::kShowNewThemeBoardDaily);
-    UMengSDKCtrl::reportEventParam("CandyThemeApply", reportValue.c_str());
+    Analytics::reportEventParam("CandyThemeApply", reportValue.c_str());
 }
 
 void exitGame() { engine::MessageBus::share()->post(Msg::kExitGame); }
 
-void reportNotifyClickInfo(int notificationId) { ClientCtrl::share()->reportNotifyClickInfo(notificationId); }
+void reportNotifyClickInfo(int notificationId) {
+    HostServices::share()->reportNotifyClickInfo(notificationId);
+}

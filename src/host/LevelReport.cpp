@@ -2,7 +2,7 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ constexpr const char* kNormalGame = "NormalGame";
 
 void reportEnd(const std::string& level, bool pyramidEmpty) {
     if (pyramidEmpty) {
-        UMengSDKCtrl::finishLevel(level);
+        Analytics::finishLevel(level);
     } else {
-        UMengSDKCtrl::failLevel(level);
+        Analytics::failLevel(level);
     }
 }
 
@@ -20,10 +20,10 @@ void reportEnd(const std::string& level, bool pyramidEmpty) {
 
 std::string LevelReport::dailyLevelName(int dayIndex) { return "daily-" + std::to_string(dayIndex); }
 
-void LevelReport::reportNewGameStartLevel() { UMengSDKCtrl::startLevel(kNormalGame); }
+void LevelReport::reportNewGameStartLevel() { Analytics::startLevel(kNormalGame); }
 
 void LevelReport::reportDailyChallengeStartLevel(int dayIndex) {
-    UMengSDKCtrl::startLevel(dailyLevelName(dayIndex));
+    Analytics::startLevel(dailyLevelName(dayIndex));
 }
 
 void LevelReport::reportNewGameEndLevel(bool pyramidEmpty) { reportEnd(kNormalGame, pyramidEmpty); }

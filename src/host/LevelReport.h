@@ -6,7 +6,7 @@
 
 // Which level events a game start and a win report. A level is "NormalGame" or
 // "daily-<day index>"; its end is "finished" when the pyramid is empty, else "failed".
-// (Level events themselves wait for the first game, see UMengSDKCtrl.)
+// (Level events themselves wait for the first game, see Analytics.)
 class LevelReport {
 public:
     [[nodiscard]] static std::string dailyLevelName(int dayIndex);

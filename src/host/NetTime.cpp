@@ -8,10 +8,10 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItem.h"
+#include "host/Analytics.h"
 #include "host/BuildConfig.h"
 #include "host/NetTimeReply.h"
-#include "host/UMengSDKCtrl.h"
-#include "screen/STHelper.h"
+#include "screen/BoardHelper.h"
 #include "screen/ScreenMetrics.h"
 
 namespace {
@@ -48,7 +48,7 @@ NetTime::~NetTime() {
 
 bool NetTime::init() {
     if (!Node::init()) return false;
-    STHelper::addDarkLayer(this);
+    BoardHelper::addDarkLayer(this);
     // A tap anywhere goes on at once with the device's own clock.
     const engine::Size win = CLDWinSize();
     auto anywhere =
@@ -81,8 +81,8 @@ void NetTime::requestNetTime(const void* target, Callback onSuccess, Callback on
 std::string NetTime::defaultUrl() { return BuildConfig::timeServiceUrl(); }
 
 std::string NetTime::serviceUrl() {
-    const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kConfigGroup);
-    const std::string address = UMengSDKCtrl::parseUMengOnlineConfig(config, kServerAddrName);
+    const std::string config = Analytics::getUMengOnlineConfig(kConfigGroup);
+    const std::string address = Analytics::parseUMengOnlineConfig(config, kServerAddrName);
     engine::Log::debug("configNettime,cfgStr:%s,value:%s", config.c_str(), address.c_str());
     // Any other scheme that merely mentions "http" is refused by the HTTP client, which fetches
     // only http and https addresses.
@@ -92,8 +92,8 @@ std::string NetTime::serviceUrl() {
 bool NetTime::usesDeviceClock() { return isSwitchedOff() || serviceUrl().empty(); }
 
 bool NetTime::isSwitchedOff() {
-    const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kConfigGroup);
-    const std::string value = UMengSDKCtrl::parseUMengOnlineConfig(config, kServerTimeName);
+    const std::string config = Analytics::getUMengOnlineConfig(kConfigGroup);
+    const std::string value = Analytics::parseUMengOnlineConfig(config, kServerTimeName);
     engine::Log::debug("configNettime,cfgStr:%s,value:%s", config.c_str(), value.c_str());
     return value == "0";
 }

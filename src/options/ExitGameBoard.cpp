@@ -7,8 +7,8 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ constexpr int kMenuZ = 10;
 
 // The player's language's text of a key, the English words where a language lacks it.
 std::string localised(const char* key) {
-    const std::string text = STLang::shared()->getValue(key);
+    const std::string text = Language::shared()->getValue(key);
     return text.empty() ? key : text;
 }
 
-engine::RefPtr<STLabelBMFont> fittedLabel(const char* key, engine::Size box) {
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), localised(key), true, false);
+engine::RefPtr<FontLabel> fittedLabel(const char* key, engine::Size box) {
+    auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), localised(key), true, false);
     if (label) label->setTextSize(box);
     return label;
 }
@@ -53,7 +53,7 @@ engine::RefPtr<ExitGameBoard> ExitGameBoard::create() {
 }
 
 bool ExitGameBoard::init() {
-    if (!OptionBaseBoard::init(EXIT_GAME)) return false;
+    if (!BaseBoard::init(EXIT_GAME)) return false;
     initOtherMenu();
     return true;
 }
@@ -66,7 +66,7 @@ void ExitGameBoard::initBg() {
     addChild(panel, 0);
 }
 
-void ExitGameBoard::initHead(OptionBoardType) {
+void ExitGameBoard::initHead(BoardKind) {
     const engine::Vec2 where{0, kPanelSize.height * 0.5f - kPanelMargin - kTitleSize.height * 0.5f};
     if (auto plate = engine::NineSliceSprite::create(kPlateFile, kTitleSize)) {
         plate->setPosition(where);
@@ -83,10 +83,10 @@ void ExitGameBoard::initHead(OptionBoardType) {
 }
 
 void ExitGameBoard::addQuestion() {
-    std::string text = STLang::shared()->getValue(kQuestionKey);
+    std::string text = Language::shared()->getValue(kQuestionKey);
     if (text.empty()) text = kQuestion;
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false,
-                                                 engine::TextHAlignment::Center);
+    auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), text, true, false,
+                                             engine::TextHAlignment::Center);
     if (!label) return;
     label->setMaxLineWidth(kPanelSize.width * kQuestionWidthShare / kQuestionScale);
     label->setScale(kQuestionScale);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "screen/BaseBoard.h"
 #include "screen/LangKeys.h"
-#include "screen/OptionBaseBoard.h"
 
 // The exit question, drawn from code: a panel in the middle of the table with the grey title
 // plate "Exit Game" at its top, the question "Leave the game? It is saved." below it, and two
@@ -11,7 +11,7 @@
 // and "CANCEL" on the right (the generic close, as the back key and Esc are). Its texts are the
 // player's language's ("Spiel beenden", "JA", "ABBRECHEN"); the desktop asks its exit question
 // with it.
-class ExitGameBoard : public OptionBaseBoard {
+class ExitGameBoard : public BaseBoard {
 public:
     static constexpr const char* kPanelFile = "Pic/UI-Box-TipBox-Bg.png";
     static constexpr const char* kPlateFile = "Pic/UI-Color-grey.png";
@@ -28,13 +28,13 @@ public:
     static constexpr int kQuestionLabelTag = 9995;
 
     static engine::RefPtr<ExitGameBoard> create();
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
 
     // The panel, kPanelSize, in the middle of the board.
     void initBg() override;
     // The title plate at the panel's top and the question under it.
-    void initHead(OptionBoardType type) override;
+    void initHead(BoardKind type) override;
     // "CANCEL", at the right of the panel's foot.
     void initDoneMenu() override;
     // "YES", at the left of the panel's foot.

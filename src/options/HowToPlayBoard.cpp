@@ -1,8 +1,8 @@
 #include "options/HowToPlayBoard.h"
 
 #include "engine/ui/Panel.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 
 namespace {
 
@@ -23,15 +23,15 @@ constexpr RulesText kTexts[] = {
 // Sentences of the rules are longer than a line in every language: a text the layout puts in a
 // panel wraps inside it. Others (the title) keep one line.
 float wrapWidthFor(engine::Node* root, const char* placeholder) {
-    engine::Node* node = CSBHelper::seekNodeByName(root, placeholder);
+    engine::Node* node = LayoutHelper::seekNodeByName(root, placeholder);
     auto* panel = node ? dynamic_cast<engine::Panel*>(node->getParent()) : nullptr;
-    return panel ? panel->getContentSize().width * HowToPlayBoard::kWrapShare : CSBHelper::kNoValue;
+    return panel ? panel->getContentSize().width * HowToPlayBoard::kWrapShare : LayoutHelper::kNoValue;
 }
 
 }  // namespace
 
 bool HowToPlayBoard::init() {
-    if (!OptionBaseBoard::init(HOW_TO_PLAY)) return false;
+    if (!BaseBoard::init(HOW_TO_PLAY)) return false;
     initRootCSBNode();
     handleButton();
     updateLanguage();
@@ -42,18 +42,18 @@ bool HowToPlayBoard::init() {
 void HowToPlayBoard::initRootCSBNode() { loadLayout(kLayoutName); }
 
 void HowToPlayBoard::handleButton() {
-    CSBHelper::registerButton(root_, "ButtonClose", [this](engine::Ref* sender, engine::TouchEventType type) {
-        btnCloseCallBack(sender, type);
-    });
+    LayoutHelper::registerButton(
+        root_, "ButtonClose",
+        [this](engine::Ref* sender, engine::TouchEventType type) { btnCloseCallBack(sender, type); });
 }
 
 void HowToPlayBoard::updateLanguage() {
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     for (const RulesText& text : kTexts) {
-        CSBHelper::updateFntTextToLabel(root_, text.placeholder, lang->getValue(text.key),
-                                        wrapWidthFor(root_, text.placeholder), engine::TextHAlignment::Left,
-                                        CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                        CSBHelper::kNoValue, CSBHelper::kNoValue);
+        LayoutHelper::updateFntTextToLabel(
+            root_, text.placeholder, lang->getValue(text.key), wrapWidthFor(root_, text.placeholder),
+            engine::TextHAlignment::Left, LayoutHelper::kNoTextColor, LayoutHelper::kNoValue,
+            LayoutHelper::kNoShadow, LayoutHelper::kNoValue, LayoutHelper::kNoValue);
     }
 }
 

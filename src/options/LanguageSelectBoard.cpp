@@ -6,10 +6,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/UMengSDKCtrl.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "host/Analytics.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 
 namespace {
 
@@ -28,17 +28,17 @@ engine::RefPtr<LanguageSelectBoard> LanguageSelectBoard::create(bool withEffect)
 }
 
 bool LanguageSelectBoard::init(bool withEffect) {
-    if (!OptionBaseBoard::init(LANGUAGE_SELECT)) return false;
+    if (!BaseBoard::init(LANGUAGE_SELECT)) return false;
     initRootCSBNode();
     handleButton();
     updateTitle();
     updateContent();
-    const int current = STLang::shared()->getCurLangIdx();
+    const int current = Language::shared()->getCurLangIdx();
     setSelectSignPos(current);
-    STLang::shared()->selectLanguage(current);
+    Language::shared()->selectLanguage(current);
     // Before the player ever chose, the device's language may just have become current: the mark
     // follows it.
-    setSelectSignPos(STLang::shared()->getCurLangIdx());
+    setSelectSignPos(Language::shared()->getCurLangIdx());
     updateTitle();
     if (withEffect) slideLayoutIn();
     hideBaseHead();
@@ -48,36 +48,36 @@ bool LanguageSelectBoard::init(bool withEffect) {
 void LanguageSelectBoard::initRootCSBNode() { loadLayout(kLayoutName); }
 
 void LanguageSelectBoard::handleButton() {
-    CSBHelper::registerButton(root_, "ButtonClose", [this](engine::Ref* sender, engine::TouchEventType type) {
-        btnCloseCallBack(sender, type);
-    });
-    for (int n = 1; n <= STLang::kLanguageCount; ++n) {
-        CSBHelper::registerButton(
+    LayoutHelper::registerButton(
+        root_, "ButtonClose",
+        [this](engine::Ref* sender, engine::TouchEventType type) { btnCloseCallBack(sender, type); });
+    for (int n = 1; n <= Language::kLanguageCount; ++n) {
+        LayoutHelper::registerButton(
             root_, numbered("BtnSelect%d", n),
             [this](engine::Ref* sender, engine::TouchEventType type) { btnSelectCallBack(sender, type); });
     }
 }
 
 void LanguageSelectBoard::updateTitle() {
-    float width = CSBHelper::kNoValue;
-    if (engine::Node* plate = CSBHelper::seekNodeByName(root_, "ImgTitleBg")) {
+    float width = LayoutHelper::kNoValue;
+    if (engine::Node* plate = LayoutHelper::seekNodeByName(root_, "ImgTitleBg")) {
         width = plate->getContentSize().width * plate->getScaleX() - kTitleMargin;
     }
     const std::string title =
-        STLabelBMFont::convertAllLetterToCapital(STLang::shared()->getValue("selectLanguage"));
-    CSBHelper::updateFntTextToLabel(root_, "TextTitle", title, width, engine::TextHAlignment::Center,
-                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                    kTitleMinScale, kTitleMaxScale);
+        FontLabel::convertAllLetterToCapital(Language::shared()->getValue("selectLanguage"));
+    LayoutHelper::updateFntTextToLabel(root_, "TextTitle", title, width, engine::TextHAlignment::Center,
+                                       LayoutHelper::kNoTextColor, LayoutHelper::kNoValue,
+                                       LayoutHelper::kNoShadow, kTitleMinScale, kTitleMaxScale);
     fitTitle();
 }
 
 void LanguageSelectBoard::updateContent() {
-    const STLang* lang = STLang::shared();
-    for (int n = 1; n <= STLang::kLanguageCount; ++n) {
-        CSBHelper::updateFntTextToLabel(
+    const Language* lang = Language::shared();
+    for (int n = 1; n <= Language::kLanguageCount; ++n) {
+        LayoutHelper::updateFntTextToLabel(
             root_, numbered("Text%d", n), lang->getLanguageName(numbered("language_%d", n).c_str()),
-            CSBHelper::kNoValue, engine::TextHAlignment::Left, CSBHelper::kNoTextColor, CSBHelper::kNoValue,
-            CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
+            LayoutHelper::kNoValue, engine::TextHAlignment::Left, LayoutHelper::kNoTextColor,
+            LayoutHelper::kNoValue, LayoutHelper::kNoShadow, LayoutHelper::kNoValue, LayoutHelper::kNoValue);
     }
 }
 
@@ -87,14 +87,14 @@ void LanguageSelectBoard::updateLanguage() {
 }
 
 void LanguageSelectBoard::setSelectSignPos(int index) {
-    engine::Node* button = CSBHelper::seekNodeByName(root_, numbered("BtnSelect%d", index + 1));
-    engine::Node* sign = CSBHelper::seekNodeByName(root_, "ImgSelectedSign");
+    engine::Node* button = LayoutHelper::seekNodeByName(root_, numbered("BtnSelect%d", index + 1));
+    engine::Node* sign = LayoutHelper::seekNodeByName(root_, "ImgSelectedSign");
     if (button && sign) sign->setPosition(sign->getPositionX(), button->getPositionY());
 }
 
 void LanguageSelectBoard::select(int index) {
     setSelectSignPos(index);
-    STLang::shared()->selectLanguage(index);
+    Language::shared()->selectLanguage(index);
     updateTitle();
 }
 
@@ -103,13 +103,13 @@ void LanguageSelectBoard::btnSelectCallBack(engine::Ref* sender, engine::TouchEv
     const auto* node = dynamic_cast<const engine::Node*>(sender);
     const int n = numberInName(node ? node->getName() : std::string());
     // Only the eleven buttons of the list choose: any other number would make no language current.
-    if (n < 1 || n > STLang::kLanguageCount) {
+    if (n < 1 || n > Language::kLanguageCount) {
         engine::Log::debug("LanguageSelectBoard, no language for button %d", n);
         return;
     }
     engine::SettingsStore::share()->setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
     select(n - 1);
-    UMengSDKCtrl::reportEventParam("SelectLanguage", STLang::shared()->getLangName(n - 1).c_str());
+    Analytics::reportEventParam("SelectLanguage", Language::shared()->getLangName(n - 1).c_str());
 }
 
 void LanguageSelectBoard::btnCloseCallBack(engine::Ref*, engine::TouchEventType type) {

@@ -4,12 +4,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 // The language board: a list of the eleven languages, each in its own script, with a check
 // mark beside the current one. Tapping a language makes it the player's choice, stores it,
 // reports it and retitles the board at once.
-class LanguageSelectBoard : public OptionBaseBoard {
+class LanguageSelectBoard : public BaseBoard {
 public:
     static constexpr const char* kLayoutName = "Language";
     // The title keeps this far from the ends of its plate, and its scale within these bounds.
@@ -18,7 +18,7 @@ public:
     static constexpr float kTitleMaxScale = 0.65f;
 
     static engine::RefPtr<LanguageSelectBoard> create(bool withEffect);
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     // With the effect the layout drops in from one window height above. Opening it before the
     // player ever chose brings the device's language back.
     virtual bool init(bool withEffect);

@@ -1,8 +1,8 @@
 #include "options/NetworkFailBoard.h"
 
 #include "engine/render/NineSliceSprite.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 
 engine::RefPtr<NetworkFailBoard> NetworkFailBoard::create(bool withEffect) {
     auto board = engine::makeRef<NetworkFailBoard>();
@@ -11,7 +11,7 @@ engine::RefPtr<NetworkFailBoard> NetworkFailBoard::create(bool withEffect) {
 }
 
 bool NetworkFailBoard::init(bool withEffect) {
-    if (!OptionBaseBoard::init(NETWORK_FAIL)) return false;
+    if (!BaseBoard::init(NETWORK_FAIL)) return false;
     initRootCSBNode();
     handleButton();
     updateLanguage();
@@ -24,21 +24,21 @@ bool NetworkFailBoard::init(bool withEffect) {
 void NetworkFailBoard::initRootCSBNode() { loadLayout(kLayoutName); }
 
 void NetworkFailBoard::handleButton() {
-    CSBHelper::registerButton(root_, "ButtonClose", [this](engine::Ref* sender, engine::TouchEventType type) {
-        btnCloseCallBack(sender, type);
-    });
+    LayoutHelper::registerButton(
+        root_, "ButtonClose",
+        [this](engine::Ref* sender, engine::TouchEventType type) { btnCloseCallBack(sender, type); });
 }
 
 void NetworkFailBoard::updateLanguage() {
-    STLang* lang = STLang::shared();
-    CSBHelper::updateFntTextToLabel(root_, "TextClose", lang->getValue("OK"), CSBHelper::kNoValue,
-                                    engine::TextHAlignment::Left, CSBHelper::kNoTextColor,
-                                    CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
-                                    CSBHelper::kNoValue);
-    CSBHelper::updateFntTextToLabel(root_, "TextInfo", lang->getValue("NetworkFailInfo"),
-                                    getBgSize().width * kInfoWidthShare, engine::TextHAlignment::Left,
-                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                    CSBHelper::kNoValue, CSBHelper::kNoValue);
+    Language* lang = Language::shared();
+    LayoutHelper::updateFntTextToLabel(root_, "TextClose", lang->getValue("OK"), LayoutHelper::kNoValue,
+                                       engine::TextHAlignment::Left, LayoutHelper::kNoTextColor,
+                                       LayoutHelper::kNoValue, LayoutHelper::kNoShadow,
+                                       LayoutHelper::kNoValue, LayoutHelper::kNoValue);
+    LayoutHelper::updateFntTextToLabel(
+        root_, "TextInfo", lang->getValue("NetworkFailInfo"), getBgSize().width * kInfoWidthShare,
+        engine::TextHAlignment::Left, LayoutHelper::kNoTextColor, LayoutHelper::kNoValue,
+        LayoutHelper::kNoShadow, LayoutHelper::kNoValue, LayoutHelper::kNoValue);
 }
 
 void NetworkFailBoard::btnCloseCallBack(engine::Ref*, engine::TouchEventType type) {

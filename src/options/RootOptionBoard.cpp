@@ -6,22 +6,22 @@
 #include <utility>
 
 #include "bridge/MessageNames.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/DealCode.h"
 #include "game/SettingsKeys.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 #include "options/RulesBoard.h"
 #include "options/RulesButton.h"
-#include "screen/CSBHelper.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
-#include "screen/ScreenDirectionManager.h"
-#include "screen/SkinManager.h"
-#include "screen/SoundCtrl.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
+#include "screen/Orientation.h"
+#include "screen/SoundSwitch.h"
+#include "screen/Themes.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ constexpr float kCopyCaptionShare = 0.85f;
 float switchCaptionWidth(std::string_view placeholder) {
     if (placeholder == "TextWinnableSign" || placeholder == "TextSolverHint") return kSwitchCaptionWidth;
     if (placeholder == "TextLeftHand")
-        return ScreenCtrl::isPortrait() ? kPortraitSignedCaptionWidth : kLandscapeSignedCaptionWidth;
+        return ScreenShape::isPortrait() ? kPortraitSignedCaptionWidth : kLandscapeSignedCaptionWidth;
     return 0;
 }
 
@@ -153,7 +153,7 @@ RootOptionBoard::RootOptionBoard() {
 RootOptionBoard::~RootOptionBoard() { engine::MessageBus::share()->removeAllObservers(this); }
 
 bool RootOptionBoard::init(bool withEffect) {
-    if (!OptionBaseBoard::init(ROOT_OPTION)) return false;
+    if (!BaseBoard::init(ROOT_OPTION)) return false;
     initRootCSBNode();
     RulesButton::addTo(root_);
     handleButton();
@@ -170,50 +170,50 @@ void RootOptionBoard::initRootCSBNode() { loadLayout(kLayoutName); }
 
 void RootOptionBoard::handleButton() {
     for (const ButtonWiring& button : kButtons) {
-        CSBHelper::registerButton(
+        LayoutHelper::registerButton(
             root_, button.name,
             [this, handler = button.handler](engine::Ref* sender, engine::TouchEventType type) {
                 (this->*handler)(sender, type);
             });
     }
-    for (const BoxWiring& box : kBoxes) CSBHelper::registerCheckBox(root_, box.name, this, box.handler);
+    for (const BoxWiring& box : kBoxes) LayoutHelper::registerCheckBox(root_, box.name, this, box.handler);
 }
 
 void RootOptionBoard::updateCheckBoxState() {
-    CSBHelper::setCheckBoxSelected(
+    LayoutHelper::setCheckBoxSelected(
         root_, "CheckBoxHint", store().getBool(SettingsKeys::kIsAutoHint, SettingsKeys::kDefaultIsAutoHint));
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxSound", SoundCtrl::isSoundOn());
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", store().getBool(SettingsKeys::kIsDraw3, false));
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand",
-                                   store().getBool(SettingsKeys::kIsLeftHand, false));
-    CSBHelper::setCheckBoxSelected(
+    LayoutHelper::setCheckBoxSelected(root_, "CheckBoxSound", SoundSwitch::isSoundOn());
+    LayoutHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", store().getBool(SettingsKeys::kIsDraw3, false));
+    LayoutHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand",
+                                      store().getBool(SettingsKeys::kIsLeftHand, false));
+    LayoutHelper::setCheckBoxSelected(
         root_, "CheckBoxWinnableSign",
         store().getBool(SettingsKeys::kIsWinnableSign, SettingsKeys::kDefaultIsWinnableSign));
-    CSBHelper::setCheckBoxSelected(
+    LayoutHelper::setCheckBoxSelected(
         root_, "CheckBoxSolverHint",
         store().getBool(SettingsKeys::kIsSolverHint, SettingsKeys::kDefaultIsSolverHint));
 }
 
 void RootOptionBoard::updateTheme() {
-    const SkinManager* skins = SkinManager::share();
-    CSBHelper::loadImageViewTexture(root_, "GameBgShow",
-                                    skins->getGameBgFileNameByGameBgId(skins->getGameBgID()));
-    CSBHelper::loadImageViewTexture(root_, "CardBackShow",
-                                    skins->getCardBgFileNameByCardBgId(skins->getCardBackID()));
+    const Themes* skins = Themes::share();
+    LayoutHelper::loadImageViewTexture(root_, "GameBgShow",
+                                       skins->getGameBgFileNameByGameBgId(skins->getGameBgID()));
+    LayoutHelper::loadImageViewTexture(root_, "CardBackShow",
+                                       skins->getCardBgFileNameByCardBgId(skins->getCardBackID()));
     char front[64];
     std::snprintf(front, sizeof front, "Pic/Card-Style-%02d.png", skins->getCardFaceID());
-    CSBHelper::loadImageViewTexture(root_, "CardFrontShow", front);
+    LayoutHelper::loadImageViewTexture(root_, "CardFrontShow", front);
 }
 
 void RootOptionBoard::updateScreenSignPosition() {
-    engine::Node* signs[] = {CSBHelper::seekNodeByName(root_, "ScreenSignAuto"),
-                             CSBHelper::seekNodeByName(root_, "ScreenSignPort"),
-                             CSBHelper::seekNodeByName(root_, "ScreenSignLand")};
+    engine::Node* signs[] = {LayoutHelper::seekNodeByName(root_, "ScreenSignAuto"),
+                             LayoutHelper::seekNodeByName(root_, "ScreenSignPort"),
+                             LayoutHelper::seekNodeByName(root_, "ScreenSignLand")};
     for (engine::Node* sign : signs) {
         if (!sign) return;
     }
     for (engine::Node* sign : signs) sign->setVisible(false);
-    switch (ScreenDirectionManager::share()->getSelectDic()) {
+    switch (Orientation::share()->getSelectDic()) {
         case kDirectionAuto:
             signs[0]->setVisible(true);
             break;
@@ -229,19 +229,19 @@ void RootOptionBoard::updateScreenSignPosition() {
 }
 
 void RootOptionBoard::updateTexts() {
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     for (const TextWiring& text : kTexts) {
         // The name of a theme preview stays under its own preview, however long its language makes it.
         if (const float width =
                 std::max(previewCaptionWidth(text.placeholder), switchCaptionWidth(text.placeholder));
             width > 0) {
-            CSBHelper::updateFntTextToFit(root_, text.placeholder, lang->getValue(text.key), width);
+            LayoutHelper::updateFntTextToFit(root_, text.placeholder, lang->getValue(text.key), width);
             continue;
         }
-        CSBHelper::updateFntTextToLabel(root_, text.placeholder, lang->getValue(text.key),
-                                        CSBHelper::kNoValue, engine::TextHAlignment::Left,
-                                        CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                        CSBHelper::kNoValue, CSBHelper::kNoValue);
+        LayoutHelper::updateFntTextToLabel(
+            root_, text.placeholder, lang->getValue(text.key), LayoutHelper::kNoValue,
+            engine::TextHAlignment::Left, LayoutHelper::kNoTextColor, LayoutHelper::kNoValue,
+            LayoutHelper::kNoShadow, LayoutHelper::kNoValue, LayoutHelper::kNoValue);
     }
     fitTitle();
     RulesButton::refresh(root_);
@@ -252,35 +252,36 @@ void RootOptionBoard::updateDealCode() {
     // The code of the deal on the table, for the player to pass on: body size, in its groups.
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
     if (code.empty()) {
-        CSBHelper::setChildVisible(root_, "TextDealCode", false);
-        CSBHelper::setChildVisible(root_, "BtnCopyCode", false);
+        LayoutHelper::setChildVisible(root_, "TextDealCode", false);
+        LayoutHelper::setChildVisible(root_, "BtnCopyCode", false);
         return;
     }
-    const engine::Node* placeholder = CSBHelper::seekNodeByName(root_, "TextDealCode");
-    const float scale = placeholder != nullptr ? placeholder->getScaleY() : CSBHelper::kNoValue;
-    const float width = ScreenCtrl::isPortrait() ? kPortraitDealCodeWidth : kLandscapeDealCodeWidth;
+    const engine::Node* placeholder = LayoutHelper::seekNodeByName(root_, "TextDealCode");
+    const float scale = placeholder != nullptr ? placeholder->getScaleY() : LayoutHelper::kNoValue;
+    const float width = ScreenShape::isPortrait() ? kPortraitDealCodeWidth : kLandscapeDealCodeWidth;
     const std::string caption =
-        STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue(LangKeys::kDealCode));
+        FontLabel::convertFirstLetterToCapital(Language::shared()->getValue(LangKeys::kDealCode));
     // Wide, it takes two even lines: half the groups on each rather than one left over.
     std::string groups = DealCode::grouped(code);
-    if (!ScreenCtrl::isPortrait()) groups[groups.find(' ', groups.size() / 2)] = '\n';
-    CSBHelper::updateFntTextToLabel(root_, "TextDealCode", caption + ": " + groups, width,
-                                    engine::TextHAlignment::Center, CSBHelper::kNoTextColor, scale,
-                                    CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
+    if (!ScreenShape::isPortrait()) groups[groups.find(' ', groups.size() / 2)] = '\n';
+    LayoutHelper::updateFntTextToLabel(root_, "TextDealCode", caption + ": " + groups, width,
+                                       engine::TextHAlignment::Center, LayoutHelper::kNoTextColor, scale,
+                                       LayoutHelper::kNoShadow, LayoutHelper::kNoValue,
+                                       LayoutHelper::kNoValue);
     setCopyCaption(LangKeys::kCopy);
 }
 
 void RootOptionBoard::setCopyCaption(const char* key) {
-    const engine::Node* button = CSBHelper::seekNodeByName(root_, "BtnCopyCode");
+    const engine::Node* button = LayoutHelper::seekNodeByName(root_, "BtnCopyCode");
     if (button == nullptr) return;
-    CSBHelper::updateFntTextToFit(root_, "TextCopyCode", STLang::shared()->getValue(key),
-                                  button->getContentSize().width * kCopyCaptionShare);
+    LayoutHelper::updateFntTextToFit(root_, "TextCopyCode", Language::shared()->getValue(key),
+                                     button->getContentSize().width * kCopyCaptionShare);
 }
 
 float RootOptionBoard::previewCaptionWidth(const char* placeholder) const {
     for (const auto& [caption, preview] : kPreviewCaptions) {
         if (std::string_view(caption) != placeholder) continue;
-        const engine::Node* button = CSBHelper::seekNodeByName(root_, preview);
+        const engine::Node* button = LayoutHelper::seekNodeByName(root_, preview);
         return button == nullptr ? 0
                                  : button->getContentSize().width * button->getScaleX() - kPreviewCaptionGap;
     }
@@ -296,19 +297,19 @@ void RootOptionBoard::closeEffect() { slideDownAndRemove(); }
 void RootOptionBoard::btnBackDropCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
     post(Msg::kShowOptionBoard, BACK_DROP);
-    UMengSDKCtrl::reportEventParam("ClickBackDropButton");
+    Analytics::reportEventParam("ClickBackDropButton");
 }
 
 void RootOptionBoard::btnFrontStyleCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
     post(Msg::kShowOptionBoard, FRONT_STYLE);
-    UMengSDKCtrl::reportEventParam("ClickCardFrontButton");
+    Analytics::reportEventParam("ClickCardFrontButton");
 }
 
 void RootOptionBoard::btnBackStyleCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
     post(Msg::kShowOptionBoard, BACK_STYLE);
-    UMengSDKCtrl::reportEventParam("ClickCardBackButton");
+    Analytics::reportEventParam("ClickCardBackButton");
 }
 
 void RootOptionBoard::btnLanguageCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -316,7 +317,7 @@ void RootOptionBoard::btnLanguageCallBack(engine::Ref*, engine::TouchEventType t
 }
 
 void RootOptionBoard::btnContactUsCallBack(engine::Ref*, engine::TouchEventType type) {
-    if (ended(type)) ClientCtrl::share()->contactUs();
+    if (ended(type)) HostServices::share()->contactUs();
 }
 
 void RootOptionBoard::btnInviteCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -349,12 +350,12 @@ void RootOptionBoard::btnCloseCallBack(engine::Ref*, engine::TouchEventType type
 void RootOptionBoard::btnCopyCodeCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    if (!code.empty() && ClientCtrl::share()->copyToClipboard(DealCode::grouped(code)))
+    if (!code.empty() && HostServices::share()->copyToClipboard(DealCode::grouped(code)))
         setCopyCaption(LangKeys::kCopied);
 }
 
 void RootOptionBoard::selectDirection(int direction) {
-    ScreenDirectionManager::share()->setSelectDic(direction);
+    Orientation::share()->setSelectDic(direction);
     updateScreenSignPosition();
 }
 
@@ -362,40 +363,40 @@ void RootOptionBoard::selectDirection(int direction) {
 
 void RootOptionBoard::checkBoxHintCallBack(engine::Ref*, engine::CheckBoxEventType) {
     const bool on = toggle(SettingsKeys::kIsAutoHint, SettingsKeys::kDefaultIsAutoHint);
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxHint", on);
-    UMengSDKCtrl::reportEventParam(on ? "ClickAutoButton" : "ClickManualButton");
+    LayoutHelper::setCheckBoxSelected(root_, "CheckBoxHint", on);
+    Analytics::reportEventParam(on ? "ClickAutoButton" : "ClickManualButton");
 }
 
 void RootOptionBoard::checkBoxSoundCallBack(engine::Ref*, engine::CheckBoxEventType) {
-    const bool wasOn = SoundCtrl::isSoundOn();
-    SoundCtrl::soundSwitch();
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxSound", SoundCtrl::isSoundOn());
-    if (wasOn && !SoundCtrl::isSoundOn()) UMengSDKCtrl::reportEventParam("SoundOff");
+    const bool wasOn = SoundSwitch::isSoundOn();
+    SoundSwitch::soundSwitch();
+    LayoutHelper::setCheckBoxSelected(root_, "CheckBoxSound", SoundSwitch::isSoundOn());
+    if (wasOn && !SoundSwitch::isSoundOn()) Analytics::reportEventParam("SoundOff");
 }
 
 void RootOptionBoard::checkBoxWinnableSignCallBack(engine::Ref*, engine::CheckBoxEventType) {
-    CSBHelper::setCheckBoxSelected(
+    LayoutHelper::setCheckBoxSelected(
         root_, "CheckBoxWinnableSign",
         toggle(SettingsKeys::kIsWinnableSign, SettingsKeys::kDefaultIsWinnableSign));
     post(Msg::kUpdateSolverOptions);
 }
 
 void RootOptionBoard::checkBoxSolverHintCallBack(engine::Ref*, engine::CheckBoxEventType) {
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxSolverHint",
-                                   toggle(SettingsKeys::kIsSolverHint, SettingsKeys::kDefaultIsSolverHint));
+    LayoutHelper::setCheckBoxSelected(
+        root_, "CheckBoxSolverHint", toggle(SettingsKeys::kIsSolverHint, SettingsKeys::kDefaultIsSolverHint));
     post(Msg::kUpdateSolverOptions);
 }
 
 void RootOptionBoard::checkBoxDraw3CallBack(engine::Ref*, engine::CheckBoxEventType) {
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", toggle(SettingsKeys::kIsDraw3, false));
+    LayoutHelper::setCheckBoxSelected(root_, "CheckBoxDraw3", toggle(SettingsKeys::kIsDraw3, false));
     RulesButton::refresh(root_);  // the chosen set's name changes with the draw mode
 }
 
 void RootOptionBoard::checkBoxLeftHandCallBack(engine::Ref*, engine::CheckBoxEventType) {
     const bool left = toggle(SettingsKeys::kIsLeftHand, false);
-    CSBHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand", left);
+    LayoutHelper::setCheckBoxSelected(root_, "CheckBoxLeftHand", left);
     post(Msg::kSwitchHandType, left ? 1 : 0);
-    if (left) UMengSDKCtrl::reportEventParam("LeftHandOn");
+    if (left) Analytics::reportEventParam("LeftHandOn");
 }
 
 // --- messages

@@ -5,14 +5,14 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Widget.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 // The options board the bottom menu opens: switches for automatic hints, sound, draw three and
 // the left-hand layout, the orientation preference (automatic, portrait, landscape), previews of
 // the current backdrop, card back and card front that open their theme boards, and buttons to
 // the language, invitation and rules boards and the support mail. It follows theme changes
 // ("msgUpdateGameLayer") and language changes ("msgUpdateLanguage") while it is open.
-class RootOptionBoard : public OptionBaseBoard {
+class RootOptionBoard : public BaseBoard {
 public:
     static constexpr const char* kLayoutName = "Options";
 
@@ -21,7 +21,7 @@ public:
     RootOptionBoard();
     ~RootOptionBoard() override;
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     // With the effect the layout drops in from one window height above.
     virtual bool init(bool withEffect);
     void initRootCSBNode();

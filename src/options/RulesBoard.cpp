@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "bridge/MessageNames.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Button.h"
 #include "game/GameNumber.h"
 #include "game/SettingsKeys.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
+#include "screen/Language.h"
 #include "screen/RulesName.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ constexpr int kContentZ = 5;
 constexpr size_t kChoiceCount = 9;
 
 std::string text(const char* key) {
-    const std::string value = STLang::shared()->getValue(key);
+    const std::string value = Language::shared()->getValue(key);
     return value.empty() ? key : value;
 }
 
-engine::RefPtr<STLabelBMFont> makeLabel(const std::string& words, engine::TextHAlignment align) {
-    return STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), words, true, false, align);
+engine::RefPtr<FontLabel> makeLabel(const std::string& words, engine::TextHAlignment align) {
+    return FontLabel::createWithBMFont(Language::getCurBMFontFileName(), words, true, false, align);
 }
 
 // The rules of the game under way, as its last save wrote them; none when nothing is saved.
@@ -63,15 +63,15 @@ engine::RefPtr<RulesBoard> RulesBoard::create() {
 }
 
 void RulesBoard::initBg() {
-    auto frame = engine::NineSliceSprite::create(kBackgroundFile,
-                                                 ScreenCtrl::isPortrait() ? kPortraitFrame : kLandscapeFrame);
+    auto frame = engine::NineSliceSprite::create(
+        kBackgroundFile, ScreenShape::isPortrait() ? kPortraitFrame : kLandscapeFrame);
     if (!frame) return;
     background_ = frame.get();
     addChild(frame, 0);
 }
 
 bool RulesBoard::init() {
-    if (!OptionBaseBoard::init(RULES)) return false;
+    if (!BaseBoard::init(RULES)) return false;
     buildRows();
     refresh();
     return true;
@@ -80,7 +80,7 @@ bool RulesBoard::init() {
 void RulesBoard::buildRows() {
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : engine::Size{720, 1100};
     // In portrait the game-number entry stands under the rules; in landscape beside them.
-    const bool portrait = ScreenCtrl::isPortrait();
+    const bool portrait = ScreenShape::isPortrait();
     contentWidth_ = portrait ? std::min(kMostContentWidth, bg.width - 2 * kButtonGap)
                              : std::floor((bg.width - 3 * kButtonGap) / 2);
     const float columnX = portrait ? 0 : (contentWidth_ + kButtonGap) / 2;

@@ -7,9 +7,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "game/GameRules.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
-class STLabelBMFont;
+class FontLabel;
 namespace engine {
 class Button;
 }
@@ -20,7 +20,7 @@ class Button;
 // keeps its own rules, and the board says so while the two differ. Drawn from code on the
 // framework's background, title bar and close button; its buttons are named for tests
 // ("RuleEasy", "RuleDrawThree", "RuleRecycles1", ...).
-class RulesBoard : public OptionBaseBoard {
+class RulesBoard : public BaseBoard {
 public:
     static constexpr const char* kNoteName = "RulesNote";
     // The game-number entry: the digits typed (or why a number is refused) and its buttons
@@ -29,7 +29,7 @@ public:
     static constexpr const char* kPlayName = "NumberPlay";
 
     static engine::RefPtr<RulesBoard> create();
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     // A frame of the design's size for the orientation, inside the window at any shape.
     void initBg() override;
@@ -60,8 +60,8 @@ private:
     std::vector<Choice> choices_;
     engine::Node* rulesNode_ = nullptr;  // the rules' rows
     engine::Node* entryNode_ = nullptr;  // the game-number entry
-    STLabelBMFont* note_ = nullptr;
-    STLabelBMFont* numberField_ = nullptr;
+    FontLabel* note_ = nullptr;
+    FontLabel* numberField_ = nullptr;
     std::string typed_;
     float contentWidth_ = 0;
 };

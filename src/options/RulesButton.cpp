@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bridge/BoardKind.h"
 #include "bridge/MessageNames.h"
-#include "bridge/OptionBoardType.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/ui/Button.h"
 #include "game/GameRules.h"
-#include "screen/CSBHelper.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 #include "screen/RulesName.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ constexpr float kHeight = 72;
 constexpr float kLineHeight = 26;
 
 void setLine(engine::Node* parent, const char* name, const std::string& words, engine::Vec2 at, float width) {
-    auto* label = dynamic_cast<STLabelBMFont*>(parent->getChildByName(name));
+    auto* label = dynamic_cast<FontLabel*>(parent->getChildByName(name));
     if (label == nullptr) {
-        auto made = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), words, true, false,
-                                                    engine::TextHAlignment::Center);
+        auto made = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), words, true, false,
+                                                engine::TextHAlignment::Center);
         if (!made) return;
         made->setName(name);
         parent->addChild(made, 1);
@@ -44,8 +44,8 @@ void setLine(engine::Node* parent, const char* name, const std::string& words, e
 }  // namespace
 
 void RulesButton::addTo(engine::Node* layout) {
-    engine::Node* drawThree = CSBHelper::seekNodeByName(layout, "CheckBoxDraw3");
-    engine::Node* leftHand = CSBHelper::seekNodeByName(layout, "CheckBoxLeftHand");
+    engine::Node* drawThree = LayoutHelper::seekNodeByName(layout, "CheckBoxDraw3");
+    engine::Node* leftHand = LayoutHelper::seekNodeByName(layout, "CheckBoxLeftHand");
     if (drawThree == nullptr || leftHand == nullptr || drawThree->getParent() != leftHand->getParent()) return;
     const float left = drawThree->getPositionX() + kAfterDrawThree;
     const float right = leftHand->getPositionX() - kBeforeLeftHand;
@@ -67,11 +67,11 @@ void RulesButton::addTo(engine::Node* layout) {
 }
 
 void RulesButton::refresh(engine::Node* layout) {
-    auto* button = dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(layout, kName));
+    auto* button = dynamic_cast<engine::Button*>(LayoutHelper::seekNodeByName(layout, kName));
     if (button == nullptr) return;
     const engine::Size size = button->getContentSize();
     const float width = size.width - 16;
-    const std::string rules = STLang::shared()->getValue(LangKeys::kRules);
+    const std::string rules = Language::shared()->getValue(LangKeys::kRules);
     setLine(button, kCaptionName, rules.empty() ? LangKeys::kRules : rules,
             {size.width / 2, size.height / 2 + kLineHeight / 2 + 2}, width);
     setLine(button, kSetName, RulesName::of(GameRules::chosen()),

@@ -6,16 +6,16 @@
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/NineSliceSprite.h"
+#include "screen/BaseBoard.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/OptionBaseBoard.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
-STLabelBMFont* BoardWidgets::addText(engine::Node* parent, const std::string& text, const TextLook& look,
-                                     engine::Vec2 where, int z) {
+FontLabel* BoardWidgets::addText(engine::Node* parent, const std::string& text, const TextLook& look,
+                                 engine::Vec2 where, int z) {
     if (parent == nullptr) return nullptr;
     auto label =
-        STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false, look.alignment);
+        FontLabel::createWithBMFont(Language::getCurBMFontFileName(), text, true, false, look.alignment);
     if (!label) return nullptr;
     label->setScale(look.scale);
     // The wrap width is in the label's own units, so a scaled label wraps where the parent sees it.
@@ -23,12 +23,12 @@ STLabelBMFont* BoardWidgets::addText(engine::Node* parent, const std::string& te
     label->setColor(look.color);
     label->setAnchorPoint(look.anchor);
     label->setPosition(where);
-    STLabelBMFont* raw = label.get();
+    FontLabel* raw = label.get();
     parent->addChild(std::move(label), z);
     return raw;
 }
 
-void BoardWidgets::shrinkToHeight(STLabelBMFont* label, float maxWidth, float maxHeight, float minScale) {
+void BoardWidgets::shrinkToHeight(FontLabel* label, float maxWidth, float maxHeight, float minScale) {
     if (label == nullptr || maxWidth <= 0 || maxHeight <= 0) return;
     constexpr float kStep = 0.95f;
     float scale = label->getScaleY();
@@ -39,10 +39,10 @@ void BoardWidgets::shrinkToHeight(STLabelBMFont* label, float maxWidth, float ma
     }
 }
 
-STLabelBMFont* BoardWidgets::addFittedText(engine::Node* parent, const std::string& text, engine::Size box,
-                                           float maxScale, engine::Color3B color, engine::Vec2 where, int z) {
+FontLabel* BoardWidgets::addFittedText(engine::Node* parent, const std::string& text, engine::Size box,
+                                       float maxScale, engine::Color3B color, engine::Vec2 where, int z) {
     if (parent == nullptr) return nullptr;
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false);
+    auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), text, true, false);
     if (!label) return nullptr;
     // An empty text has no size to fit; it stays at scale 1 and draws nothing.
     const engine::Size content = label->getContentSize();
@@ -50,7 +50,7 @@ STLabelBMFont* BoardWidgets::addFittedText(engine::Node* parent, const std::stri
     if (maxScale > 0 && label->getScaleX() > maxScale) label->setScale(maxScale);
     label->setColor(color);
     label->setPosition(where);
-    STLabelBMFont* raw = label.get();
+    FontLabel* raw = label.get();
     parent->addChild(std::move(label), z);
     return raw;
 }
@@ -69,7 +69,7 @@ engine::MenuItem* BoardWidgets::addButton(engine::Node* parent, const ButtonLook
     menu->setPosition(where);
     if (tag != engine::Node::kInvalidTag) menu->setTag(tag);
     const engine::Size size = item->getContentSize();
-    STLabelBMFont* label = addFittedText(
+    FontLabel* label = addFittedText(
         item.get(), caption, {size.width * look.captionWidthShare, size.height * look.captionHeightShare},
         look.maxCaptionScale, engine::Color3B::white(), {size.width * 0.5f, size.height * 0.5f}, 1);
     if (label != nullptr) {
@@ -81,18 +81,18 @@ engine::MenuItem* BoardWidgets::addButton(engine::Node* parent, const ButtonLook
     return raw;
 }
 
-void BoardWidgets::showTitleWithoutBar(OptionBaseBoard& board) {
+void BoardWidgets::showTitleWithoutBar(BaseBoard& board) {
     if (engine::Node* bar = board.getTitleBar()) bar->setVisible(false);
-    STLabelBMFont* title = board.getTitleLabel();
+    FontLabel* title = board.getTitleLabel();
     if (title == nullptr) return;
     title->setColor(kBodyColor);
     title->disableShadow();
     keepTitleClearOfClose(board, *title);
 }
 
-void BoardWidgets::keepTitleClearOfClose(const OptionBaseBoard& board, STLabelBMFont& title) {
+void BoardWidgets::keepTitleClearOfClose(const BaseBoard& board, FontLabel& title) {
     // Centred on the bar, a long title would run under the close button at the bar's right end.
-    const engine::Node* menu = board.getChildByTag(OptionBaseBoard::kDoneMenuTag);
+    const engine::Node* menu = board.getChildByTag(BaseBoard::kDoneMenuTag);
     if (menu == nullptr || !menu->isVisible() || menu->getChildrenCount() == 0) return;
     const engine::Rect close = menu->getChildren().front()->getBoundingBox();
     const float room = 2 * (menu->getPositionX() + close.origin.x - kTitleClearance - title.getPositionX());
@@ -100,17 +100,17 @@ void BoardWidgets::keepTitleClearOfClose(const OptionBaseBoard& board, STLabelBM
     if (room > 0 && width > room) title.setScale(title.getScaleX() * room / width);
 }
 
-STLabelBMFont* BoardWidgets::captionOf(const engine::Node* item) {
+FontLabel* BoardWidgets::captionOf(const engine::Node* item) {
     if (item == nullptr) return nullptr;
-    return dynamic_cast<STLabelBMFont*>(item->getChildByName(kCaptionName));
+    return dynamic_cast<FontLabel*>(item->getChildByName(kCaptionName));
 }
 
-bool BoardWidgets::tellInviteOutcome(OptionBaseBoard& board, STLabelBMFont* text,
-                                     HostBridge::InviteOutcome outcome, int inviteMenuTag) {
+bool BoardWidgets::tellInviteOutcome(BaseBoard& board, FontLabel* text, HostBridge::InviteOutcome outcome,
+                                     int inviteMenuTag) {
     if (outcome == HostBridge::InviteOutcome::Shared) return true;
     const char* key =
         outcome == HostBridge::InviteOutcome::Copied ? LangKeys::kInviteCopied : LangKeys::kInviteFailed;
-    if (text != nullptr) text->setString(STLang::shared()->getValue(key));
+    if (text != nullptr) text->setString(Language::shared()->getValue(key));
     if (engine::Node* menu = board.getChildByTag(inviteMenuTag)) menu->setVisible(false);
     return false;
 }

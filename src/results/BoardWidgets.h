@@ -9,8 +9,8 @@
 #include "engine/render/MenuItem.h"
 #include "engine/text/TextLayout.h"
 
-class OptionBaseBoard;
-class STLabelBMFont;
+class BaseBoard;
+class FontLabel;
 
 // The pieces the small result boards draw from code instead of a layout file: texts in the
 // current language's font, and push buttons made of a nine-slice plate with a fitted caption.
@@ -46,15 +46,15 @@ public:
     };
 
     // Adds a label of `text` (first letter capital) to `parent`; null when the font cannot be read.
-    static STLabelBMFont* addText(engine::Node* parent, const std::string& text, const TextLook& look,
-                                  engine::Vec2 where, int z);
+    static FontLabel* addText(engine::Node* parent, const std::string& text, const TextLook& look,
+                              engine::Vec2 where, int z);
     // Shrinks a wrapped label (lines at `maxWidth` in the parent's units) step by step until it is
     // no taller than `maxHeight`, never below `minScale`: a long translation takes a smaller
     // size rather than running into what lies below it.
-    static void shrinkToHeight(STLabelBMFont* label, float maxWidth, float maxHeight, float minScale);
+    static void shrinkToHeight(FontLabel* label, float maxWidth, float maxHeight, float minScale);
     // Adds a label of `text` scaled to fit inside `box`, never above `maxScale` (0: no limit).
-    static STLabelBMFont* addFittedText(engine::Node* parent, const std::string& text, engine::Size box,
-                                        float maxScale, engine::Color3B color, engine::Vec2 where, int z);
+    static FontLabel* addFittedText(engine::Node* parent, const std::string& text, engine::Size box,
+                                    float maxScale, engine::Color3B color, engine::Vec2 where, int z);
 
     // Adds to `parent` a menu at `where` holding one item of the look's two plates that runs
     // `action` when tapped, with `caption` fitted on it and shadowed. Returns the item; null
@@ -64,19 +64,19 @@ public:
                                        int tag = engine::Node::kInvalidTag);
     // On the light boards whose dark title bar is hidden, the framework's white title would not
     // read: it takes the body colour instead, without its shadow.
-    static void showTitleWithoutBar(OptionBaseBoard& board);
+    static void showTitleWithoutBar(BaseBoard& board);
     // Scales the title down where it would reach under the close button.
-    static void keepTitleClearOfClose(const OptionBaseBoard& board, STLabelBMFont& title);
+    static void keepTitleClearOfClose(const BaseBoard& board, FontLabel& title);
     static constexpr float kTitleClearance = 6;
 
     // The caption label on a button item made by addButton; null when it has none.
-    static STLabelBMFont* captionOf(const engine::Node* item);
+    static FontLabel* captionOf(const engine::Node* item);
 
     static constexpr const char* kCaptionName = "Caption";
 
     // After an invitation: true when the host shared it (the board then closes as before);
     // otherwise the board's text says where the invitation went (the clipboard) or that it went
     // nowhere, and its invite button is hidden, so that the player is told the truth.
-    static bool tellInviteOutcome(OptionBaseBoard& board, STLabelBMFont* text,
-                                  HostBridge::InviteOutcome outcome, int inviteMenuTag);
+    static bool tellInviteOutcome(BaseBoard& board, FontLabel* text, HostBridge::InviteOutcome outcome,
+                                  int inviteMenuTag);
 };

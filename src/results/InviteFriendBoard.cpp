@@ -4,11 +4,11 @@
 
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 #include "results/BoardWidgets.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const BoardWidgets::ButtonLook kInviteLook{
 }  // namespace
 
 bool InviteFriendBoard::init() {
-    if (!OptionBaseBoard::init(INVITE_FRIEND)) return false;
+    if (!BaseBoard::init(INVITE_FRIEND)) return false;
     BoardWidgets::showTitleWithoutBar(*this);
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
     addPreviews();
@@ -54,10 +54,10 @@ bool InviteFriendBoard::init() {
     textLook.maxWidth = kTextWidthShare * bg.width;
     textLook.anchor = {0.5f, 1};
     textLook.alignment = engine::TextHAlignment::Center;
-    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(kTextKey), textLook, kTextWhere, kTextZ);
+    text_ = BoardWidgets::addText(this, Language::shared()->getValue(kTextKey), textLook, kTextWhere, kTextZ);
     BoardWidgets::addButton(
         this, kInviteLook, {0, -0.5f * bg.height + kButtonAboveBottom}, kButtonZ,
-        STLabelBMFont::convertAllLetterToCapital(STLang::shared()->getValue("Invite Button")),
+        FontLabel::convertAllLetterToCapital(Language::shared()->getValue("Invite Button")),
         [this](engine::Ref* sender) { menuInviteCallBack(sender); }, kInviteMenuTag);
     return true;
 }
@@ -89,7 +89,7 @@ void InviteFriendBoard::addPreviews() {
 
 void InviteFriendBoard::menuInviteCallBack(engine::Ref* sender) {
     if (isClosing()) return;
-    UMengSDKCtrl::reportEventParam("InviteFriend", m_resString.c_str());
-    if (BoardWidgets::tellInviteOutcome(*this, text_, ClientCtrl::share()->googleInvite(), kInviteMenuTag))
+    Analytics::reportEventParam("InviteFriend", m_resString.c_str());
+    if (BoardWidgets::tellInviteOutcome(*this, text_, HostServices::share()->googleInvite(), kInviteMenuTag))
         menuDoneCallBack(sender);
 }

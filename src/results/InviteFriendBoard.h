@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
-class STLabelBMFont;
+class FontLabel;
 
 // Asks the player to invite friends: a fanned hand of the three backdrops that inviting
 // unlocks, "Free Gift!!!", a line of explanation and the invite button. The invitation reports
 // the screen it was opened from.
-class InviteFriendBoard : public OptionBaseBoard {
+class InviteFriendBoard : public BaseBoard {
 public:
     static constexpr const char* kBackgroundFile = "Pic/UI_play2.png";
     static constexpr engine::Size kBackgroundSize{640, 700};
@@ -28,18 +28,18 @@ public:
     static void setResString(const std::string& text) { m_resString = text; }
     static inline std::string m_resString;
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     void initBg() override;
 
     void menuInviteCallBack(engine::Ref* sender);
 
-    [[nodiscard]] STLabelBMFont* getGiftLabel() const { return gift_; }
-    [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }
+    [[nodiscard]] FontLabel* getGiftLabel() const { return gift_; }
+    [[nodiscard]] FontLabel* getTextLabel() const { return text_; }
 
 private:
     void addPreviews();
 
-    STLabelBMFont* gift_ = nullptr;
-    STLabelBMFont* text_ = nullptr;
+    FontLabel* gift_ = nullptr;
+    FontLabel* text_ = nullptr;
 };

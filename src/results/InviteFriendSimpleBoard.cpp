@@ -1,10 +1,10 @@
 #include "results/InviteFriendSimpleBoard.h"
 
 #include "engine/render/NineSliceSprite.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 #include "results/BoardWidgets.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ const BoardWidgets::ButtonLook kInviteLook{"Pic/UI_Button_Green.png", "Pic/UI_Bu
 }  // namespace
 
 bool InviteFriendSimpleBoard::init() {
-    if (!OptionBaseBoard::init(INVITE_FRIEND_SIMPLE)) return false;
+    if (!BaseBoard::init(INVITE_FRIEND_SIMPLE)) return false;
     BoardWidgets::showTitleWithoutBar(*this);
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     BoardWidgets::TextLook look;
     look.scale = kTextScale;
     look.maxWidth = kTextWidthShare * bg.width;
@@ -51,7 +51,7 @@ void InviteFriendSimpleBoard::initBg() {
 
 void InviteFriendSimpleBoard::menuInviteCallBack(engine::Ref* sender) {
     if (isClosing()) return;
-    UMengSDKCtrl::reportEventParam("InviteFriend", "BackDropBoard");
-    if (BoardWidgets::tellInviteOutcome(*this, text_, ClientCtrl::share()->googleInvite(), kInviteMenuTag))
+    Analytics::reportEventParam("InviteFriend", "BackDropBoard");
+    if (BoardWidgets::tellInviteOutcome(*this, text_, HostServices::share()->googleInvite(), kInviteMenuTag))
         menuDoneCallBack(sender);
 }

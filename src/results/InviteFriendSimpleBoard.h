@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
-class STLabelBMFont;
+class FontLabel;
 
 // The short invitation shown when a locked backdrop is chosen: a line of explanation, "CANCEL"
 // and the invite button.
-class InviteFriendSimpleBoard : public OptionBaseBoard {
+class InviteFriendSimpleBoard : public BaseBoard {
 public:
     static constexpr const char* kBackgroundFile = "Pic/UI_play2.png";
     static constexpr engine::Size kBackgroundSize{640, 450};
@@ -17,14 +17,14 @@ public:
     static constexpr int kCancelMenuTag = 101;
     static constexpr int kInviteMenuTag = 102;
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     void initBg() override;
 
     void menuInviteCallBack(engine::Ref* sender);
 
-    [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }
+    [[nodiscard]] FontLabel* getTextLabel() const { return text_; }
 
 private:
-    STLabelBMFont* text_ = nullptr;
+    FontLabel* text_ = nullptr;
 };

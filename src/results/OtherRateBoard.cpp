@@ -4,17 +4,17 @@
 #include <utility>
 
 #include "bridge/MessageNames.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 #include "results/BoardWidgets.h"
 #include "results/ResultsText.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 #include "screen/ScreenMetrics.h"
 
 namespace {
@@ -65,9 +65,9 @@ void OtherRateBoard::addLogo(engine::Node* board, engine::Vec2 where) {
 }
 
 bool OtherRateBoard::init() {
-    if (!OptionBaseBoard::init(OTHER_RATE)) return false;
-    const std::string config = UMengSDKCtrl::getUMengOnlineConfig("in_app_opts");
-    m_umengTxt = UMengSDKCtrl::parseUMengOnlineConfig(config, "rate_pop_text");
+    if (!BaseBoard::init(OTHER_RATE)) return false;
+    const std::string config = Analytics::getUMengOnlineConfig("in_app_opts");
+    m_umengTxt = Analytics::parseUMengOnlineConfig(config, "rate_pop_text");
     engine::Log::debug("OtherRateBoard::init, ratecfgStr:%s, m_umengTxt:%s", config.c_str(),
                        m_umengTxt.c_str());
     BoardWidgets::showTitleWithoutBar(*this);
@@ -78,12 +78,12 @@ bool OtherRateBoard::init() {
     text.scale = ResultsText::bodyScale();
     text.maxWidth = kTextWidthShare * bg.width;
     const float textY = top - kTextBelow * kTitleBarHeight;
-    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(textKeyFor(m_umengTxt)), text, {0, textY},
-                                  kContentZ);
+    text_ = BoardWidgets::addText(this, Language::shared()->getValue(textKeyFor(m_umengTxt)), text,
+                                  {0, textY}, kContentZ);
     // Centred on its place, the line keeps clear of the first button below it.
     const float room = 2 * (textY - (kFirstButtonY + 0.5f * kButtonSize.height + kTextClearance));
     BoardWidgets::shrinkToHeight(text_, text.maxWidth, room, kTextMinScale);
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     BoardWidgets::addButton(
         this, look("Pic/UI-Button-Green.png", "Pic/UI-Button-Green-Press.png"), {0, kFirstButtonY}, kContentZ,
         lang->getValue("Rate it"), [this](engine::Ref* sender) { menuRateUsCallBack(sender); }, kRateMenuTag);
@@ -110,7 +110,7 @@ void OtherRateBoard::initBg() {
 }
 
 float OtherRateBoard::getContentScale() const {
-    if (ScreenCtrl::isPortrait()) return 1;
+    if (ScreenShape::isPortrait()) return 1;
     // Scaled up by 8/7 an 800-high board would leave a 720-high window: it keeps a margin instead.
     const float room = (kLandscapeDesignSize.height - 2 * kLandscapeMargin) / kBackgroundSize.height;
     return std::min(kLandscapeScale, room);
@@ -138,14 +138,14 @@ void OtherRateBoard::gatherContent() {
 void OtherRateBoard::menuRateUsCallBack(engine::Ref* sender) {
     if (isClosing()) return;
     menuDoneCallBack(sender);
-    ClientCtrl::share()->rateAppInOtherBoard();
-    UMengSDKCtrl::reportEventParam("RateUsDone", "NoReward");
+    HostServices::share()->rateAppInOtherBoard();
+    Analytics::reportEventParam("RateUsDone", "NoReward");
 }
 
 void OtherRateBoard::menuContactUsCallBack(engine::Ref* sender) {
     if (isClosing()) return;
     menuDoneCallBack(sender);
-    ClientCtrl::share()->contactUs();
+    HostServices::share()->contactUs();
     engine::MessageBus::share()->post(Msg::kShowOptionBoard, OTHER_RATE_SUCCESS);
 }
 

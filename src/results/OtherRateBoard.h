@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
-class STLabelBMFont;
+class FontLabel;
 
 // The other way of asking for a rating: the game's logo with sparkles, a line the online
 // configuration chooses, and three buttons: rate it (unlocks the card backs the first time and
 // opens the store page), send an idea by mail, or no thanks.
-class OtherRateBoard : public OptionBaseBoard {
+class OtherRateBoard : public BaseBoard {
 public:
     static constexpr const char* kBackgroundFile = "Pic/UI_play2.png";
     static constexpr engine::Size kBackgroundSize{640, 800};
@@ -27,7 +27,7 @@ public:
     static constexpr float kLandscapeScale = 8.0f / 7.0f;
     static constexpr float kLandscapeMargin = 20;
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     void initBg() override;
 
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] float getContentScale() const;
 
     [[nodiscard]] const std::string& getUmengText() const { return m_umengTxt; }
-    [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }
+    [[nodiscard]] FontLabel* getTextLabel() const { return text_; }
     // What the board draws of its own; scaled as a whole in landscape.
     [[nodiscard]] engine::Node* getContent() const { return content_; }
 
@@ -52,7 +52,7 @@ private:
     void gatherContent();
 
     std::string m_umengTxt;
-    STLabelBMFont* text_ = nullptr;
+    FontLabel* text_ = nullptr;
     engine::Node* content_ = nullptr;
     std::vector<engine::Node*> frameworkLayers_;
 };

@@ -4,7 +4,7 @@
 #include "results/BoardWidgets.h"
 #include "results/OtherRateBoard.h"
 #include "results/ResultsText.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const BoardWidgets::ButtonLook kOkLook{"Pic/UI_Button_Green.png", "Pic/UI_Button
 }  // namespace
 
 bool OtherRateSuccessBoard::init() {
-    if (!OptionBaseBoard::init(OTHER_RATE_SUCCESS)) return false;
+    if (!BaseBoard::init(OTHER_RATE_SUCCESS)) return false;
     BoardWidgets::showTitleWithoutBar(*this);
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
     const float top = 0.5f * bg.height;
@@ -30,12 +30,12 @@ bool OtherRateSuccessBoard::init() {
     text.scale = ResultsText::bodyScale();
     text.maxWidth = kTextWidthShare * bg.width;
     const float textY = top - kTextBelow * kTitleBarHeight;
-    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(kTextKey), text, {0, textY}, kContentZ);
+    text_ = BoardWidgets::addText(this, Language::shared()->getValue(kTextKey), text, {0, textY}, kContentZ);
     // Centred on its place, the line keeps clear of the button below it.
     const float room = 2 * (textY - (kButtonWhere.y + 0.5f * kButtonSize.height + kTextClearance));
     BoardWidgets::shrinkToHeight(text_, text.maxWidth, room, kTextMinScale);
     BoardWidgets::addButton(
-        this, kOkLook, kButtonWhere, kContentZ, STLang::shared()->getValue("OK"),
+        this, kOkLook, kButtonWhere, kContentZ, Language::shared()->getValue("OK"),
         [this](engine::Ref* sender) { menuDoneCallBack(sender); }, kOkMenuTag);
     return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
-class STLabelBMFont;
+class FontLabel;
 
 // The thanks of the other rating board: its logo with sparkles, a line of thanks and "OK".
-class OtherRateSuccessBoard : public OptionBaseBoard {
+class OtherRateSuccessBoard : public BaseBoard {
 public:
     static constexpr const char* kBackgroundFile = "Pic/UI_play2.png";
     static constexpr engine::Size kBackgroundSize{640, 600};
@@ -15,12 +15,12 @@ public:
     static constexpr const char* kTextKey = "rate_pop_text_3";
     static constexpr int kOkMenuTag = 101;
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     void initBg() override;
 
-    [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }
+    [[nodiscard]] FontLabel* getTextLabel() const { return text_; }
 
 private:
-    STLabelBMFont* text_ = nullptr;
+    FontLabel* text_ = nullptr;
 };

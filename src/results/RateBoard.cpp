@@ -4,11 +4,11 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Button.h"
 #include "game/SettingsKeys.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 #include "results/BoardWidgets.h"
 #include "results/ResultsText.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -33,18 +33,18 @@ constexpr int kFourStarsTag = 103;
 }  // namespace
 
 bool RateBoard::init(bool withEffect) {
-    if (!OptionBaseBoard::init(RATE)) return false;
-    if (withEffect) UMengSDKCtrl::reportEventParam("RateUsCannel");
+    if (!BaseBoard::init(RATE)) return false;
+    if (withEffect) Analytics::reportEventParam("RateUsCannel");
     BoardWidgets::showTitleWithoutBar(*this);
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
     BoardWidgets::TextLook look;
     look.scale = ResultsText::bodyScale();
     look.maxWidth = kInviteWidthShare * bg.width;
     look.anchor = {0.5f, 1};
-    invite_ = BoardWidgets::addText(this, STLang::shared()->getValue(kInviteKey), look,
+    invite_ = BoardWidgets::addText(this, Language::shared()->getValue(kInviteKey), look,
                                     {0, 0.5f * bg.height - kInviteBelowTitle * kTitleBarHeight}, kContentZ);
     addStars(bg);
-    hint_ = BoardWidgets::addFittedText(this, STLang::shared()->getValue(kHintKey),
+    hint_ = BoardWidgets::addFittedText(this, Language::shared()->getValue(kHintKey),
                                         {kHintWidthShare * bg.width, kHintHeightShare * bg.height},
                                         kHintMaxScale, kHintColor, {0, -kHintBelow * bg.height}, kContentZ);
     return true;
@@ -76,7 +76,7 @@ void RateBoard::menuRateCallBack(engine::Ref* star, engine::TouchEventType event
     if (event != engine::TouchEventType::Ended || node == nullptr || isClosing()) return;
     const int tag = node->getTag();
     menuDoneCallBack(nullptr);
-    ClientCtrl::share()->rateApp(tag - (kFirstStarTag - 1));
-    UMengSDKCtrl::reportEventParam("RateUsDone", tag >= kFourStarsTag ? "FiveStars" : "UnderFiveStars");
+    HostServices::share()->rateApp(tag - (kFirstStarTag - 1));
+    Analytics::reportEventParam("RateUsDone", tag >= kFourStarsTag ? "FiveStars" : "UnderFiveStars");
     engine::SettingsStore::share()->setBool(SettingsKeys::kHasAlreadyRateUs, true);
 }

@@ -4,7 +4,7 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
 #include "results/BoardWidgets.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ const BoardWidgets::ButtonLook kCancelLook{"Pic/UI_Button_Green.png", "Pic/UI_Bu
 }  // namespace
 
 bool ResetDataBoard::init() {
-    if (!OptionBaseBoard::init(RESET_DATA)) return false;
+    if (!BaseBoard::init(RESET_DATA)) return false;
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
     BoardWidgets::TextLook look;
     look.scale = kQuestionScale;
     look.maxWidth = kTextWidthShare * bg.width;
-    question_ = BoardWidgets::addText(this, STLang::shared()->getValue(kQuestionKey), look,
+    question_ = BoardWidgets::addText(this, Language::shared()->getValue(kQuestionKey), look,
                                       {0, kTextHeightShare * bg.height}, kContentZ);
     return true;
 }
@@ -39,13 +39,13 @@ void ResetDataBoard::initBg() {
     addChild(background, 0);
 }
 
-void ResetDataBoard::initHead(OptionBoardType) {}
+void ResetDataBoard::initHead(BoardKind) {}
 
 void ResetDataBoard::initDoneMenu() {
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : kBackgroundSize;
     const float y = -kButtonsBelow * bg.height;
     const float x = kButtonSideShare * bg.width;
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     BoardWidgets::addButton(
         this, kResetLook, {-x, y}, kContentZ, lang->getValue("RESET"),
         [this](engine::Ref* sender) { menuResetCallBack(sender); }, kResetMenuTag);

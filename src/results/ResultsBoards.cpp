@@ -12,13 +12,13 @@
 #include "results/ResetDataBoard.h"
 #include "results/StatisticsBoard.h"
 #include "results/WinBoard.h"
-#include "screen/OptionBoardManager.h"
+#include "screen/BoardStack.h"
 
 namespace {
 
 // A board built by its own argument-less initialisation; null when that fails.
 template <class Board>
-engine::RefPtr<OptionBaseBoard> initialised() {
+engine::RefPtr<BaseBoard> initialised() {
     auto board = engine::makeRef<Board>();
     if (!board->init()) return nullptr;
     return board;
@@ -30,14 +30,14 @@ constexpr char kResultsObserver = 0;
 }  // namespace
 
 void registerResultsBoards() {
-    OptionBoardManager* manager = OptionBoardManager::share();
+    BoardStack* manager = BoardStack::share();
     // The statistics board drops in again when it is rebuilt after a turn.
+    manager->setBoardFactory(STATISTICS,
+                             [](bool) -> engine::RefPtr<BaseBoard> { return StatisticsBoard::create(true); });
     manager->setBoardFactory(
-        STATISTICS, [](bool) -> engine::RefPtr<OptionBaseBoard> { return StatisticsBoard::create(true); });
-    manager->setBoardFactory(
-        WIN, [](bool withEffect) -> engine::RefPtr<OptionBaseBoard> { return WinBoard::create(withEffect); });
+        WIN, [](bool withEffect) -> engine::RefPtr<BaseBoard> { return WinBoard::create(withEffect); });
     manager->setBoardFactory(RESET_DATA, [](bool) { return initialised<ResetDataBoard>(); });
-    manager->setBoardFactory(RATE, [](bool withEffect) -> engine::RefPtr<OptionBaseBoard> {
+    manager->setBoardFactory(RATE, [](bool withEffect) -> engine::RefPtr<BaseBoard> {
         auto board = engine::makeRef<RateBoard>();
         if (!board->init(withEffect)) return nullptr;
         return board;

@@ -1,7 +1,7 @@
 #include "results/ResultsText.h"
 
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 float ResultsText::bodyScale() {
-    return STLang::shared()->getCurLangIdx() == kJapanese ? kJapaneseBodyScale : kBodyScale;
+    return Language::shared()->getCurLangIdx() == kJapanese ? kJapaneseBodyScale : kBodyScale;
 }

@@ -10,11 +10,11 @@
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
 #include "results/StatisticsValues.h"
-#include "screen/CSBHelper.h"
-#include "screen/OptionBoardManager.h"
+#include "screen/BoardStack.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 #include "screen/RulesName.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
 #include "screen/ScreenMetrics.h"
 
 namespace {
@@ -35,9 +35,9 @@ GameRules rulesInForce() {
 
 // A text placed with none of the placeholder label's options.
 void placeText(engine::Node* root, const char* name, const std::string& text) {
-    CSBHelper::updateFntTextToLabel(root, name, text, CSBHelper::kNoValue, engine::TextHAlignment::Left,
-                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                    CSBHelper::kNoValue, CSBHelper::kNoValue);
+    LayoutHelper::updateFntTextToLabel(
+        root, name, text, LayoutHelper::kNoValue, engine::TextHAlignment::Left, LayoutHelper::kNoTextColor,
+        LayoutHelper::kNoValue, LayoutHelper::kNoShadow, LayoutHelper::kNoValue, LayoutHelper::kNoValue);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ engine::RefPtr<StatisticsBoard> StatisticsBoard::create(bool withEffect) {
 StatisticsBoard::~StatisticsBoard() { engine::MessageBus::share()->removeAllObservers(this); }
 
 bool StatisticsBoard::init(bool withEffect) {
-    if (!OptionBaseBoard::init(STATISTICS)) return false;
+    if (!BaseBoard::init(STATISTICS)) return false;
     engine::MessageBus::share()->addObserver(this, Msg::kResetStatistics, [this](intptr_t) { resetData(); });
     set_ = StatisticsKeys::setIndexOf(rulesInForce());
     loadLayout(kLayoutName);
@@ -69,15 +69,15 @@ void StatisticsBoard::handleButtons() {
     auto close = [this](engine::Ref*, engine::TouchEventType type) {
         onButton(type, &StatisticsBoard::closeEffect);
     };
-    CSBHelper::registerButton(root_, "ButtonClose", close);
-    CSBHelper::registerButton(root_, "ButtonOk", close);
-    CSBHelper::registerButton(root_, "ButtonReset", [this](engine::Ref*, engine::TouchEventType type) {
+    LayoutHelper::registerButton(root_, "ButtonClose", close);
+    LayoutHelper::registerButton(root_, "ButtonOk", close);
+    LayoutHelper::registerButton(root_, "ButtonReset", [this](engine::Ref*, engine::TouchEventType type) {
         onButton(type, &StatisticsBoard::showResetBoard);
     });
 }
 
 void StatisticsBoard::addSetArrows() {
-    engine::Node* name = CSBHelper::seekNodeByName(root_, "TextAllStatistics");
+    engine::Node* name = LayoutHelper::seekNodeByName(root_, "TextAllStatistics");
     if (name == nullptr || name->getParent() == nullptr) return;
     for (const int step : {-1, 1}) {
         auto arrow = engine::Button::create(kArrowPicture, kArrowPressed);
@@ -90,8 +90,8 @@ void StatisticsBoard::addSetArrows() {
         arrow->addTouchEventListener([this, step](engine::Ref*, engine::TouchEventType type) {
             if (type == engine::TouchEventType::Ended && !isClosing()) showOtherSet(step);
         });
-        if (auto sign = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), step < 0 ? "<" : ">",
-                                                        true, false, engine::TextHAlignment::Center)) {
+        if (auto sign = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), step < 0 ? "<" : ">",
+                                                    true, false, engine::TextHAlignment::Center)) {
             sign->setTextSize({kArrowSize.width - 16, kArrowSize.height - 16});
             sign->setPosition(kArrowSize.width / 2, kArrowSize.height / 2);
             arrow->addChild(sign, 1);
@@ -121,24 +121,25 @@ void StatisticsBoard::showResetBoard() {
 }
 
 void StatisticsBoard::updateLanguage() {
-    STLang* lang = STLang::shared();
-    engine::Node* plate = CSBHelper::seekNodeByName(root_, "ImgTitleBg");
+    Language* lang = Language::shared();
+    engine::Node* plate = LayoutHelper::seekNodeByName(root_, "ImgTitleBg");
     const float titleWidth =
-        plate != nullptr ? plate->getContentSize().width - kTitleMargin : CSBHelper::kNoValue;
-    CSBHelper::updateFntTextToLabel(
-        root_, "TextTitle", lang->getValue("STATISTICS"), titleWidth, engine::TextHAlignment::Center,
-        CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow, kTitleMinScale, kTitleMaxScale);
+        plate != nullptr ? plate->getContentSize().width - kTitleMargin : LayoutHelper::kNoValue;
+    LayoutHelper::updateFntTextToLabel(root_, "TextTitle", lang->getValue("STATISTICS"), titleWidth,
+                                       engine::TextHAlignment::Center, LayoutHelper::kNoTextColor,
+                                       LayoutHelper::kNoValue, LayoutHelper::kNoShadow, kTitleMinScale,
+                                       kTitleMaxScale);
     placeText(root_, "TextReset", lang->getValue("RESET"));
     placeText(root_, "TextOk", lang->getValue("OK"));
     // The name of the set shown stands where the layout says "ALL STATISTICS".
-    CSBHelper::updateFntTextToFit(root_, "TextAllStatistics", RulesName::ofStatistics(getShownSet()),
-                                  kSetNameWidth);
+    LayoutHelper::updateFntTextToFit(root_, "TextAllStatistics", RulesName::ofStatistics(getShownSet()),
+                                     kSetNameWidth);
     updateContentKey();
     updateContentValue();
 }
 
 void StatisticsBoard::updateContentKey() {
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     for (const StatisticsValues::Row& row : StatisticsValues::rows()) {
         placeText(root_, row.captionLabel, lang->getValue(row.captionKey));
     }
@@ -156,8 +157,8 @@ void StatisticsBoard::resetData() {
 }
 
 void StatisticsBoard::fixScreen() {
-    OptionBaseBoard::fixScreen();
-    engine::Node* backdrop = CSBHelper::seekNodeByName(root_, "BoardBg");
+    BaseBoard::fixScreen();
+    engine::Node* backdrop = LayoutHelper::seekNodeByName(root_, "BoardBg");
     if (backdrop == nullptr) return;
     const float scale = getScaleY();
     const engine::Size win = CLDWinSize();
@@ -171,7 +172,7 @@ void StatisticsBoard::fixScreen() {
     const engine::Vec2 middle =
         parent != nullptr ? parent->convertToNodeSpace(convertToWorldSpace({0, 0})) : engine::Vec2{};
     backdrop->setPosition(middle);
-    engine::Node* close = CSBHelper::seekNodeByName(root_, "ButtonClose");
+    engine::Node* close = LayoutHelper::seekNodeByName(root_, "ButtonClose");
     if (close == nullptr || close->getParent() != parent) return;
     close->setPosition(middle.x + size.width * 0.5f - kCloseInset,
                        middle.y + size.height * 0.5f - kCloseInset);

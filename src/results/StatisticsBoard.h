@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
 #include "game/GameRules.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 // The player's lifetime results over the whole window: games played and won, the winning
 // streak, the share of games won, the best moves, time and score of a won game and the sum of
@@ -13,7 +13,7 @@
 // It listens for "msgResetStaData" while it exists. The results are those of one set of rules
 // (StatisticsKeys): the board opens on the set of the game in force, names it under the title,
 // and its two arrows beside the name go through the other sets.
-class StatisticsBoard : public OptionBaseBoard {
+class StatisticsBoard : public BaseBoard {
 public:
     static constexpr const char* kLayoutName = "Statistic";
     // The title fits the plate behind it, less this margin, within these scales.
@@ -28,7 +28,7 @@ public:
     static engine::RefPtr<StatisticsBoard> create(bool withEffect);
     ~StatisticsBoard() override;
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     // With the effect the layout drops in from one window height above.
     virtual bool init(bool withEffect);
 

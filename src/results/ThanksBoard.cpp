@@ -2,7 +2,7 @@
 
 #include "engine/render/NineSliceSprite.h"
 #include "results/BoardWidgets.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float kButtonBelow = 0.3f;
 }  // namespace
 
 bool ThanksBoard::init() {
-    if (!OptionBaseBoard::init(look_.type)) return false;
+    if (!BaseBoard::init(look_.type)) return false;
     // Without a title bar the framework's close button has nowhere to sit: "OK" closes.
     if (engine::Node* menu = getChildByTag(kDoneMenuTag)) menu->setVisible(false);
     const engine::Size bg = background_ != nullptr ? background_->getContentSize() : look_.backgroundSize;
@@ -22,11 +22,11 @@ bool ThanksBoard::init() {
     text.scale = kTextScale;
     text.maxWidth = kTextWidthShare * bg.width;
     text.alignment = engine::TextHAlignment::Center;
-    text_ = BoardWidgets::addText(this, STLang::shared()->getValue(look_.textKey), text,
+    text_ = BoardWidgets::addText(this, Language::shared()->getValue(look_.textKey), text,
                                   {0, kTextHeightShare * bg.height}, kContentZ);
     const BoardWidgets::ButtonLook ok{look_.okNormal, look_.okPressed, kButtonSize};
     BoardWidgets::addButton(
-        this, ok, {0, -kButtonBelow * bg.height}, kContentZ, STLang::shared()->getValue("OK"),
+        this, ok, {0, -kButtonBelow * bg.height}, kContentZ, Language::shared()->getValue("OK"),
         [this](engine::Ref* sender) { menuDoneCallBack(sender); }, kOkMenuTag);
     return true;
 }
@@ -38,4 +38,4 @@ void ThanksBoard::initBg() {
     addChild(background, 0);
 }
 
-void ThanksBoard::initHead(OptionBoardType) {}
+void ThanksBoard::initHead(BoardKind) {}

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
-class STLabelBMFont;
+class FontLabel;
 
 // A short thank-you without a title: one line of news on a small box and an "OK" button that
 // closes it. The boards after the first rating and the first invitation are made of it.
-class ThanksBoard : public OptionBaseBoard {
+class ThanksBoard : public BaseBoard {
 public:
     struct Look {
-        OptionBoardType type;
+        BoardKind type;
         const char* background;
         engine::Size backgroundSize;
         const char* textKey;
@@ -23,15 +23,15 @@ public:
 
     explicit ThanksBoard(const Look& look) : look_(look) {}
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     bool init() override;
     void initBg() override;
     // These boards have no title.
-    void initHead(OptionBoardType type) override;
+    void initHead(BoardKind type) override;
 
-    [[nodiscard]] STLabelBMFont* getTextLabel() const { return text_; }
+    [[nodiscard]] FontLabel* getTextLabel() const { return text_; }
 
 private:
     Look look_;
-    STLabelBMFont* text_ = nullptr;
+    FontLabel* text_ = nullptr;
 };

@@ -8,19 +8,19 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/NineSliceSprite.h"
-#include "game/DailyChallengeManage.h"
+#include "game/ChallengeRecords.h"
 #include "game/DealCode.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 #include "results/InviteFriendBoard.h"
 #include "results/StatisticsValues.h"
-#include "screen/CSBHelper.h"
+#include "screen/BoardStack.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/OptionBoardManager.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 #include "screen/ScreenMetrics.h"
 
 namespace {
@@ -32,12 +32,12 @@ constexpr float kCopyCaptionShare = 0.85f;
 constexpr const char* kOnlineGroup = "in_app_opts";
 
 void placeText(engine::Node* root, const char* name, const std::string& text) {
-    CSBHelper::updateFntTextToLabel(root, name, text, CSBHelper::kNoValue, engine::TextHAlignment::Left,
-                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                    CSBHelper::kNoValue, CSBHelper::kNoValue);
+    LayoutHelper::updateFntTextToLabel(
+        root, name, text, LayoutHelper::kNoValue, engine::TextHAlignment::Left, LayoutHelper::kNoTextColor,
+        LayoutHelper::kNoValue, LayoutHelper::kNoShadow, LayoutHelper::kNoValue, LayoutHelper::kNoValue);
 }
 
-std::string capitals(const std::string& text) { return STLabelBMFont::convertAllLetterToCapital(text); }
+std::string capitals(const std::string& text) { return FontLabel::convertAllLetterToCapital(text); }
 
 engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
 
@@ -64,11 +64,11 @@ engine::RefPtr<WinBoard> WinBoard::create(bool withEffect) {
 }
 
 bool WinBoard::init(bool withEffect) {
-    if (!OptionBaseBoard::init(WIN)) return false;
+    if (!BaseBoard::init(WIN)) return false;
     loadLayout(kLayoutName);
     handleButtons();
     if (withEffect) {
-        UMengSDKCtrl::reportEventParam(isChallengeGame() ? "WinNumDailyChallenge" : "WinNumNewGame");
+        Analytics::reportEventParam(isChallengeGame() ? "WinNumDailyChallenge" : "WinNumNewGame");
     }
     updateLanguage();
     if (background_ != nullptr) background_->setVisible(false);
@@ -91,33 +91,33 @@ void WinBoard::dropIn() {
     if (root_ == nullptr) return;
     root_->setPosition(0, CLDWinSize().height);
     root_->runAction(engine::Sequence::create(
-        engine::EaseBackOut::create(engine::MoveTo::create(OptionBoardManager::kSlideInTime, {0, 0})),
+        engine::EaseBackOut::create(engine::MoveTo::create(BoardStack::kSlideInTime, {0, 0})),
         engine::DelayTime::create(kAppearPause)));
 }
 
 void WinBoard::handleButtons() {
-    CSBHelper::registerButton(root_, "ButtonInvite", [this](engine::Ref*, engine::TouchEventType type) {
+    LayoutHelper::registerButton(root_, "ButtonInvite", [this](engine::Ref*, engine::TouchEventType type) {
         onButton(type, &WinBoard::invite);
     });
-    CSBHelper::registerButton(root_, "ButtonNewGame", [this](engine::Ref*, engine::TouchEventType type) {
+    LayoutHelper::registerButton(root_, "ButtonNewGame", [this](engine::Ref*, engine::TouchEventType type) {
         onButton(type, &WinBoard::goOn);
     });
-    CSBHelper::registerButton(root_, "BtnCopyCode", [this](engine::Ref*, engine::TouchEventType type) {
+    LayoutHelper::registerButton(root_, "BtnCopyCode", [this](engine::Ref*, engine::TouchEventType type) {
         onButton(type, &WinBoard::copyCode);
     });
 }
 
 void WinBoard::copyCode() {
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    if (!code.empty() && ClientCtrl::share()->copyToClipboard(DealCode::grouped(code)))
+    if (!code.empty() && HostServices::share()->copyToClipboard(DealCode::grouped(code)))
         placeCopyCaption(LangKeys::kCopied);
 }
 
 void WinBoard::placeCopyCaption(const char* key) {
-    const engine::Node* button = CSBHelper::seekNodeByName(root_, "BtnCopyCode");
+    const engine::Node* button = LayoutHelper::seekNodeByName(root_, "BtnCopyCode");
     if (button == nullptr) return;
-    CSBHelper::updateFntTextToFit(root_, "TextCopyCode", capitals(STLang::shared()->getValue(key)),
-                                  button->getContentSize().width * kCopyCaptionShare);
+    LayoutHelper::updateFntTextToFit(root_, "TextCopyCode", capitals(Language::shared()->getValue(key)),
+                                     button->getContentSize().width * kCopyCaptionShare);
 }
 
 void WinBoard::onButton(engine::TouchEventType type, void (WinBoard::*action)()) {
@@ -135,7 +135,7 @@ void WinBoard::goOn() {
 void WinBoard::newGame() {
     closeEffect();
     engine::MessageBus::share()->post(Msg::kWinDealGame);
-    UMengSDKCtrl::reportEventParam("ClickWinBoardNewGameButton");
+    Analytics::reportEventParam("ClickWinBoardNewGameButton");
 }
 
 void WinBoard::invite() {
@@ -144,14 +144,14 @@ void WinBoard::invite() {
 }
 
 void WinBoard::updateLanguage() {
-    STLang* lang = STLang::shared();
-    engine::Node* plate = CSBHelper::seekNodeByName(root_, "ImgTitleBg");
+    Language* lang = Language::shared();
+    engine::Node* plate = LayoutHelper::seekNodeByName(root_, "ImgTitleBg");
     const float titleWidth =
-        plate != nullptr ? plate->getContentSize().width - kTitleMargin : CSBHelper::kNoValue;
-    CSBHelper::updateFntTextToLabel(root_, "TextTitle", capitals(lang->getValue("GAME SCORE")), titleWidth,
-                                    engine::TextHAlignment::Center, CSBHelper::kNoTextColor,
-                                    CSBHelper::kNoValue, CSBHelper::kNoShadow, kTitleMinScale,
-                                    kTitleMaxScale);
+        plate != nullptr ? plate->getContentSize().width - kTitleMargin : LayoutHelper::kNoValue;
+    LayoutHelper::updateFntTextToLabel(root_, "TextTitle", capitals(lang->getValue("GAME SCORE")), titleWidth,
+                                       engine::TextHAlignment::Center, LayoutHelper::kNoTextColor,
+                                       LayoutHelper::kNoValue, LayoutHelper::kNoShadow, kTitleMinScale,
+                                       kTitleMaxScale);
     placeText(root_, "TextInvite", capitals(lang->getValue("Invite Button")));
     placeText(root_, "TextNewGame", capitals(lang->getValue(isChallengeGame() ? "OK" : "NEW GAME")));
     updateContentKey();
@@ -162,25 +162,27 @@ void WinBoard::updateLanguage() {
 void WinBoard::updateDealCode() {
     // The code of the deal just won, so the player can pass it on or play it again.
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    const std::string text = STLang::shared()->getValue(LangKeys::kDealCode) + ": " + DealCode::grouped(code);
+    const std::string text =
+        Language::shared()->getValue(LangKeys::kDealCode) + ": " + DealCode::grouped(code);
     if (code.empty()) {
-        CSBHelper::setChildVisible(root_, "TextDealCode", false);
-        CSBHelper::setChildVisible(root_, "BtnCopyCode", false);
-    } else if (CSBHelper::seekNodeByName(root_, "BtnCopyCode") != nullptr) {
+        LayoutHelper::setChildVisible(root_, "TextDealCode", false);
+        LayoutHelper::setChildVisible(root_, "BtnCopyCode", false);
+    } else if (LayoutHelper::seekNodeByName(root_, "BtnCopyCode") != nullptr) {
         // Beside its copy button the code wraps at its own size instead of shrinking.
-        const engine::Node* placeholder = CSBHelper::seekNodeByName(root_, "TextDealCode");
-        const float scale = placeholder != nullptr ? placeholder->getScaleY() : CSBHelper::kNoValue;
-        CSBHelper::updateFntTextToLabel(root_, "TextDealCode", text, kCopiedDealCodeWidth,
-                                        engine::TextHAlignment::Center, CSBHelper::kNoTextColor, scale,
-                                        CSBHelper::kNoShadow, CSBHelper::kNoValue, CSBHelper::kNoValue);
+        const engine::Node* placeholder = LayoutHelper::seekNodeByName(root_, "TextDealCode");
+        const float scale = placeholder != nullptr ? placeholder->getScaleY() : LayoutHelper::kNoValue;
+        LayoutHelper::updateFntTextToLabel(root_, "TextDealCode", text, kCopiedDealCodeWidth,
+                                           engine::TextHAlignment::Center, LayoutHelper::kNoTextColor, scale,
+                                           LayoutHelper::kNoShadow, LayoutHelper::kNoValue,
+                                           LayoutHelper::kNoValue);
         placeCopyCaption(LangKeys::kCopy);
     } else {
-        CSBHelper::updateFntTextToFit(root_, "TextDealCode", text, kDealCodeWidth);
+        LayoutHelper::updateFntTextToFit(root_, "TextDealCode", text, kDealCodeWidth);
     }
 }
 
 void WinBoard::updateContentKey() {
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     placeText(root_, "TextMoves", lang->getValue("moves"));
     placeText(root_, "TextTime", lang->getValue("time"));
     placeText(root_, "TextScore", lang->getValue("score"));
@@ -196,9 +198,9 @@ void WinBoard::updateContentValue() {
     placeText(root_, "ValueRecord", std::to_string(m_record));
 }
 
-std::optional<OptionBoardType> WinBoard::ratePromptBoard(int wins, const std::string& ratePop,
-                                                         const std::string& ratePopType) {
-    const int n = UMengSDKCtrl::configInt(ratePop);
+std::optional<BoardKind> WinBoard::ratePromptBoard(int wins, const std::string& ratePop,
+                                                   const std::string& ratePopType) {
+    const int n = Analytics::configInt(ratePop);
     if (n <= 0 || wins != n) return std::nullopt;
     if (ratePopType == "1") return RATE;
     if (ratePopType == "2") return OTHER_RATE;
@@ -209,11 +211,11 @@ void WinBoard::tryToShowRateBoard() {
     if (store().getBool(SettingsKeys::kHasAlreadyRateUs, false)) return;
     engine::Log::debug("WinBoard::tryToShowRateBoard, enter");
     const int wins = StatisticsKeys::total(SettingsKeys::kTotalWinNum);
-    const std::string config = UMengSDKCtrl::getUMengOnlineConfig(kOnlineGroup);
-    const std::string ratePop = UMengSDKCtrl::parseUMengOnlineConfig(config, "rate_pop");
+    const std::string config = Analytics::getUMengOnlineConfig(kOnlineGroup);
+    const std::string ratePop = Analytics::parseUMengOnlineConfig(config, "rate_pop");
     engine::Log::debug("WinBoard::tryToShowRateBoard, ratecfgStr:%s, value:%s", config.c_str(),
                        ratePop.c_str());
-    const std::string ratePopType = UMengSDKCtrl::parseUMengOnlineConfig(config, "rate_pop_type");
+    const std::string ratePopType = Analytics::parseUMengOnlineConfig(config, "rate_pop_type");
     if (const auto board = ratePromptBoard(wins, ratePop, ratePopType)) {
         engine::MessageBus::share()->post(Msg::kShowOptionBoard, *board);
     }
@@ -226,13 +228,13 @@ bool WinBoard::isChallengeGame() { return store().getBool(SettingsKeys::kCurrent
 void WinBoard::removeSelfCallFunc() {
     // Read before the board goes: removing it may be its end.
     const bool celebrate = isChallengeGame() && m_firstChallengeSolution;
-    OptionBaseBoard::removeSelfCallFunc();
+    BaseBoard::removeSelfCallFunc();
     if (celebrate) celebrateChallengeSolution();
 }
 
 void WinBoard::celebrateChallengeSolution() {
     // Once: a board rebuilt after a turn, or closed again, does not reopen the calendar.
     m_firstChallengeSolution = false;
-    DailyChallengeManage::share()->setJustNowSuccess(true);
+    ChallengeRecords::share()->setJustNowSuccess(true);
     engine::MessageBus::share()->post(Msg::kShowOptionBoard, DAILY_CHALLENGE);
 }

@@ -7,14 +7,14 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
 #include "game/WinRecorder.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 // The board of a won game: its moves, time and score, the best score of the day and the all-time
 // best, an invitation button and a button to go on (a winnable deal after an ordinary game, back
 // to the daily challenge after a challenge game). Closing it after the first solution of a
 // challenge date celebrates it (the solution itself is stored with the win). Half a second
 // after it opens it may ask for a rating, as the online configuration says.
-class WinBoard : public OptionBaseBoard {
+class WinBoard : public BaseBoard {
 public:
     static constexpr const char* kLayoutName = "Win";
     static constexpr const char* kBackgroundFile = "Pic/UI-Box-TipBox-Bg.png";
@@ -41,7 +41,7 @@ public:
     static inline bool m_firstChallengeSolution = false;
 
     static engine::RefPtr<WinBoard> create(bool withEffect);
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     // With the effect (the win itself) the layout drops in, the kind of game won is reported and
     // the rating prompt is tried; the rebuild after a turn only shows the board again.
     virtual bool init(bool withEffect);
@@ -57,8 +57,8 @@ public:
     // The rating board a player who has not rated yet is asked with: the kind named by
     // `ratePopType` ("1" RATE, "2" OTHER_RATE) when `ratePop` is a positive number equal to the
     // total of wins, this one included; none otherwise.
-    static std::optional<OptionBoardType> ratePromptBoard(int wins, const std::string& ratePop,
-                                                          const std::string& ratePopType);
+    static std::optional<BoardKind> ratePromptBoard(int wins, const std::string& ratePop,
+                                                    const std::string& ratePopType);
 
     void closeEffect() override;
     // Removes the board; after the first solution of a challenge date, sets the just-solved mark

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
 
 std::string DateText::of(int month, int day) {
     if (month < 1 || month > 12) return std::to_string(day);
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     const std::string dayText =
         day == 1 && !lang->getValue(kDayOneKey).empty() ? lang->getValue(kDayOneKey) : std::to_string(day);
     std::string pattern = lang->getValue(kPatternKey);
     const std::vector<std::string> months = split(lang->getValue(kMonthsKey), '|');
     if (pattern.empty() || months.size() != 12) {
         const std::string name = lang->getValue(LangKeys::kMonths[month - 1]);
-        return STLabelBMFont::convertFirstLetterToCapital(name) + " " + dayText;
+        return FontLabel::convertFirstLetterToCapital(name) + " " + dayText;
     }
     replaceAll(pattern, "{month}", months[static_cast<size_t>(month - 1)]);
     replaceAll(pattern, "{day}", dayText);

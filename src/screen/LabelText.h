@@ -4,7 +4,7 @@
 
 // The text operations of the bitmap-font label that need no drawing: capitalisation and the
 // stripping of the colour mark-up. The capitals know every script of the language files (Latin
-// with accents, Greek, Cyrillic; the caseless scripts stay as they are). STLabelBMFont offers
+// with accents, Greek, Cyrillic; the caseless scripts stay as they are). FontLabel offers
 // them as its own static operations.
 class LabelText {
 public:

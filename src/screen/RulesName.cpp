@@ -1,12 +1,12 @@
 #include "screen/RulesName.h"
 
 #include "screen/LangKeys.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
 std::string text(const char* key) {
-    const std::string value = STLang::shared()->getValue(key);
+    const std::string value = Language::shared()->getValue(key);
     return value.empty() ? key : value;
 }
 

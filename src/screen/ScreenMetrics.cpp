@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bridge/HostBridge.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Log.h"
@@ -59,7 +59,7 @@ void applyLandscapeDesign(engine::View& v) {
 
 engine::Size CLDWinSize() {
     const engine::Size win = engine::Director::share()->getWinSize();
-    return ScreenCtrl::isPortrait() ? shortAcross(win) : longAcross(win);
+    return ScreenShape::isPortrait() ? shortAcross(win) : longAcross(win);
 }
 
 engine::Size tableCardSize() { return g_tableCardSize; }

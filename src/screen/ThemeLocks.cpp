@@ -98,7 +98,7 @@ void ThemeLocks::setBgIsNew(int id, bool isNew) {
     store()->setBool(key(SettingsKeys::kGameBgIsNewFormat, id), isNew);
 }
 
-void ThemeLocks::unLockAllByRate(OptionBoardType board) {
+void ThemeLocks::unLockAllByRate(BoardKind board) {
     if (!countFirstTime(SettingsKeys::kTotalRateNum)) {
         return;
     }

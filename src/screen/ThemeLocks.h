@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/OptionBoardType.h"
+#include "bridge/BoardKind.h"
 
 // Which built-in themes are locked and which carry a "new" mark, all kept in the settings
 // store. The first run locks card backs 6-10 (freed by rating) and backdrops 7-9 (freed by
@@ -32,7 +32,7 @@ public:
     // Only the first rating unlocks: the card backs, then the success board `board`
     // (RATE_SUCCESS also posts "msgRateSuccess"; OTHER_RATE_SUCCESS marks the player as having
     // rated).
-    void unLockAllByRate(OptionBoardType board);
+    void unLockAllByRate(BoardKind board);
     // Only the first invitation unlocks: the backdrops, INVITE_SUCCESS and "msgInviteSuccess".
     void unLockAllByInvite();
 

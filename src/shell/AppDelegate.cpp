@@ -10,8 +10,8 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBus.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
 #include "options/OptionBoards.h"
 #include "options/themes/ThemeBoards.h"
 #include "results/ResultsBoards.h"
@@ -19,7 +19,7 @@
 #include "shell/BottomMenuNode.h"
 #include "shell/PlayBoard.h"
 #include "shell/StartLayer.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto* director = engine::Director::share();
     if (director->getView() == nullptr) director->setView(std::make_unique<engine::View>(kViewName));
     // Our director draws no frame statistics, so there is nothing to switch off.
-    ClientCtrl::share()->init();
+    HostServices::share()->init();
     director->setAnimationInterval(kFrameInterval);
     setFrameAndDesignSize(true);
     engine::FileSystem::share()->setSearchPaths(searchPaths());
@@ -84,10 +84,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     audio->setEffectsVolume(kVolume);
 
     // The table builds its bottom menu and its play board through the shell.
-    GameLayer::setBottomMenuFactory(
+    TableScene::setBottomMenuFactory(
         [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
-    GameLayer::setPlayBoardFactory([](bool withEffect) -> engine::RefPtr<engine::Node> {
-        const GameLayer* table = runningTable();
+    TableScene::setPlayBoardFactory([](bool withEffect) -> engine::RefPtr<engine::Node> {
+        const TableScene* table = runningTable();
         if (table == nullptr) return nullptr;
         const PyramidGame& game = table->getGame();
         const bool hasCards = !game.place().isEmpty() || !game.hand().getClosedQueue().isEmpty() ||
@@ -95,7 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         const float menuY = table->getBottomMenu() != nullptr ? table->getBottomMenu()->getPositionY() : 0;
         return PlayBoard::createOnTable(hasCards, menuY, withEffect);
     });
-    GameLayer::setPlayBoardCloser([](engine::Node* table) { return PlayBoard::closeOnTable(table); });
+    TableScene::setPlayBoardCloser([](engine::Node* table) { return PlayBoard::closeOnTable(table); });
 
     // The boards of the other screens, opened by kind over the table.
     registerOptionBoards();
@@ -112,11 +112,11 @@ void AppDelegate::endIntro() {
     if (StartLayer* start = StartLayer::running()) start->skip();
 }
 
-GameLayer* AppDelegate::runningTable() {
+TableScene* AppDelegate::runningTable() {
     engine::Scene* scene = engine::Director::share()->getRunningScene();
     if (scene == nullptr) return nullptr;
     for (const auto& child : scene->getChildren()) {
-        if (auto* table = dynamic_cast<GameLayer*>(child.get())) return table;
+        if (auto* table = dynamic_cast<TableScene*>(child.get())) return table;
     }
     return nullptr;
 }
@@ -124,10 +124,10 @@ GameLayer* AppDelegate::runningTable() {
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::share()->stopAnimation();
     engine::MessageBus::share()->post(Msg::kGameEnterBackground);
-    UMengSDKCtrl::umengApplicationDidEnterBackground();
+    Analytics::umengApplicationDidEnterBackground();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::share()->startAnimation();
-    UMengSDKCtrl::umengApplicationWillEnterForeground();
+    Analytics::umengApplicationWillEnterForeground();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-class GameLayer;
+class TableScene;
 
 // The application object the engine reports to: the drawing surface it wants, the launch that
 // configures the engine and shows the start screen, and the app going to the background and
@@ -39,7 +39,7 @@ public:
     [[nodiscard]] static const std::vector<std::string>& soundEffects();
 
     // The table's layer when the table scene is running; null otherwise.
-    [[nodiscard]] static GameLayer* runningTable();
+    [[nodiscard]] static TableScene* runningTable();
     // Ends the start screen if it is running (a key was pressed): the table takes its place.
     static void endIntro();
 

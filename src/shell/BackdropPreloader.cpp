@@ -1,7 +1,7 @@
 #include "shell/BackdropPreloader.h"
 
 #include "engine/render/Sprite.h"
-#include "screen/SkinManager.h"
+#include "screen/Themes.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool BackdropPreloader::init() {
 }
 
 void BackdropPreloader::loadNext() {
-    const auto* skins = SkinManager::share();
+    const auto* skins = Themes::share();
     const int count = static_cast<int>(skins->getGameBgFileNames().size());
     // The sprite goes at once; the picture stays in the cache.
     if (loaded_ < count && engine::Sprite::create(skins->getGameBgFileNameByGameBgId(loaded_ + 1))) {

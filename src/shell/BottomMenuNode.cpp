@@ -6,9 +6,9 @@
 #include <iterator>
 #include <utility>
 
+#include "bridge/BoardKind.h"
 #include "bridge/MessageNames.h"
-#include "bridge/OptionBoardType.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -16,16 +16,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
-#include "game/DailyChallengeManage.h"
-#include "game/STTimeManager.h"
-#include "host/AdsCtrl.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "game/ChallengeClock.h"
+#include "game/ChallengeRecords.h"
+#include "host/AdPolicy.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 #include "screen/ScreenMetrics.h"
-#include "screen/SoundCtrl.h"
+#include "screen/SoundSwitch.h"
 
 namespace {
 
@@ -77,15 +77,15 @@ engine::RefPtr<BottomMenuNode> BottomMenuNode::create(bool /*empty*/) {
 bool BottomMenuNode::init() {
     shown_ = true;
     auto root =
-        engine::LayoutLoader::createNode(ScreenCtrl::isPortrait() ? kPortraitLayout : kLandscapeLayout);
+        engine::LayoutLoader::createNode(ScreenShape::isPortrait() ? kPortraitLayout : kLandscapeLayout);
     if (root) {
         root_ = root.get();
         addChild(root, kRootZ);
         centreOnWindow(CLDWinSize());
     }
-    CSBHelper::setChildVisible(root_, kPlayPanel, false);
-    CSBHelper::setChildVisible(root_, kSeparateTouch, false);
-    CSBHelper::setChildVisible(root_, kGlow, false);
+    LayoutHelper::setChildVisible(root_, kPlayPanel, false);
+    LayoutHelper::setChildVisible(root_, kSeparateTouch, false);
+    LayoutHelper::setChildVisible(root_, kGlow, false);
     recordLayoutPositions();
     registerButtons();
     tryToShowMoreGameIcon();
@@ -96,7 +96,7 @@ bool BottomMenuNode::init() {
 }
 
 engine::Node* BottomMenuNode::getChild(const std::string& name) const {
-    return CSBHelper::seekNodeByName(root_, name);
+    return LayoutHelper::seekNodeByName(root_, name);
 }
 
 void BottomMenuNode::recordLayoutPositions() {
@@ -126,7 +126,7 @@ void BottomMenuNode::registerButtons() {
         {"ButtonScore", &BottomMenuNode::btnScoreCallBack},
     };
     for (const auto& [name, handler] : buttons) {
-        CSBHelper::registerButton(
+        LayoutHelper::registerButton(
             root_, name, [this, handler = handler](engine::Ref* sender, engine::TouchEventType type) {
                 (this->*handler)(sender, type);
             });
@@ -134,12 +134,12 @@ void BottomMenuNode::registerButtons() {
 }
 
 void BottomMenuNode::tryToShowMoreGameIcon() {
-    CSBHelper::setChildVisible(root_, kMoreGameIcon, false);
+    LayoutHelper::setChildVisible(root_, kMoreGameIcon, false);
     engine::Node* icon = getChild(kMoreGameIcon);
-    if (icon == nullptr || !AdsCtrl::isDevAdOn()) return;
+    if (icon == nullptr || !AdPolicy::isDevAdOn()) return;
     engine::Log::debug("BottomMenuNode,tryToAddMoreGameIcon, vale:%s",
-                       UMengSDKCtrl::onlineValue("dev_ctrl", "dev").c_str());
-    if (!AdsCtrl::isMoreGameIconOffered()) return;
+                       Analytics::onlineValue("dev_ctrl", "dev").c_str());
+    if (!AdPolicy::isMoreGameIconOffered()) return;
     icon->setVisible(true);
     if (auto light = engine::Sprite::create("Pic/Img-Light-Ad.png")) {
         const engine::Size size = icon->getContentSize();
@@ -155,19 +155,19 @@ void BottomMenuNode::tryToShowMoreGameIcon() {
 }
 
 void BottomMenuNode::updateLanguage() {
-    const STLang* lang = STLang::shared();
+    const Language* lang = Language::shared();
     for (const auto& [key, placeholder] : kCaptions) {
-        const std::string text = STLabelBMFont::convertAllLetterToCapital(lang->getValue(key));
+        const std::string text = FontLabel::convertAllLetterToCapital(lang->getValue(key));
         // A caption under a main button keeps inside its slot of the row: at most the layout's
         // size, smaller when the word is long ("НАСТРОЙКИ", "ЕЖЕДНЕВНО").
         if (const float width = captionWidth(placeholder); width > 0) {
-            CSBHelper::updateFntTextToFit(root_, placeholder, text, width);
+            LayoutHelper::updateFntTextToFit(root_, placeholder, text, width);
             continue;
         }
-        CSBHelper::updateFntTextToLabel(root_, placeholder, text, CSBHelper::kNoValue,
-                                        engine::TextHAlignment::Left, CSBHelper::kNoTextColor,
-                                        CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
-                                        CSBHelper::kNoValue);
+        LayoutHelper::updateFntTextToLabel(root_, placeholder, text, LayoutHelper::kNoValue,
+                                           engine::TextHAlignment::Left, LayoutHelper::kNoTextColor,
+                                           LayoutHelper::kNoValue, LayoutHelper::kNoShadow,
+                                           LayoutHelper::kNoValue, LayoutHelper::kNoValue);
     }
 }
 
@@ -193,10 +193,10 @@ float BottomMenuNode::captionWidth(const std::string& placeholder) const {
 }
 
 void BottomMenuNode::tryToShowDailyPointSign() {
-    const std::tm today = engine::Clock::localTime(STTimeManager::share()->getLocalTime());
-    const bool solved = DailyChallengeManage::share()->isChallengeSuccess(today.tm_year + 1900,
-                                                                          today.tm_mon + 1, today.tm_mday);
-    CSBHelper::setChildVisible(root_, kDailyMark, !solved);
+    const std::tm today = engine::Clock::localTime(ChallengeClock::share()->getLocalTime());
+    const bool solved =
+        ChallengeRecords::share()->isChallengeSuccess(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+    LayoutHelper::setChildVisible(root_, kDailyMark, !solved);
 }
 
 void BottomMenuNode::fixScreen() {
@@ -217,7 +217,7 @@ void BottomMenuNode::fixScreen() {
 // row of buttons in its middle and the bar under them across its whole width.
 void BottomMenuNode::centreOnWindow(engine::Size win) {
     if (root_ == nullptr) return;
-    const float layoutWidth = (ScreenCtrl::isPortrait() ? kPortraitDesignSize : kLandscapeDesignSize).width;
+    const float layoutWidth = (ScreenShape::isPortrait() ? kPortraitDesignSize : kLandscapeDesignSize).width;
     const float extra = std::max(0.0f, win.width - layoutWidth);
     root_->setPosition(extra / 2, 0);
     auto* bar = dynamic_cast<engine::ImageView*>(getChild(kBarBackground));
@@ -234,10 +234,10 @@ void BottomMenuNode::switchShowAndHide() {
     engine::Log::debug("switchShowAndHide");
     if (shown_) {
         hide();
-        AdsCtrl::tryToShowBanner();
+        AdPolicy::tryToShowBanner();
     } else {
         show();
-        AdsCtrl::tryToHideBanner();
+        AdPolicy::tryToHideBanner();
     }
 }
 
@@ -287,12 +287,12 @@ void BottomMenuNode::addPlayEffect() {
         engine::FadeIn::create(kGlowFadeTime), engine::FadeOut::create(kGlowFadeTime))));
 }
 
-void BottomMenuNode::removePlayEffect() { CSBHelper::setChildVisible(root_, kGlow, false); }
+void BottomMenuNode::removePlayEffect() { LayoutHelper::setChildVisible(root_, kGlow, false); }
 
 // --- the layout's own play-board panel
 
 bool BottomMenuNode::tryToHidePlayBoard() {
-    CSBHelper::setChildVisible(root_, kSeparateTouch, false);
+    LayoutHelper::setChildVisible(root_, kSeparateTouch, false);
     engine::Node* panel = getChild(kPlayPanel);
     if (panel == nullptr || !panel->isVisible()) return false;
     const engine::Vec2 below = getLayoutPosition(kPlayPanel) - engine::Vec2{0, kPanelDropDistance};
@@ -301,7 +301,7 @@ bool BottomMenuNode::tryToHidePlayBoard() {
             engine::EaseElasticOut::create(engine::ScaleTo::create(kPanelCloseTime, 0), 0.3f),
             engine::MoveTo::create(kPanelCloseTime, below)),
         engine::Hide::create()));
-    SoundCtrl::playSound(kSlideOutSound);
+    SoundSwitch::playSound(kSlideOutSound);
     return true;
 }
 
@@ -310,20 +310,20 @@ bool BottomMenuNode::tryToHidePlayBoard() {
 void BottomMenuNode::btnOptionsCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     post(Msg::kShowOptionBoard);
-    UMengSDKCtrl::reportEventParam("ClickSetButton");
+    Analytics::reportEventParam("ClickSetButton");
 }
 
 void BottomMenuNode::btnDailyCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     post(Msg::kConnectNetwork);
-    UMengSDKCtrl::reportEventParam("ClickDailyChallengeButton");
+    Analytics::reportEventParam("ClickDailyChallengeButton");
 }
 
 void BottomMenuNode::btnPlayCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     removePlayEffect();
     post(Msg::kShowPlayBoard);
-    UMengSDKCtrl::reportEventParam("ClickPlayButton");
+    Analytics::reportEventParam("ClickPlayButton");
 }
 
 void BottomMenuNode::btnHintCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -335,7 +335,7 @@ void BottomMenuNode::btnUndoCallBack(engine::Ref*, engine::TouchEventType type) 
 }
 
 void BottomMenuNode::btnMoreGameCallBack(engine::Ref*, engine::TouchEventType type) {
-    if (type == engine::TouchEventType::Ended) AdsCtrl::moreGameIcon();
+    if (type == engine::TouchEventType::Ended) AdPolicy::moreGameIcon();
 }
 
 void BottomMenuNode::btnSeparateTouchCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -346,7 +346,7 @@ void BottomMenuNode::btnNewGameCallBack(engine::Ref*, engine::TouchEventType typ
     if (type != engine::TouchEventType::Ended) return;
     tryToHidePlayBoard();
     post(Msg::kNewGame);
-    UMengSDKCtrl::reportEventParam("ClickPlayBoardNewGameButton");
+    Analytics::reportEventParam("ClickPlayBoardNewGameButton");
 }
 
 void BottomMenuNode::btnReplayCallBack(engine::Ref*, engine::TouchEventType type) {
@@ -359,12 +359,12 @@ void BottomMenuNode::btnStatisticsCallBack(engine::Ref*, engine::TouchEventType 
     if (type != engine::TouchEventType::Ended) return;
     tryToHidePlayBoard();
     post(Msg::kShowOptionBoard, STATISTICS);
-    UMengSDKCtrl::reportEventParam("ClickStatisticsButton");
+    Analytics::reportEventParam("ClickStatisticsButton");
 }
 
 void BottomMenuNode::btnScoreCallBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     tryToHidePlayBoard();
-    ClientCtrl::share()->googleRank();
-    UMengSDKCtrl::reportEventParam("ClickScoreButton");
+    HostServices::share()->googleRank();
+    Analytics::reportEventParam("ClickScoreButton");
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "bridge/BoardKind.h"
 #include "bridge/MessageNames.h"
-#include "bridge/OptionBoardType.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "engine/core/Actions.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
@@ -14,12 +14,12 @@
 #include "engine/render/Sprite.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
-#include "host/ClientCtrl.h"
-#include "host/UMengSDKCtrl.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "host/Analytics.h"
+#include "host/HostServices.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
 #include "screen/ScreenMetrics.h"
-#include "screen/SoundCtrl.h"
+#include "screen/SoundSwitch.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ bool PlayBoard::addItems(bool withEffect) {
     using Action = void (PlayBoard::*)(engine::Ref*);
     const Action actions[kItemCount] = {&PlayBoard::menuNewGameCallBack, &PlayBoard::menuWinDealCallBack,
                                         &PlayBoard::menuReplayCallBack, &PlayBoard::menuStatisticsCallBack};
-    const std::string font = STLang::getCurBMFontFileName();
+    const std::string font = Language::getCurBMFontFileName();
     for (int i = 0; i < kItemCount; ++i) {
         const bool grey = i == kReplayItem && !replayAllowed_;
         auto normal = itemPicture(grey ? kGreyPicture : kItemPicture);
@@ -113,7 +113,7 @@ bool PlayBoard::addItems(bool withEffect) {
         auto item = engine::MenuItemSprite::create(normal, pressed, callback);
         auto menu = item ? engine::Menu::createWithItem(item) : nullptr;
         auto caption =
-            STLabelBMFont::createWithBMFont(font, STLang::shared()->getValue(kItemKeys[i]), true, true);
+            FontLabel::createWithBMFont(font, Language::shared()->getValue(kItemKeys[i]), true, true);
         if (!menu || !caption) return false;
         const engine::Vec2 place{0, kFirstItemY - kItemStep * static_cast<float>(i)};
         menu->setPosition(place);
@@ -163,7 +163,7 @@ void PlayBoard::appearEffect(bool animated) {
         engine::ScaleTo::create(kGrowTime, kGrowScale),
         engine::EaseElasticOut::create(engine::ScaleTo::create(kSpringTime, 1), kElasticPeriod)));
     runAction(engine::MoveBy::create(kGrowTime, {0, rise}));
-    ClientCtrl::share()->tryToHideMoreGameIcon();
+    HostServices::share()->tryToHideMoreGameIcon();
 }
 
 void PlayBoard::disappearEffect() {
@@ -176,7 +176,7 @@ void PlayBoard::disappearEffect() {
         engine::Spawn::create(engine::ScaleTo::create(kCloseTime, 0),
                               engine::MoveBy::create(kCloseTime, {0, -kDropShare * getBgSize().height})),
         engine::RemoveSelf::create()));
-    SoundCtrl::playSound(kSlideOutSound);
+    SoundSwitch::playSound(kSlideOutSound);
 }
 
 void PlayBoard::closeCallBack(engine::Ref*) { disappearEffect(); }
@@ -184,13 +184,13 @@ void PlayBoard::closeCallBack(engine::Ref*) { disappearEffect(); }
 void PlayBoard::menuNewGameCallBack(engine::Ref*) {
     disappearEffect();
     post(Msg::kNewGame);
-    UMengSDKCtrl::reportEventParam("ClickPlayBoardNewGameButton");
+    Analytics::reportEventParam("ClickPlayBoardNewGameButton");
 }
 
 void PlayBoard::menuWinDealCallBack(engine::Ref*) {
     disappearEffect();
     post(Msg::kWinDealGame);
-    UMengSDKCtrl::reportEventParam("ClickPlayBoardWinDealButton");
+    Analytics::reportEventParam("ClickPlayBoardWinDealButton");
 }
 
 void PlayBoard::menuReplayCallBack(engine::Ref*) {
@@ -201,7 +201,7 @@ void PlayBoard::menuReplayCallBack(engine::Ref*) {
 void PlayBoard::menuStatisticsCallBack(engine::Ref*) {
     disappearEffect();
     post(Msg::kShowOptionBoard, STATISTICS);
-    UMengSDKCtrl::reportEventParam("ClickStatisticsButton");
+    Analytics::reportEventParam("ClickStatisticsButton");
 }
 
 // --- on the table
@@ -210,14 +210,14 @@ engine::RefPtr<PlayBoard> PlayBoard::createOnTable(bool tableHasCards, float men
     auto board = create(tableHasCards, withEffect);
     if (!board) return nullptr;
     const engine::Size size = board->getBgSize();
-    const float lift = (ScreenCtrl::isPortrait() ? kPortraitLift : kLandscapeLift) * size.height;
+    const float lift = (ScreenShape::isPortrait() ? kPortraitLift : kLandscapeLift) * size.height;
     const float x = CLDWinSize().width / 2 + (withEffect ? kAnimatedNudgeX : 0);
     board->setPosition(x, menuY + lift);
     board->setTag(kTag);
     board->appearEffect(withEffect);
     if (withEffect) {
-        UMengSDKCtrl::reportEventParam("ClickPlayButton");
-        SoundCtrl::playSound(kSlideInSound);
+        Analytics::reportEventParam("ClickPlayButton");
+        SoundSwitch::playSound(kSlideInSound);
     }
     return board;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bridge/MessageNames.h"
-#include "bridge/ScreenCtrl.h"
+#include "bridge/ScreenShape.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchListener.h"
@@ -12,12 +12,12 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "host/AdsCtrl.h"
-#include "host/ClientCtrl.h"
+#include "host/AdPolicy.h"
+#include "host/HostServices.h"
 #include "screen/ScreenMetrics.h"
-#include "screen/SkinManager.h"
+#include "screen/Themes.h"
 #include "shell/BackdropPreloader.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ bool StartLayer::isFirstStart() {
 }
 
 engine::RefPtr<engine::Scene> StartLayer::createTableScene() {
-    ClientCtrl::share()->popChildProtectWindow();
+    HostServices::share()->popChildProtectWindow();
     // The table is always made on the portrait window (its card size comes from it) and turns
     // itself to the host's orientation afterwards.
     setFrameAndDesignSize(true);
     auto scene = engine::Scene::create();
-    if (auto table = GameLayer::create()) scene->addChild(table);
+    if (auto table = TableScene::create()) scene->addChild(table);
     if (auto preloader = BackdropPreloader::create()) scene->addChild(preloader);
     return scene;
 }
@@ -81,13 +81,13 @@ StartLayer::~StartLayer() { engine::MessageBus::share()->removeAllObservers(this
 
 bool StartLayer::init() {
     if (!Layer::init()) return false;
-    if (!ScreenCtrl::isPortrait()) setLandscapeFrameAndDesign();
+    if (!ScreenShape::isPortrait()) setLandscapeFrameAndDesign();
     logo_ = nullptr;
     cardFan_ = nullptr;
     titleLight_ = nullptr;
     title_ = nullptr;
     initLogo();
-    AdsCtrl::hideBanner();
+    AdPolicy::hideBanner();
     listenForTheFirstTouch();
     return true;
 }
@@ -204,7 +204,7 @@ void StartLayer::appNameShowOverCallFunc() {
 }
 
 void StartLayer::loadPic() {
-    const auto* skins = SkinManager::share();
+    const auto* skins = Themes::share();
     const int count = static_cast<int>(skins->getGameBgFileNames().size());
     for (int id = 1; id <= count; ++id) {
         auto backdrop = engine::Sprite::create(skins->getGameBgFileNameByGameBgId(id));

@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/TextureCache.h"
 #include "screen/ScreenMetrics.h"
-#include "screen/SkinManager.h"
+#include "screen/Themes.h"
 
 float CardSprite::m_scale = 1;
 engine::Size CardSprite::m_cardSize;
@@ -144,7 +144,7 @@ void CardSprite::rebuildBackground() {
 }
 
 engine::RefPtr<engine::Sprite> CardSprite::createCardBack() {
-    SkinManager* skins = SkinManager::share();
+    Themes* skins = Themes::share();
     const std::string chosen = skins->getCardBgFileNameByCardBgId(skins->getCardBackID());
     if (auto back = chosen.empty() ? nullptr : engine::Sprite::create(chosen)) return back;
     // A downloaded back whose file has gone would leave every face-down card (the whole stock)
@@ -168,7 +168,7 @@ void CardSprite::rebuildFace() {
     addChild(face, 1);
     if (background_ == nullptr) return;
     for (const FacePicture& picture :
-         facePictures(card_, SkinManager::share()->getCardFaceID(), background_->getContentSize())) {
+         facePictures(card_, Themes::share()->getCardFaceID(), background_->getContentSize())) {
         auto sprite = engine::Sprite::create(picture.file);
         if (!sprite) break;  // the pictures after a missing one are left out too
         sprite->setPosition(picture.position);

@@ -1,9 +1,9 @@
 #include "table/RecycleCount.h"
 
 #include "game/PyramidGame.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 #include "table/TableLayout.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr float kWidthInCards = 2.0f;
 constexpr float kTextHeight = 26;
 
 std::string textFor(int left) {
-    std::string words = STLang::shared()->getValue(LangKeys::kRecyclesLeft);
+    std::string words = Language::shared()->getValue(LangKeys::kRecyclesLeft);
     if (words.empty()) words = LangKeys::kRecyclesLeft;
     const size_t mark = words.find(LangKeys::kCountMark);
     const std::string count = std::to_string(left);
@@ -36,8 +36,8 @@ engine::RefPtr<RecycleCount> RecycleCount::create() {
 bool RecycleCount::init() {
     if (!Node::init()) return false;
     setName(kName);
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), "", true, false,
-                                                 engine::TextHAlignment::Center);
+    auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), "", true, false,
+                                             engine::TextHAlignment::Center);
     if (!label) return true;
     label->setColor(kTextColor);
     label->enableShadow(kShadow, kShadowOffset);

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 class PyramidGame;
-class STLabelBMFont;
+class FontLabel;
 class TableLayout;
 
 // The recycles of the waste still allowed, shown just above the waste while a game under a
@@ -26,12 +26,12 @@ public:
     // The text again, in the current language.
     void relabel();
 
-    [[nodiscard]] STLabelBMFont* getLabel() const { return label_; }
+    [[nodiscard]] FontLabel* getLabel() const { return label_; }
     // The text shown (empty while hidden).
     [[nodiscard]] std::string getShownText() const;
 
 private:
-    STLabelBMFont* label_ = nullptr;
+    FontLabel* label_ = nullptr;
     int left_ = -1;  // the count shown, -1 for none
     float boxWidth_ = 0;
 };

@@ -4,9 +4,9 @@
 
 #include "engine/core/Actions.h"
 #include "engine/platform/SaveAlarm.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 #include "screen/ScreenMetrics.h"
 
 namespace {
@@ -20,9 +20,9 @@ constexpr float kLineHeight = 44;
 
 void SaveNotice::showIfRaised(engine::Node& table) {
     if (!engine::SaveAlarm::takeNotice()) return;
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(),
-                                                 STLang::shared()->getValue(LangKeys::kCannotSave), false,
-                                                 false, engine::TextHAlignment::Center);
+    auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(),
+                                             Language::shared()->getValue(LangKeys::kCannotSave), false,
+                                             false, engine::TextHAlignment::Center);
     if (!label) return;
     const engine::Size window = CLDWinSize();
     label->setTextSize({kWidthShare * window.width, kLineHeight});

@@ -9,10 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "game/CardArea.h"
-#include "screen/OptionBaseBoard.h"
-#include "screen/OptionBoardManager.h"
+#include "screen/BaseBoard.h"
+#include "screen/BoardStack.h"
 #include "table/CardSprite.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 #include "table/TableSolver.h"
 
 namespace {
@@ -54,7 +54,7 @@ bool TableKeyboard::Item::sameAs(const Item& other) const {
     return spot.area != PLACE || (spot.row == other.spot.row && areaId == other.areaId);
 }
 
-TableKeyboard* TableKeyboard::of(GameLayer& table) {
+TableKeyboard* TableKeyboard::of(TableScene& table) {
     if (auto* existing = dynamic_cast<TableKeyboard*>(table.getChildByName(kName))) return existing;
     auto keyboard = engine::makeRef<TableKeyboard>(&table);
     if (!keyboard->init()) return nullptr;
@@ -79,23 +79,23 @@ bool TableKeyboard::init() {
 }
 
 bool TableKeyboard::boardOpen() const {
-    return OptionBoardManager::share()->getTheLastBoard() != nullptr ||
-           table_->getChildByTag(GameLayer::kPlayBoardTag) != nullptr;
+    return BoardStack::share()->getTheLastBoard() != nullptr ||
+           table_->getChildByTag(TableScene::kPlayBoardTag) != nullptr;
 }
 
 std::vector<TableKeyboard::Item> TableKeyboard::items() const {
     std::vector<Item> found;
-    if (OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard()) {
+    if (BaseBoard* board = BoardStack::share()->getTheLastBoard()) {
         collectButtons(board, found);
-    } else if (engine::Node* playBoard = table_->getChildByTag(GameLayer::kPlayBoardTag)) {
+    } else if (engine::Node* playBoard = table_->getChildByTag(TableScene::kPlayBoardTag)) {
         collectButtons(playBoard, found);
     } else {
         const PyramidGame& game = table_->getGame();
         const TableView& view = table_->getView();
         const engine::Size size = CardSprite::getCardSize();
         if (!game.isWin()) {
-            for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-                const CardQueue row = game.place()[r];
+            for (int r = 0; r < Pyramid::kRowCount; ++r) {
+                const CardPile row = game.place()[r];
                 for (int i = 0; i < row.size(); ++i) {
                     const CardSpot spot = CardSpot::pyramid(r, i);
                     if (game.exposedCardAt(spot).isInvalidCard()) continue;

@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "game/CardSpot.h"
 
-class GameLayer;
+class TableScene;
 
 // Keyboard play on the desktop. A visible focus moves over what can be used on the table: the
 // exposed pyramid cards, the tops of the stock and the waste, the draw button and every button
@@ -37,8 +37,8 @@ public:
     static constexpr int kFrameZ = 20000;
 
     // The keyboard of a table, made on first use.
-    static TableKeyboard* of(GameLayer& table);
-    explicit TableKeyboard(GameLayer* table) : table_(table) {}
+    static TableKeyboard* of(TableScene& table);
+    explicit TableKeyboard(TableScene* table) : table_(table) {}
     bool init() override;
 
     // Arrow keys: the nearest item that way (dx, dy: -1, 0 or 1 each).
@@ -67,7 +67,7 @@ private:
     void tapAt(engine::Vec2 world) const;
     [[nodiscard]] bool boardOpen() const;
 
-    GameLayer* table_;
+    TableScene* table_;
     mutable std::vector<Item> current_;  // the items when last looked at
     Item focus_;
     bool hasFocus_ = false;

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
-#include "screen/ScreenDirectionManager.h"
+#include "screen/Orientation.h"
 #include "table/CardSprite.h"
 
 TableMetrics TableMetrics::current() {
     // The window's sides are turned to the layout applied, not to the host's orientation: for
     // the fifth of a second between the device's turn and the table's switch the cards keep the
     // places of the layout they are drawn in.
-    const bool landscape = ScreenDirectionManager::share()->getScreenType() == ScreenType::Landscape;
+    const bool landscape = Orientation::share()->getScreenType() == ScreenType::Landscape;
     const engine::Size win = engine::Director::share()->getWinSize();
     const float shortSide = std::min(win.width, win.height);
     const float longSide = std::max(win.width, win.height);

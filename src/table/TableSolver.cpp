@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "game/DeadEnd.h"
+#include "game/Hinter.h"
 #include "game/SettingsKeys.h"
 #include "game/SolverHint.h"
-#include "game/TipManager.h"
 #include "game/UndoTrail.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ constexpr engine::Size kShadowOffset{2, -2};
 
 engine::SettingsStore* store() { return engine::SettingsStore::share(); }
 
-engine::RefPtr<STLabelBMFont> makeLabel(const std::string& text, bool shadow) {
-    auto label = STLabelBMFont::createWithBMFont(STLang::getCurBMFontFileName(), text, true, false,
-                                                 engine::TextHAlignment::Center);
+engine::RefPtr<FontLabel> makeLabel(const std::string& text, bool shadow) {
+    auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(), text, true, false,
+                                             engine::TextHAlignment::Center);
     if (label && shadow) label->enableShadow(kShadow, kShadowOffset);
     return label;
 }
@@ -100,7 +101,7 @@ void TableSolver::follow(const PyramidGame& game, bool tableReady) {
     if (!asked_ || !asked_->samePosition(game.position())) positionChanged(game);
     if (undosDue_ > 0 && tableReady) {
         --undosDue_;
-        engine::MessageBus::share()->post("msgUndoForGame");
+        engine::MessageBus::share()->post(Msg::kUndoForGame);
     }
 }
 
@@ -157,17 +158,17 @@ void TableSolver::takeAnswers(const PyramidGame& game) {
 
 // Whether the plain hint's move keeps the game winnable: the position after it is asked too.
 void TableSolver::askAboutPlainHint(const PyramidGame& game) {
-    const TipInfo plain = game.hint();
-    if (!solverHintOn_ || TipManager::isInvalidTipInfo(plain)) return;
+    const Hint plain = game.hint();
+    if (!solverHintOn_ || Hinter::isInvalidTipInfo(plain)) return;
     PyramidGame after = game.sandbox();
     if (after.apply(plain)) plainTicket_ = checker_.ask(after.position(), rules_.solverRules());
 }
 
-TipInfo TableSolver::hintFor(const PyramidGame& game) const {
+Hint TableSolver::hintFor(const PyramidGame& game) const {
     if (solverHintOn_ && answered_ && answer_.verdict == SolverVerdict::Winnable && answer_.firstMove &&
         plainVerdict_ != SolverVerdict::Winnable && asked_ && asked_->samePosition(game.position())) {
-        const TipInfo tip = SolverHint::tipOf(*answer_.firstMove, game.place());
-        if (!(tip == TipInfo{})) return tip;
+        const Hint tip = SolverHint::tipOf(*answer_.firstMove, game.place());
+        if (!(tip == Hint{})) return tip;
     }
     return game.hint();
 }
@@ -205,7 +206,7 @@ void TableSolver::showSign(SolverVerdict verdict) {
     sign_->setVisible(signOn_ && decided);
     if (!decided) return;
     const bool winnable = verdict == SolverVerdict::Winnable;
-    sign_->setString(STLang::shared()->getValue(winnable ? LangKeys::kWinnable : LangKeys::kNotWinnable));
+    sign_->setString(Language::shared()->getValue(winnable ? LangKeys::kWinnable : LangKeys::kNotWinnable));
     sign_->setColor(winnable ? kWinnableColor : kLostColor);
 }
 
@@ -247,7 +248,7 @@ void TableSolver::showNotice(Notice notice) {
     notice_ = notice;
     addChild(panel);
 
-    STLang* lang = STLang::shared();
+    Language* lang = Language::shared();
     const char* stopped = stoppedWithStock_ ? LangKeys::kNoMovesNoRecycle : LangKeys::kNoMovesLeft;
     const char* message = notice == Notice::NoMovesLeft ? stopped : LangKeys::kNoWinningLineLeft;
     if (auto label = makeLabel(lang->getValue(message), false)) {
@@ -268,10 +269,10 @@ void TableSolver::showNotice(Notice notice) {
         const float third = std::floor((width - 4 * kButtonGap) / 3);
         auto post = [](const char* name) { return [name] { engine::MessageBus::share()->post(name); }; };
         addNoticeButton(LangKeys::kNewGameCaps, std::round(kButtonGap + third / 2), y, third,
-                        post("msgNewGame"));
-        addNoticeButton(LangKeys::kReplayCaps, std::round(centre), y, third, post("msgReplayGame"));
+                        post(Msg::kNewGame));
+        addNoticeButton(LangKeys::kReplayCaps, std::round(centre), y, third, post(Msg::kReplayGame));
         addNoticeButton(LangKeys::kUndo, std::round(width - kButtonGap - third / 2), y, third,
-                        post("msgUndoForGame"));
+                        post(Msg::kUndoForGame));
     }
     if (auto close = engine::Button::create(kCloseNormal, kClosePressed)) {
         close->setScale(kCloseScale);
@@ -297,7 +298,7 @@ void TableSolver::addNoticeButton(const char* key, float x, float y, float width
         if (type == engine::TouchEventType::Ended) action();
     });
     panel_->addChild(button);
-    if (auto caption = makeLabel(STLang::shared()->getValue(key), true)) {
+    if (auto caption = makeLabel(Language::shared()->getValue(key), true)) {
         caption->setTextSize({width - 24, kCaptionBoxHeight});
         caption->setScale(std::min(caption->getScale(), kCaptionScale * 1.4f));
         caption->setPosition(x, y);

@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "bridge/MessageNames.h"
 #include "engine/core/Node.h"
 #include "engine/render/NineSliceSprite.h"
+#include "game/Hint.h"
 #include "game/PyramidGame.h"
 #include "game/SolverPosition.h"
-#include "game/TipInfo.h"
 #include "game/WinnabilityChecker.h"
 
-class STLabelBMFont;
+class FontLabel;
 
 // The solver at the table. After every move the running game's position goes to the
 // winnability checker, which answers off the main thread; the answer shows as a small, quiet
@@ -28,7 +29,7 @@ class TableSolver : public engine::Node {
 public:
     enum class Notice { None, NoWinningLine, NoMovesLeft };
 
-    static constexpr const char* kOptionsChanged = "msgUpdateSolverOptions";
+    static constexpr const char* kOptionsChanged = Msg::kUpdateSolverOptions;
     static constexpr const char* kNoticeName = "solverNotice";
 
     static engine::RefPtr<TableSolver> create(
@@ -47,7 +48,7 @@ public:
     // when the checker has found that its move keeps the game winnable (so hints look as they
     // always did wherever they can), else the first step of the winning line. The plain hint
     // otherwise.
-    [[nodiscard]] TipInfo hintFor(const PyramidGame& game) const;
+    [[nodiscard]] Hint hintFor(const PyramidGame& game) const;
     // A game is being set up: the sign, the notice and the answers about the last one go.
     void forget();
     // Places the sign in the head band, centred at `at` (table coordinates), at a scale fitted to
@@ -66,7 +67,7 @@ public:
     // --- what tests and pictures read
     // The verdict the sign shows: Winnable, Unwinnable, or Unknown when it shows nothing.
     [[nodiscard]] SolverVerdict getShownVerdict() const;
-    [[nodiscard]] STLabelBMFont* getSign() const { return sign_; }
+    [[nodiscard]] FontLabel* getSign() const { return sign_; }
     [[nodiscard]] Notice getNotice() const { return notice_; }
     [[nodiscard]] engine::Node* getNoticePanel() const { return panel_; }
     // The undo presses the offer would make (-1 while unknown or when there is no way back).
@@ -105,7 +106,7 @@ private:
 
     Notice notice_ = Notice::None;
     bool stoppedWithStock_ = false;  // the game stopped with cards the rules will not turn again
-    STLabelBMFont* sign_ = nullptr;
+    FontLabel* sign_ = nullptr;
     engine::Node* panel_ = nullptr;
     engine::Vec2 noticeAt_{360, 440};  // until the table places it
     float noticeWidth_ = 0;

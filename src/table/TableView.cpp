@@ -5,7 +5,7 @@
 #include "engine/core/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "game/CardArea.h"
-#include "table/STShock.h"
+#include "table/ShakeAction.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ CardSprite* TableView::spriteFor(const Card& card) {
 bool TableView::restOf(const Card& card, Rest& rest) const {
     if (game_ == nullptr) return false;
     const TableLayout at = layout();
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
         for (const Card& c : game_->place()[r].cards) {
             if (c == card) {
                 rest = {at.pyramid(r, c.area_id), true};
@@ -107,7 +107,7 @@ CardSprite* TableView::spriteAt(const CardSpot& spot) const {
         case HAND_OPEN:
             return spriteOf(game_->hand().getTheLastCardOfOpenQue());
         case PLACE: {
-            const PlaceCardQueue* row = game_->place().row(spot.row);
+            const PyramidRow* row = game_->place().row(spot.row);
             if (row == nullptr || spot.index < 0 || spot.index >= row->queue.size()) return nullptr;
             return spriteOf(row->queue.cards[static_cast<size_t>(spot.index)]);
         }
@@ -125,7 +125,7 @@ CardPlacement TableView::placeOf(const CardSpot& spot) const {
         case HAND_OPEN:
             return at.waste(std::max(0, game_->hand().getOpenQueue().size() - 1));
         case PLACE: {
-            const PlaceCardQueue* row = game_->place().row(spot.row);
+            const PyramidRow* row = game_->place().row(spot.row);
             if (row == nullptr || spot.index < 0 || spot.index >= row->queue.size()) return {};
             return at.pyramid(spot.row, row->queue.cards[static_cast<size_t>(spot.index)].area_id);
         }
@@ -137,7 +137,7 @@ CardPlacement TableView::placeOf(const CardSpot& spot) const {
 CardSpot TableView::spotAt(engine::Vec2 point) const {
     if (game_ == nullptr) return CardSpot::none();
     const TableLayout at = layout();
-    for (int r = PlaceCardArea::kBottomRow; r >= 0; --r) {
+    for (int r = Pyramid::kBottomRow; r >= 0; --r) {
         const std::vector<Card>& row = game_->place()[r].cards;
         for (int i = static_cast<int>(row.size()) - 1; i >= 0; --i) {
             if (at.cardContains(at.pyramid(r, row[static_cast<size_t>(i)].area_id).position, point))
@@ -158,7 +158,7 @@ void TableView::show(const PyramidGame& game) {
     table_->stopAllActionsByTag(kDealEndTag);
     makeSites();
     placeSites();
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
         for (const Card& c : game.place()[r].cards) spriteFor(c);
     for (const Card& c : game.hand().getClosedQueue().cards) spriteFor(c);
     for (const Card& c : game.hand().getOpenQueue().cards) spriteFor(c);
@@ -417,7 +417,7 @@ void TableView::deal(float endDelay, std::function<void()> dealt) {
                 }
             }))));
     };
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
         for (const Card& c : game_->place()[r].cards)
             if (CardSprite* sprite = spriteFor(c)) flyIn(sprite, true);
     // The stock comes last, its top card face down; the rest of it shows when that one lands.
@@ -462,7 +462,7 @@ void TableView::shake(const CardSpot& spot, float duration) {
     settle(sprite);
     // The shake's own moves take its tag. They start a frame after the shake, so when the shake
     // has run its time they are stopped, and the card lands where it rests by then.
-    auto shock = STShock::create(duration);
+    auto shock = ShakeAction::create(duration);
     shock->setTag(kFlightTag);
     sprite->runAction(tagged(engine::Sequence::create(shock, engine::CallFunc::create([this, sprite] {
         sprite->stopAllActionsByTag(kFlightTag);

@@ -6,6 +6,7 @@
 
 #include "bridge/DesktopHost.h"
 #include "bridge/HostBridge.h"
+#include "bridge/MessageNames.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/media/AudioEngine.h"
@@ -14,9 +15,9 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "host/HostEntryPoints.h"
-#include "screen/STLang.h"
-#include "table/GameLayer.h"
+#include "screen/Language.h"
 #include "table/TableKeyboard.h"
+#include "table/TableScene.h"
 #include "web/WebSolver.h"
 #include "web/WebStorage.h"
 
@@ -113,7 +114,7 @@ bool WebApp::start() {
     files->setResourceRoot(kResourceFolder);
     engine::SettingsStore::replaceShared(engine::SettingsStore::openInWritableDirectory());
     char* language = browserLanguage();
-    STLang::setDeviceLanguageCode(language);
+    Language::setDeviceLanguageCode(language);
     free(language);
 
     const int w = pageWidth(), h = pageHeight();
@@ -200,7 +201,7 @@ void WebApp::handleFinger(const SDL_TouchFingerEvent& finger) {
 void WebApp::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const SDL_Keycode code = key.keysym.sym;
-    GameLayer* table = AppDelegate::runningTable();
+    TableScene* table = AppDelegate::runningTable();
     TableKeyboard* keys = table != nullptr ? TableKeyboard::of(*table) : nullptr;
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
         if (keys == nullptr || !keys->cancel()) clickReturnButton();
@@ -217,11 +218,11 @@ void WebApp::handleKey(const SDL_KeyboardEvent& key) {
     } else if (code == SDLK_d) {
         table->btnDrawCallFunc(nullptr);
     } else if (code == SDLK_h) {
-        post("msgTipForGame");
+        post(Msg::kHintForGame);
     } else if (code == SDLK_u || ((key.keysym.mod & KMOD_CTRL) != 0 && code == SDLK_z)) {
-        post("msgUndoForGame");
+        post(Msg::kUndoForGame);
     } else if (code == SDLK_n || code == SDLK_F2) {
-        post("msgNewGame");
+        post(Msg::kNewGame);
     }
 }
 

@@ -10,12 +10,12 @@
 #include "engine/core/View.h"
 #include "engine/ui/Button.h"
 #include "game/CardSpot.h"
+#include "game/Hinter.h"
 #include "game/PyramidGame.h"
-#include "game/TipManager.h"
-#include "screen/OptionBoardManager.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/BoardStack.h"
+#include "screen/FontLabel.h"
 #include "shell/AppDelegate.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 #include "table/TableView.h"
 
 namespace {
@@ -42,14 +42,14 @@ std::string world(engine::Node* node) {
                                        : node->getPosition());
 }
 
-std::string hintOf(const GameLayer& table) {
+std::string hintOf(const TableScene& table) {
     const PyramidGame& game = table.getGame();
     const TableView& view = table.getView();
-    const TipInfo tip = game.hint();
+    const Hint tip = game.hint();
     // A card of the pyramid or the top of the waste, and its partner when it has one (a King's
     // hint names it twice); the stock's top is left out (a tap on the stock turns it).
     std::string first;
-    if (TipManager::isInvalidTipInfo(tip)) return "null";
+    if (Hinter::isInvalidTipInfo(tip)) return "null";
     if (tip.resArea == PLACE) {
         first = pagePoint(view.placeOf(CardSpot::pyramid(tip.resQueIndex, tip.resCardIndex)).position);
     } else if (tip.resArea == HAND_OPEN) {
@@ -67,7 +67,7 @@ std::string hintOf(const GameLayer& table) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pyramidProbe() {
     static std::string json;
-    GameLayer* table = AppDelegate::runningTable();
+    TableScene* table = AppDelegate::runningTable();
     if (table == nullptr) {
         json = "{\"table\":false}";
         return json.c_str();
@@ -75,7 +75,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pyramidProbe() {
     const PyramidGame& game = table->getGame();
     json = "{\"table\":true";
     json += ",\"ready\":" + std::string(table->isTouchEnabled() && table->isIdle() ? "true" : "false");
-    json += ",\"boards\":" + std::to_string(OptionBoardManager::share()->size());
+    json += ",\"boards\":" + std::to_string(BoardStack::share()->size());
     json += ",\"moves\":" + std::to_string(table->getMoves());
     json += ",\"score\":" + std::to_string(table->getScore());
     json += ",\"scoreLabel\":" + quoted(table->getScoreLabel() ? table->getScoreLabel()->getString() : "");

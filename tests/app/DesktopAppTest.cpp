@@ -11,7 +11,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_F(DesktopAppTest, TheWindowIsTitledInThePlayersLanguage) {
     store_->setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
     const auto app = run();
     EXPECT_STREQ(SDL_GetWindowTitle(app->window()), "Solitaire Pyramide");
-    STLang::shared()->selectLanguage(4);  // German
+    Language::shared()->selectLanguage(4);  // German
     EXPECT_STREQ(SDL_GetWindowTitle(app->window()), "Pyramiden-Solitaire");
     // Headless runs leave no window place behind them.
     EXPECT_FALSE(fs::exists(dir_ / WindowMemory::kFileName));

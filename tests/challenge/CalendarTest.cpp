@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 
 class CalendarTest : public ChallengeBoardTest {
 protected:
@@ -27,10 +27,10 @@ protected:
         return calendar.getItems().at(static_cast<size_t>(day - 1));
     }
     static engine::Node* child(const Calendar& calendar, const std::string& name) {
-        return CSBHelper::seekNodeByName(calendar.getRootNode(), name);
+        return LayoutHelper::seekNodeByName(calendar.getRootNode(), name);
     }
     static std::string labelText(const Calendar& calendar, const std::string& placeholder) {
-        auto* label = dynamic_cast<engine::Label*>(child(calendar, placeholder + CSBHelper::kLabelSuffix));
+        auto* label = dynamic_cast<engine::Label*>(child(calendar, placeholder + LayoutHelper::kLabelSuffix));
         return label != nullptr ? label->getString() : "<none>";
     }
     static void tapCell(const CalendarItem& item) { tap(worldCentre(*item.getButton())); }
@@ -45,8 +45,8 @@ TEST_F(CalendarTest, BothLayoutsHoldEveryChildTheCalendarUses) {
         auto root = engine::LayoutLoader::createNode(file);
         ASSERT_TRUE(root);
         for (const std::string& name : names)
-            EXPECT_NE(CSBHelper::seekNodeByName(root.get(), name), nullptr) << name;
-        EXPECT_NE(dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(root.get(), "BtnPre")), nullptr);
+            EXPECT_NE(LayoutHelper::seekNodeByName(root.get(), name), nullptr) << name;
+        EXPECT_NE(dynamic_cast<engine::Button*>(LayoutHelper::seekNodeByName(root.get(), "BtnPre")), nullptr);
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(CalendarTest, TheWeekDayIsThatOfTheFirstOfTheMonth) {
         EXPECT_EQ(Calendar::getWeekDayOfDate(c.year, c.month, 1), c.weekDay);
         EXPECT_EQ(Calendar::getWeekDayOfDate(c.year, c.month, 17), c.weekDay);
         EXPECT_EQ(Calendar::getTotalDayOfMonth(c.year, c.month),
-                  STTimeManager::getTotalDayOfMonth(c.year, c.month));
+                  ChallengeClock::getTotalDayOfMonth(c.year, c.month));
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(CalendarTest, TheHeadingsAndTheMonthNameComeFromTheLanguage) {
                                   "TextThu", "TextFri", "TextSat"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(labelText(*calendar, placeholders[i]),
-                  STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue(keys[i])));
+                  FontLabel::convertFirstLetterToCapital(Language::shared()->getValue(keys[i])));
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(CalendarTest, OnlyAnUnsolvedTodayGlows) {
     }
 
     calendar->removeFromParent();
-    DailyChallengeManage::share()->success(2017, 3, 10);
+    ChallengeRecords::share()->success(2017, 3, 10);
     Calendar* solved = show(2017, 3);
     EXPECT_EQ(cell(*solved, 10)->getHalo(), nullptr);
     EXPECT_FALSE(cell(*solved, 10)->getTodayBackground()->isVisible());
@@ -244,20 +244,20 @@ TEST_F(CalendarTest, TouchingADaySelectsItAndReportsHowFarBackItLies) {
 
 TEST_F(CalendarTest, AJustSolvedDaysCrownSpringsInAfterAPause) {
     setChallengeToday("2017-03-10");
-    DailyChallengeManage::share()->success(2017, 3, 8);
+    ChallengeRecords::share()->success(2017, 3, 8);
     Calendar* calendar = show(2017, 3);
     engine::Sprite* crown = cell(*calendar, 8)->getCrown();
     ASSERT_TRUE(crown->isVisible());
 
     // A challenge day outside the shown month's cells does nothing.
     for (int day : {0, 32}) {
-        DailyChallengeManage::share()->setChallengeData(2017, 3, day);
+        ChallengeRecords::share()->setChallengeData(2017, 3, day);
         calendar->addSuccessEffect();
         for (CalendarItem* item : calendar->getItems()) EXPECT_EQ(item->getNumberOfRunningActions(), 0u);
         EXPECT_TRUE(crown->isVisible());
     }
 
-    DailyChallengeManage::share()->setChallengeData(2017, 3, 8);
+    ChallengeRecords::share()->setChallengeData(2017, 3, 8);
     calendar->addSuccessEffect();
     EXPECT_FALSE(crown->isVisible());
     step(framesFor(Calendar::kSuccessCrownDelay) - 1);

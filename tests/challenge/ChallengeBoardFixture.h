@@ -10,26 +10,26 @@
 #include <string>
 
 #include "engine/platform/Clock.h"
-#include "game/DailyChallengeManage.h"
-#include "game/STTimeManager.h"
+#include "game/ChallengeClock.h"
+#include "game/ChallengeRecords.h"
 #include "options/BoardFixture.h"
 
 class ChallengeBoardTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        DailyChallengeManage::share()->init();
+        ChallengeRecords::share()->init();
     }
     void TearDown() override {
         engine::Clock::setFixedTime(std::nullopt);
-        STTimeManager::share()->init();
+        ChallengeClock::share()->init();
         BoardTest::TearDown();
-        DailyChallengeManage::share()->init();
+        ChallengeRecords::share()->init();
     }
 
     // The challenge clock at 10:00 of a date ("2017-03-05").
     static void setChallengeToday(const char* text) {
-        STTimeManager::share()->setCurrentTime(std::string(text));
+        ChallengeClock::share()->setCurrentTime(std::string(text));
     }
     // The device clock stood still at a local time.
     static void setDeviceTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
@@ -49,17 +49,16 @@ protected:
     // Forgets every record, as a fresh installation (the stage's other settings stay).
     void freshRecords() {
         engine::SettingsStore::replaceShared(engine::SettingsStore::makeInMemory());
-        useLanguage(STLang::kEnglish);
-        DailyChallengeManage::share()->init();
+        useLanguage(Language::kEnglish);
+        ChallengeRecords::share()->init();
     }
     // Taps the middle of a named child of a calendar or board layout.
     static void tapChildOf(const engine::Node& owner, const std::string& name) {
-        engine::Node* node = CSBHelper::seekNodeByName(const_cast<engine::Node*>(&owner), name);
+        engine::Node* node = LayoutHelper::seekNodeByName(const_cast<engine::Node*>(&owner), name);
         ASSERT_NE(node, nullptr) << name;
         tap(worldCentre(*node));
     }
     static void solveDays(int year, int month, int firstDay, int lastDay) {
-        for (int day = firstDay; day <= lastDay; ++day)
-            DailyChallengeManage::share()->success(year, month, day);
+        for (int day = firstDay; day <= lastDay; ++day) ChallengeRecords::share()->success(year, month, day);
     }
 };

@@ -4,8 +4,8 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/DailyChallengeManage.h"
-#include "game/STTimeManager.h"
+#include "game/ChallengeClock.h"
+#include "game/ChallengeRecords.h"
 #include "support/ScopedServices.h"
 
 namespace testing_support {
@@ -17,7 +17,7 @@ protected:
     void SetUp() override { challenge_->init(); }
     void TearDown() override {
         engine::Clock::setFixedTime(std::nullopt);
-        STTimeManager::share()->init();
+        ChallengeClock::share()->init();
     }
 
     // Forgets every record, as a fresh installation.
@@ -26,12 +26,12 @@ protected:
         challenge_->init();
     }
     static engine::SettingsStore* store() { return engine::SettingsStore::share(); }
-    static void setToday(const char* text) { STTimeManager::share()->setCurrentTime(std::string(text)); }
+    static void setToday(const char* text) { ChallengeClock::share()->setCurrentTime(std::string(text)); }
     void solveDays(int year, int month, int firstDay, int lastDay) {
         for (int day = firstDay; day <= lastDay; ++day) challenge_->success(year, month, day);
     }
 
-    DailyChallengeManage* challenge_ = DailyChallengeManage::share();
+    ChallengeRecords* challenge_ = ChallengeRecords::share();
 
 private:
     ScopedServices services_;

@@ -15,16 +15,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/SettingsKeys.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 
 namespace {
 
 // The picture items of a board's own menus (not the base close button, not the touch blocker),
 // left to right.
-std::vector<engine::MenuItem*> ownItems(const OptionBaseBoard& board) {
+std::vector<engine::MenuItem*> ownItems(const BaseBoard& board) {
     std::vector<engine::MenuItem*> items;
     for (const auto& node : board.getChildren()) {
-        if (node->getTag() == OptionBaseBoard::kDoneMenuTag) continue;
+        if (node->getTag() == BaseBoard::kDoneMenuTag) continue;
         if (dynamic_cast<engine::Menu*>(node.get()) == nullptr) continue;
         for (const auto& item : node->getChildren()) {
             if (auto* menuItem = dynamic_cast<engine::MenuItemSprite*>(item.get())) items.push_back(menuItem);
@@ -36,10 +36,10 @@ std::vector<engine::MenuItem*> ownItems(const OptionBaseBoard& board) {
 }
 
 // The labels a board draws itself, in the order they were added.
-std::vector<STLabelBMFont*> ownLabels(const engine::Node& node) {
-    std::vector<STLabelBMFont*> labels;
+std::vector<FontLabel*> ownLabels(const engine::Node& node) {
+    std::vector<FontLabel*> labels;
     for (const auto& child : node.getChildren()) {
-        if (auto* label = dynamic_cast<STLabelBMFont*>(child.get())) labels.push_back(label);
+        if (auto* label = dynamic_cast<FontLabel*>(child.get())) labels.push_back(label);
     }
     return labels;
 }
@@ -112,7 +112,7 @@ TEST_F(ChallengeSmallBoardsTest, AHelpPageShowsItsTextWithoutColourMarksAndItsPi
     store().setInt(SettingsKeys::kLastChallengeHelpIdx, 1);
     DailyChallengeHelpBoard* board = openHelp();
     ASSERT_NE(board, nullptr);
-    const std::string expected = STLabelBMFont::filterColorSign(STLang::shared()->getValue(
+    const std::string expected = FontLabel::filterColorSign(Language::shared()->getValue(
         "[000000]Beating any deal on the challenge will earn you a [ffaa00]crown[-] for that day.[-]"));
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(pageText(*board), expected);
@@ -132,7 +132,7 @@ TEST_F(ChallengeSmallBoardsTest, AHelpPageShowsItsTextWithoutColourMarksAndItsPi
     // The title bar is hidden; the title and the close button stay.
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_TRUE(board->getTitleLabel()->isVisible());
-    EXPECT_TRUE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_TRUE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     step(framesFor(0.4f));
     EXPECT_FALSE(savePicture("daily-help-port.png", 720, 1280).empty());
 }
@@ -143,12 +143,12 @@ TEST_F(ChallengeSmallBoardsTest, TheInvitationsLaterClosesAndItsOkAsksForTheChal
     EXPECT_EQ(board->getBackground()->getContentSize(), InviteDailyChallengeBoard::kBackgroundSize);
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_TRUE(board->getTitleLabel()->isVisible());
-    const std::vector<STLabelBMFont*> labels = ownLabels(*board);
+    const std::vector<FontLabel*> labels = ownLabels(*board);
     ASSERT_EQ(labels.size(), 4u);  // the title, the text and the two captions
-    EXPECT_EQ(labels[1]->getString(), STLang::shared()->getValue("New Daily Challenge is ready."));
+    EXPECT_EQ(labels[1]->getString(), Language::shared()->getValue("New Daily Challenge is ready."));
     EXPECT_EQ(labels[1]->getPosition(), (engine::Vec2{0, 0.05f * 450}));
-    EXPECT_EQ(labels[2]->getString(), STLang::shared()->getValue("Later"));
-    EXPECT_EQ(labels[3]->getString(), STLang::shared()->getValue("OK"));
+    EXPECT_EQ(labels[2]->getString(), Language::shared()->getValue("Later"));
+    EXPECT_EQ(labels[3]->getString(), Language::shared()->getValue("OK"));
     step(framesFor(0.4f));
     EXPECT_FALSE(savePicture("daily-invite-port.png", 720, 1280).empty());
 
@@ -159,7 +159,7 @@ TEST_F(ChallengeSmallBoardsTest, TheInvitationsLaterClosesAndItsOkAsksForTheChal
     EXPECT_EQ(buttons[0]->getContentSize(), InviteDailyChallengeBoard::kButtonSize);
     takeMessages();
     tap(worldCentre(*buttons[0]));
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+    EXPECT_EQ(BoardStack::share()->size(), 0);
     EXPECT_TRUE(takeMessages().empty());
     step(framesFor(0.3f));
     EXPECT_EQ(table_->getChildrenCount(), 0u);
@@ -172,7 +172,7 @@ TEST_F(ChallengeSmallBoardsTest, TheInvitationsLaterClosesAndItsOkAsksForTheChal
     engine::MessageBus::share()->addObserver(this, "msgConnectNetwork",
                                              [&connects](intptr_t) { connects.push_back("connect"); });
     tap(worldCentre(*buttons[1]));
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+    EXPECT_EQ(BoardStack::share()->size(), 0);
     EXPECT_EQ(connects.size(), 1u);
     tap(worldCentre(*buttons[1]));  // already leaving
     EXPECT_EQ(connects.size(), 1u);
@@ -183,9 +183,8 @@ TEST_F(ChallengeSmallBoardsTest, TheHelpButtonsBoardOpensOverTheChallengeBoard) 
     ASSERT_NE(open(DAILY_CHALLENGE), nullptr);
     step(framesFor(0.7f));
     engine::MessageBus::share()->post("msgShowOptionBoard", DAILY_CHALLENGE_HELP);
-    ASSERT_EQ(OptionBoardManager::share()->size(), 2);
-    EXPECT_NE(dynamic_cast<DailyChallengeHelpBoard*>(OptionBoardManager::share()->getTheLastBoard()),
-              nullptr);
+    ASSERT_EQ(BoardStack::share()->size(), 2);
+    EXPECT_NE(dynamic_cast<DailyChallengeHelpBoard*>(BoardStack::share()->getTheLastBoard()), nullptr);
     step(framesFor(0.4f));
     EXPECT_FALSE(savePicture("daily-help-over-board-port.png", 720, 1280).empty());
 }

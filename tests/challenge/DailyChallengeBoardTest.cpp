@@ -17,7 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextBMFont.h"
 #include "game/SettingsKeys.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 
 class DailyChallengeBoardTest : public ChallengeBoardTest {
 protected:
@@ -32,10 +32,10 @@ protected:
         return dynamic_cast<DailyChallengeBoard*>(open(DAILY_CHALLENGE, withEffect));
     }
     static engine::Node* child(const DailyChallengeBoard& board, const std::string& name) {
-        return CSBHelper::seekNodeByName(board.getRootNode(), name);
+        return LayoutHelper::seekNodeByName(board.getRootNode(), name);
     }
     static engine::Label* label(const DailyChallengeBoard& board, const std::string& placeholder) {
-        return dynamic_cast<engine::Label*>(child(board, placeholder + CSBHelper::kLabelSuffix));
+        return dynamic_cast<engine::Label*>(child(board, placeholder + LayoutHelper::kLabelSuffix));
     }
     static std::string labelText(const DailyChallengeBoard& board, const std::string& placeholder) {
         engine::Label* l = label(board, placeholder);
@@ -63,7 +63,7 @@ TEST_F(DailyChallengeBoardTest, BothLayoutsHoldEveryChildOfItsKind) {
         SCOPED_TRACE(file);
         auto root = engine::LayoutLoader::createNode(file);
         ASSERT_TRUE(root);
-        auto seek = [&](const std::string& name) { return CSBHelper::seekNodeByName(root.get(), name); };
+        auto seek = [&](const std::string& name) { return LayoutHelper::seekNodeByName(root.get(), name); };
         for (const std::string& name : nodes) EXPECT_NE(seek(name), nullptr) << name;
         for (const std::string& name : texts)
             EXPECT_NE(dynamic_cast<engine::TextBMFont*>(seek(name)), nullptr) << name;
@@ -96,7 +96,7 @@ TEST_F(DailyChallengeBoardTest, ItOpensOnTheDefaultDateWithTheCalendarInThePlace
     // The layout brings its own title and close button.
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_FALSE(board->getTitleLabel()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     EXPECT_EQ(labelText(*board, "TextTitle"), "DAILY CHALLENGE");
     EXPECT_EQ(labelText(*board, "TextNotifyInfo"), "Receive Notification");
     const float titleScale = label(*board, "TextTitle")->getScaleX();
@@ -181,7 +181,7 @@ TEST_F(DailyChallengeBoardTest, PlayingStoresTheSelectedDateAndStartsTheGameAsTh
     engine::RefPtr<DailyChallengeBoard> held(board);
 
     tapChildOf(*board, "BtnPlay");
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+    EXPECT_EQ(BoardStack::share()->size(), 0);
     EXPECT_EQ(store().getInt(SettingsKeys::kLastChallengeYear, 0), 2017);
     EXPECT_EQ(store().getInt(SettingsKeys::kLastChallengeMonth, 0), 3);
     EXPECT_EQ(store().getInt(SettingsKeys::kLastChallengeDay, 0), 4);
@@ -194,7 +194,7 @@ TEST_F(DailyChallengeBoardTest, PlayingStoresTheSelectedDateAndStartsTheGameAsTh
     step(2);
     EXPECT_EQ(started.size(), 1u);
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"ClickDailyChallengePlayButton"});
-    step(framesFor(OptionBaseBoard::kCloseTime));
+    step(framesFor(BaseBoard::kCloseTime));
     EXPECT_EQ(held->getParent(), nullptr);
 
     tapChildOf(*held, "BtnPlay");  // a board that has left starts nothing more
@@ -213,16 +213,16 @@ TEST_F(DailyChallengeBoardTest, HelpOpensTheHelpBoardAndCloseSlidesTheBoardDown)
     const auto messages = takeMessages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), (Message{"msgShowOptionBoard", DAILY_CHALLENGE_HELP}));
-    ASSERT_EQ(OptionBoardManager::share()->size(), 2);
-    OptionBoardManager::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
+    ASSERT_EQ(BoardStack::share()->size(), 2);
+    BoardStack::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
     step(framesFor(0.3f));
 
     const float y = board->getPositionY();
     tapChildOf(*board, "ButtonClose");
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
-    step(framesFor(OptionBaseBoard::kCloseTime / 2));
+    EXPECT_EQ(BoardStack::share()->size(), 0);
+    step(framesFor(BaseBoard::kCloseTime / 2));
     EXPECT_LT(board->getPositionY(), y);
-    step(framesFor(OptionBaseBoard::kCloseTime));
+    step(framesFor(BaseBoard::kCloseTime));
     EXPECT_EQ(table_->getChildrenCount(), 0u);
 }
 
@@ -244,7 +244,7 @@ TEST_F(DailyChallengeBoardTest, TheReminderSwitchIsStoredAndReported) {
 
 TEST_F(DailyChallengeBoardTest, AfterAFirstSolutionItShowsThatMonthAndCelebratesOnce) {
     setChallengeToday("2017-04-02");
-    DailyChallengeManage* records = DailyChallengeManage::share();
+    ChallengeRecords* records = ChallengeRecords::share();
     records->setChallengeData(2017, 3, 30);
     records->success(2017, 3, 30);
     records->setJustNowSuccess(true);
@@ -357,7 +357,7 @@ TEST_F(DailyChallengeBoardTest, TheCalendarTitleIsADateOfThePlayersLanguage) {
         int language;
         const char* date;
         const char* file;
-    } cases[] = {{STLang::kEnglish, "March 12", "daily-challenge-date-english.png"},
+    } cases[] = {{Language::kEnglish, "March 12", "daily-challenge-date-english.png"},
                  {4, "12. März", "daily-challenge-date-german.png"},
                  {7, "12 марта", "daily-challenge-date-russian.png"},
                  {9, "3月12日", "daily-challenge-date-japanese.png"},
@@ -373,8 +373,8 @@ TEST_F(DailyChallengeBoardTest, TheCalendarTitleIsADateOfThePlayersLanguage) {
         selectDay(*board, 12);
         const Calendar* calendar = board->getCalendar();
         ASSERT_NE(calendar, nullptr);
-        auto* title = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(
-            calendar->getRootNode(), std::string("TextDate") + CSBHelper::kLabelSuffix));
+        auto* title = dynamic_cast<engine::Label*>(LayoutHelper::seekNodeByName(
+            calendar->getRootNode(), std::string("TextDate") + LayoutHelper::kLabelSuffix));
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->getString(), c.date);
         EXPECT_FALSE(savePicture(c.file, 720, 1280).empty());

@@ -32,16 +32,17 @@ TEST_F(CounterLimits, StoredCountersReadWithinTheirRange) {
         store()->setInt(keys::kTimeOfLastGame, c.stored);
         EXPECT_EQ(keys::readCounter(keys::kMovesOfLastGame), c.read);
         // A game of an older version resumes with these numbers; so does a record's.
-        PyramidGame game(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, false});
+        PyramidGame game(Pyramid(), StockAndWaste(),
+                         PyramidGame::Options{.rules = GameRules(), .persist = true});
         game.keepIn([] { return store(); });
-        game.begin(PlaceCardArea(), HandCardArea(), true);
+        game.begin(Pyramid(), StockAndWaste(), true);
         EXPECT_EQ(game.moves(), c.read);
         EXPECT_EQ(game.score(), c.read);
         EXPECT_EQ(game.clock().time(), c.read);
         SavedGame record = game.record();
         record.score = record.moves = record.time = c.stored;
         store()->setText(SavedGame::kKey, record.write());
-        game.begin(PlaceCardArea(), HandCardArea(), true);
+        game.begin(Pyramid(), StockAndWaste(), true);
         EXPECT_EQ(game.moves(), c.read);
         EXPECT_EQ(game.clock().time(), c.read);
         store()->setText(SavedGame::kKey, "");

@@ -37,8 +37,8 @@ TEST_F(DealCodeOfDealtGames, EveryKindOfDealComesBackFromItsCode) {
             configureWinningRate(std::string(kind.name) == "table new game" ? "99" : "");
             store()->setInt(SettingsKeys::kNewGameNum, kind.newGamesBefore);
             deal(kind.type);
-            const PlaceCardArea place = manager_.getPlaceCardArea();
-            const HandCardArea hand = manager_.getHandCardArea();
+            const Pyramid place = manager_.getPlaceCardArea();
+            const StockAndWaste hand = manager_.getHandCardArea();
             const auto dealt = DealDeck::fromAreas(place, hand, drawThree);
             ASSERT_TRUE(dealt.has_value());
 
@@ -52,11 +52,11 @@ TEST_F(DealCodeOfDealtGames, EveryKindOfDealComesBackFromItsCode) {
             ASSERT_TRUE(back.ok) << back.error;
             EXPECT_EQ(back.deal, *dealt);
             EXPECT_EQ(back.deal.drawThree, drawThree);
-            PlaceCardArea laidPlace;
-            HandCardArea laidHand;
+            Pyramid laidPlace;
+            StockAndWaste laidHand;
             back.deal.toAreas(laidPlace, laidHand);
             EXPECT_EQ(testing_support::dealStringOf(laidPlace), testing_support::dealStringOf(place));
-            for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+            for (int r = 0; r < Pyramid::kRowCount; ++r)
                 for (int i = 0; i <= r; ++i) EXPECT_EQ(laidPlace[r][i].area_id, i);
             EXPECT_EQ(laidHand.getClosedQueue().cards, hand.getClosedQueue().cards);
             EXPECT_TRUE(laidHand.getOpenQueue().isEmpty());
@@ -146,20 +146,20 @@ TEST(DealCodeTest, DecksThatAreNotOneWholeDeckHaveNoCode) {
 
 TEST(DealCodeTest, ATableThatIsNoLongerFreshHasNoDeck) {
     const DealDeck deal = DealDeck::shuffled(11, false);
-    PlaceCardArea place;
-    HandCardArea hand;
+    Pyramid place;
+    StockAndWaste hand;
     deal.toAreas(place, hand);
     ASSERT_TRUE(DealDeck::fromAreas(place, hand, false).has_value());
 
-    HandCardArea turned = hand;
+    StockAndWaste turned = hand;
     turned.openQueue().pushBack(turned.closedQueue().removeTheLastCard());
     EXPECT_FALSE(DealDeck::fromAreas(place, turned, false).has_value());
-    PlaceCardArea played = place;
+    Pyramid played = place;
     played.removeCardsAt(6, 0);
     EXPECT_FALSE(DealDeck::fromAreas(played, hand, false).has_value());
     // Cards of a row are found by their place, whatever order the row keeps them in.
-    PlaceCardArea shuffledRow = place;
-    CardQueue bottom = place[6];
+    Pyramid shuffledRow = place;
+    CardPile bottom = place[6];
     std::reverse(bottom.cards.begin(), bottom.cards.end());
     shuffledRow.setQue(6, bottom);
     const auto found = DealDeck::fromAreas(shuffledRow, hand, false);

@@ -8,7 +8,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/CardDataManager.h"
+#include "game/Dealer.h"
 #include "game/GameRandom.h"
 #include "game/OnlineConfig.h"
 #include "platform/TempDir.h"
@@ -36,7 +36,7 @@ protected:
         });
     }
 
-    CardDataManager& deal(InitGameType type) {
+    Dealer& deal(InitGameType type) {
         manager_.clear();
         manager_.setInitGameType(type);
         manager_.init();
@@ -44,16 +44,16 @@ protected:
     }
 
     TempDir dir_;
-    CardDataManager manager_;
+    Dealer manager_;
 
 private:
     ScopedGameServices services_;  // the store, the writable folder and the rest, put back afterwards
 };
 
 // The pyramid written as a deal string: "suit-rank " per card, "|" after each row.
-inline std::string dealStringOf(const PlaceCardArea& place) {
+inline std::string dealStringOf(const Pyramid& place) {
     std::string text;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
         for (const Card& c : place[r].cards)
             text += std::to_string(c.color) + "-" + std::to_string(c.number) + " ";
         text += "|";
@@ -62,9 +62,9 @@ inline std::string dealStringOf(const PlaceCardArea& place) {
 }
 
 // Every card of the pyramid, the stock and the waste, by rank and suit.
-inline std::multiset<std::pair<int, int>> cardsOf(const PlaceCardArea& place, const HandCardArea& hand) {
+inline std::multiset<std::pair<int, int>> cardsOf(const Pyramid& place, const StockAndWaste& hand) {
     std::multiset<std::pair<int, int>> cards;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
         for (const Card& c : place[r].cards) cards.insert({c.number, c.color});
     for (const Card& c : hand.getClosedQueue().cards) cards.insert({c.number, c.color});
     for (const Card& c : hand.getOpenQueue().cards) cards.insert({c.number, c.color});

@@ -6,7 +6,7 @@
 #include "HandBuiltPosition.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/CardDataManager.h"
+#include "game/Dealer.h"
 #include "game/GameRandom.h"
 #include "game/GameRules.h"
 #include "game/PyramidGame.h"
@@ -36,7 +36,7 @@ int turnUntilStockEmpty(PyramidGame& game) {
 // A pyramid that nothing in the hand pairs with, so the stock only goes round.
 PyramidGame roundAndRound(const GameRules& rules) {
     return PyramidGame(pyramid({"", "", "", "", "", "", "9H 5C"}), hand("2S 3D 2D 3C", ""),
-                       PyramidGame::Options{rules, false, false});
+                       PyramidGame::Options{.rules = rules});
 }
 
 TEST(RecycleLimitTest, ARecyclePastTheLimitIsRefusedAndChangesNothingAndUndoBringsItBack) {
@@ -65,7 +65,7 @@ TEST(RecycleLimitTest, ARecyclePastTheLimitIsRefusedAndChangesNothingAndUndoBrin
             EXPECT_EQ(game.moves(), moves);
             EXPECT_EQ(game.undoStack().records().size(), records);
             // No hint offers the recycle the rules refuse, and nothing else is left to do.
-            EXPECT_EQ(game.hint(), TipInfo());
+            EXPECT_EQ(game.hint(), Hint());
             EXPECT_TRUE(game.noMovesLeft());
             if (limit == 0) continue;
 
@@ -75,7 +75,7 @@ TEST(RecycleLimitTest, ARecyclePastTheLimitIsRefusedAndChangesNothingAndUndoBrin
             ASSERT_TRUE(game.undo());  // the recycle
             EXPECT_EQ(game.recyclesLeft(), 1);
             EXPECT_FALSE(game.stockSpent());
-            EXPECT_EQ(game.hint().resArea, TipInfo::kTurnStock);
+            EXPECT_EQ(game.hint().resArea, Hint::kTurnStock);
             EXPECT_EQ(game.turnStock().kind, GameChange::Recycle);
         }
     }
@@ -113,7 +113,7 @@ TEST(RecycleLimitTest, ThePositionsBackCountTheRecyclesUsedAtEach) {
 // the position has used against the limit.
 TEST(RecycleLimitTest, TheSolverCountsTheRecyclesAPositionHasUsed) {
     PyramidGame game(pyramid({"", "", "", "", "", "", "9H"}), hand("2C", "4D 2S"),
-                     PyramidGame::Options{GameRules(false, 1), false, false});
+                     PyramidGame::Options{.rules = GameRules(false, 1)});
     PyramidSolver solver(GameRules(false, 1).solverRules());
     SolverPosition position = game.position();
     EXPECT_EQ(solver.solve(position).verdict, SolverVerdict::Winnable);
@@ -159,9 +159,9 @@ private:
 };
 
 TEST_F(RulesInForceTest, AResumedGameKeepsItsRulesAndRecyclesWhateverIsChosenMeanwhile) {
-    const PlaceCardArea place = pyramid({"", "", "", "", "", "", "9H 5C"});
-    const HandCardArea stock = hand("2S 3D", "");
-    PyramidGame played(place, stock, PyramidGame::Options{GameRules(), true, false});
+    const Pyramid place = pyramid({"", "", "", "", "", "", "9H 5C"});
+    const StockAndWaste stock = hand("2S 3D", "");
+    PyramidGame played(place, stock, PyramidGame::Options{.rules = GameRules(), .persist = true});
     played.keepIn([] { return engine::SettingsStore::share(); });
     played.setRules(GameRules::classic());
     played.begin(place, stock, false);
@@ -169,7 +169,8 @@ TEST_F(RulesInForceTest, AResumedGameKeepsItsRulesAndRecyclesWhateverIsChosenMea
     ASSERT_EQ(played.turnStock().kind, GameChange::Recycle);
 
     GameRules::expert().choose();  // the player picks other rules for the next game
-    PyramidGame resumed(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, false});
+    PyramidGame resumed(Pyramid(), StockAndWaste(),
+                        PyramidGame::Options{.rules = GameRules(), .persist = true});
     resumed.keepIn([] { return engine::SettingsStore::share(); });
     resumed.begin(played.place(), played.hand(), true);
     EXPECT_EQ(resumed.rules(), GameRules::classic());
@@ -181,13 +182,14 @@ TEST_F(RulesInForceTest, AResumedGameKeepsItsRulesAndRecyclesWhateverIsChosenMea
 TEST_F(RulesInForceTest, AGameSavedBeforeRulesExistedResumesInTheChosenDrawModeWithoutALimit) {
     engine::SettingsStore::share()->setBool(keys::kIsDraw3, true);
     engine::SettingsStore::share()->setInt(keys::kRecycleLimit, 0);
-    PyramidGame resumed(PlaceCardArea(), HandCardArea(), PyramidGame::Options{GameRules(), true, false});
+    PyramidGame resumed(Pyramid(), StockAndWaste(),
+                        PyramidGame::Options{.rules = GameRules(), .persist = true});
     resumed.keepIn([] { return engine::SettingsStore::share(); });
     resumed.begin(pyramid({"", "", "", "", "", "", "9H 5C"}), hand("2S 3D", ""), true);
     EXPECT_EQ(resumed.rules(), GameRules(true));
 }
 
-bool winnableUnder(const GameRules& rules, const CardDataManager& dealt) {
+bool winnableUnder(const GameRules& rules, const Dealer& dealt) {
     PyramidSolver referee(rules.solverRules(), SolverLimits{4'000'000, 0, 20});
     return referee.solve(dealt.getPlaceCardArea(), dealt.getHandCardArea()).verdict == SolverVerdict::Winnable;
 }
@@ -202,14 +204,14 @@ TEST_F(RulesInForceTest, AWinningDealIsWinnableUnderTheChosenRulesAndAChallengeU
             SCOPED_TRACE(testing::Message() << "rules " << rules.code() << ", game " << game);
             // The first three new games come from the first-games table, later ones from the table.
             engine::SettingsStore::share()->setInt(keys::kNewGameNum, game < 2 ? 0 : 5);
-            CardDataManager dealer;
+            Dealer dealer;
             dealer.setInitGameType(INIT_WIN_DEAL);
             dealer.init();
             EXPECT_EQ(dealer.rules(), rules);
             EXPECT_TRUE(winnableUnder(rules, dealer));
         }
     }
-    CardDataManager challenge;
+    Dealer challenge;
     challenge.setInitGameType(INIT_CHALLENGE);
     challenge.init();
     EXPECT_EQ(challenge.rules(), GameRules());

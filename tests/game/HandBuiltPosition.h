@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/Card.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
+#include "game/Pyramid.h"
+#include "game/StockAndWaste.h"
 
 namespace handbuilt {
 
@@ -32,27 +32,27 @@ inline std::vector<std::string> tokens(const std::string& text) {
 }
 
 // Row r holds rows[r]'s tokens at area_id 0, 1, ...; rows not given are empty.
-inline PlaceCardArea pyramid(const std::array<std::string, PlaceCardArea::kRowCount>& rows) {
-    PlaceCardArea area;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+inline Pyramid pyramid(const std::array<std::string, Pyramid::kRowCount>& rows) {
+    Pyramid area;
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
         std::vector<Card> row;
         const auto list = tokens(rows[static_cast<size_t>(r)]);
         for (size_t a = 0; a < list.size(); ++a)
             if (list[a] != "--") row.push_back(card(list[a], static_cast<int>(a)));
-        area.initQueue(r, CardQueue(row));
+        area.initQueue(r, CardPile(row));
     }
     return area;
 }
 
 // Piles listed bottom first. Stock cards lie face down but for the top; waste cards face up.
-inline HandCardArea hand(const std::string& stock, const std::string& waste) {
-    CardQueue closed;
+inline StockAndWaste hand(const std::string& stock, const std::string& waste) {
+    CardPile closed;
     for (const auto& t : tokens(stock)) closed.pushBack(card(t));
     closed.closeAllCard();
     closed.openTheLastCard();
-    CardQueue open;
+    CardPile open;
     for (const auto& t : tokens(waste)) open.pushBack(card(t));
-    HandCardArea area;
+    StockAndWaste area;
     area.init(closed, open);
     return area;
 }
@@ -74,6 +74,6 @@ inline std::string text(const std::vector<Card>& cards) {
     return out;
 }
 
-inline std::string text(const CardQueue& pile) { return text(pile.cards); }
+inline std::string text(const CardPile& pile) { return text(pile.cards); }
 
 }  // namespace handbuilt

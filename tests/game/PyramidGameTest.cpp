@@ -6,10 +6,10 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
-#include "game/CardDataManager.h"
-#include "game/IOManager.h"
+#include "game/Dealer.h"
 #include "game/PyramidGame.h"
 #include "game/SavedGame.h"
+#include "game/SavedGameFile.h"
 #include "game/SettingsKeys.h"
 #include "platform/TempDir.h"
 
@@ -167,8 +167,8 @@ private:
 };
 
 // A game that keeps its record in store.
-PyramidGame persisting(const PlaceCardArea& place, const HandCardArea& hand, engine::SettingsStore* store) {
-    PyramidGame game(place, hand, PyramidGame::Options{GameRules(), true, false});
+PyramidGame persisting(const Pyramid& place, const StockAndWaste& hand, engine::SettingsStore* store) {
+    PyramidGame game(place, hand, PyramidGame::Options{.rules = GameRules(), .persist = true});
     game.keepIn([store] { return store; });
     return game;
 }
@@ -193,8 +193,8 @@ TEST(PyramidGameTest, EveryActionWritesItsWholeRecordInOneTransaction) {
         // The record holds the position and the numbers as they now stand.
         const std::optional<SavedGame> saved = SavedGame::read(store.getText(SavedGame::kKey).value_or(""));
         ASSERT_TRUE(saved.has_value());
-        EXPECT_EQ(saved->place.bakAllCards(), game.place().bakAllCards());
-        EXPECT_EQ(saved->hand.bakAllCards(), game.hand().bakAllCards());
+        EXPECT_EQ(saved->place.cardsText(), game.place().cardsText());
+        EXPECT_EQ(saved->hand.cardsText(), game.hand().cardsText());
         EXPECT_EQ(saved->score, game.score());
         EXPECT_EQ(saved->moves, game.moves());
         EXPECT_EQ(saved->undo.size(), static_cast<size_t>(game.undoStack().getCount()));
@@ -215,7 +215,7 @@ TEST(PyramidGameTest, AResumedGameGoesOnWithItsNumbersAndCanUndoWhatWasPlayedBef
 
     const std::optional<SavedGame> saved = SavedGame::read(store.getText(SavedGame::kKey).value_or(""));
     ASSERT_TRUE(saved.has_value());
-    PyramidGame resumed = persisting(PlaceCardArea(), HandCardArea(), &store);
+    PyramidGame resumed = persisting(Pyramid(), StockAndWaste(), &store);
     resumed.begin(saved->place, saved->hand, true);
     EXPECT_EQ(resumed.score(), played.score());
     EXPECT_EQ(resumed.moves(), played.moves());
@@ -224,8 +224,8 @@ TEST(PyramidGameTest, AResumedGameGoesOnWithItsNumbersAndCanUndoWhatWasPlayedBef
     while (played.undoStack().getCount() > 0) {
         ASSERT_TRUE(played.undo());
         ASSERT_TRUE(resumed.undo());
-        EXPECT_EQ(resumed.place().bakAllCards(), played.place().bakAllCards());
-        EXPECT_EQ(resumed.hand().bakAllCards(), played.hand().bakAllCards());
+        EXPECT_EQ(resumed.place().cardsText(), played.place().cardsText());
+        EXPECT_EQ(resumed.hand().cardsText(), played.hand().cardsText());
         EXPECT_EQ(resumed.score(), played.score());
     }
     EXPECT_FALSE(resumed.undo());
@@ -241,21 +241,21 @@ TEST(PyramidGameTest, AnUndoTrailThatDoesNotFitItsPositionIsDroppedAndThePositio
     // The trail would bring back a card that is still on the table: no position of any game.
     saved->undo[0].card = Card(3, Hearts, true, 2);
     store.setText(SavedGame::kKey, saved->write());
-    PyramidGame resumed = persisting(PlaceCardArea(), HandCardArea(), &store);
+    PyramidGame resumed = persisting(Pyramid(), StockAndWaste(), &store);
     resumed.begin(saved->place, saved->hand, true);
     EXPECT_EQ(resumed.undoStack().getCount(), 0);
     EXPECT_EQ(resumed.score(), 10);
-    EXPECT_EQ(resumed.place().bakAllCards(), played.place().bakAllCards());
+    EXPECT_EQ(resumed.place().cardsText(), played.place().cardsText());
 }
 
 TEST(PyramidGameTest, AGameOfAnOlderVersionResumesWithTheNumbersOfTheStoresKeys) {
     WatchedStore store;
-    store.setText(SavedGame::kKey, "{\n" + hand("4D", "").bakAllCards() +
-                                       pyramid({"", "", "", "", "", "", "9C"}).bakAllCards() + "\n}");
+    store.setText(SavedGame::kKey, "{\n" + hand("4D", "").cardsText() +
+                                       pyramid({"", "", "", "", "", "", "9C"}).cardsText() + "\n}");
     store.setInt(SettingsKeys::kScoreOfLastGame, 35);
     store.setInt(SettingsKeys::kMovesOfLastGame, 12);
     store.setInt(SettingsKeys::kTimeOfLastGame, 64);
-    PyramidGame resumed = persisting(PlaceCardArea(), HandCardArea(), &store);
+    PyramidGame resumed = persisting(Pyramid(), StockAndWaste(), &store);
     resumed.begin(pyramid({"", "", "", "", "", "", "9C"}), hand("4D", ""), true);
     EXPECT_EQ(resumed.score(), 35);
     EXPECT_EQ(resumed.moves(), 12);
@@ -312,7 +312,7 @@ TEST(PyramidGameTest, AKingOnTheWasteOrTheStockLeavesAloneForNoPoints) {
 
 struct TapCase {
     const char* name;
-    std::array<std::string, PlaceCardArea::kRowCount> rows;
+    std::array<std::string, Pyramid::kRowCount> rows;
     const char* stock;
     const char* waste;
     CardSpot tapped;

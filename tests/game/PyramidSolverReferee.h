@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
+#include "game/Pyramid.h"
 #include "game/PyramidSolver.h"
+#include "game/StockAndWaste.h"
 #include "game/StockRules.h"
 
 namespace solver_referee {
@@ -35,29 +35,29 @@ inline SolverPosition positionOf(const std::vector<std::vector<int>>& rows,
 }
 
 struct Areas {
-    PlaceCardArea pyramid;
-    HandCardArea hand;
+    Pyramid pyramid;
+    StockAndWaste hand;
 };
 
 inline Areas areasOf(const SolverPosition& position) {
     Areas areas;
     for (int r = 0; r < SolverPosition::kRowCount; ++r) {
-        areas.pyramid.initQueue(r, CardQueue(position.rows[static_cast<size_t>(r)]));
+        areas.pyramid.initQueue(r, CardPile(position.rows[static_cast<size_t>(r)]));
     }
-    areas.hand.init(CardQueue(position.stock), CardQueue(position.waste));
+    areas.hand.init(CardPile(position.stock), CardPile(position.waste));
     return areas;
 }
 
 // Takes the card of one place off the model, or explains why it cannot.
 inline std::string take(Areas& areas, const SolverCardPlace& place) {
     if (place.area == HAND_CLOSED || place.area == HAND_OPEN) {
-        CardQueue& pile = place.area == HAND_CLOSED ? areas.hand.closedQueue() : areas.hand.openQueue();
+        CardPile& pile = place.area == HAND_CLOSED ? areas.hand.closedQueue() : areas.hand.openQueue();
         if (pile.isEmpty() || !(pile.getTheLastCard() == place.card))
             return cardText(place.card) + " is not on top";
         pile.removeTheLastCard();
         return {};
     }
-    const PlaceCardQueue* row = areas.pyramid.row(place.row);
+    const PyramidRow* row = areas.pyramid.row(place.row);
     if (row == nullptr) return "no row " + std::to_string(place.row);
     for (int i = 0; i < row->queue.size(); ++i) {
         const Card card = row->queue[i];

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "game/CollectCardArea.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
+#include "game/Pyramid.h"
+#include "game/RemovedCards.h"
+#include "game/StockAndWaste.h"
 
 namespace {
 
 TEST(SaveTextTest, PileLinesForceTheOpenFlag) {
-    CardQueue q(std::vector<Card>{Card(1, Hearts, false, -1), Card(13, Diamonds, true, -1)});
+    CardPile q(std::vector<Card>{Card(1, Hearts, false, -1), Card(13, Diamonds, true, -1)});
     EXPECT_EQ(q.convertToString(true),
               "        {\"area_id\":-1,\"number\":1,\"color\":1,\"isOpen\":1},\n"
               "        {\"area_id\":-1,\"number\":13,\"color\":3,\"isOpen\":1}\n");
-    EXPECT_EQ(CardQueue().convertToString(true), "");
+    EXPECT_EQ(CardPile().convertToString(true), "");
 }
 
 TEST(SaveTextTest, HandWritesStockClosedAndWasteOpen) {
-    HandCardArea hand;
-    hand.init(CardQueue(std::vector<Card>{Card(7, Clubs, true, -1)}), CardQueue());
-    EXPECT_EQ(hand.bakAllCards(),
+    StockAndWaste hand;
+    hand.init(CardPile(std::vector<Card>{Card(7, Clubs, true, -1)}), CardPile());
+    EXPECT_EQ(hand.cardsText(),
               "    \"hand_closed\": [\n"
               "        {\"area_id\":-1,\"number\":7,\"color\":2,\"isOpen\":0}\n"
               "    ],\n"
@@ -26,12 +26,12 @@ TEST(SaveTextTest, HandWritesStockClosedAndWasteOpen) {
 }
 
 TEST(SaveTextTest, WholeRunningGameFileIsByteExact) {
-    PlaceCardArea place;
-    place.initQueue(0, CardQueue(std::vector<Card>{Card(5, Spades, false, 0)}));
-    place.initQueue(6, CardQueue(std::vector<Card>{Card(2, Hearts, true, 3), Card(11, Clubs, true, 6)}));
-    HandCardArea hand;
-    hand.init(CardQueue(), CardQueue(std::vector<Card>{Card(12, Diamonds, true, -1)}));
-    const std::string file = "{\n" + hand.bakAllCards() + place.bakAllCards() + "\n}";
+    Pyramid place;
+    place.initQueue(0, CardPile(std::vector<Card>{Card(5, Spades, false, 0)}));
+    place.initQueue(6, CardPile(std::vector<Card>{Card(2, Hearts, true, 3), Card(11, Clubs, true, 6)}));
+    StockAndWaste hand;
+    hand.init(CardPile(), CardPile(std::vector<Card>{Card(12, Diamonds, true, -1)}));
+    const std::string file = "{\n" + hand.cardsText() + place.cardsText() + "\n}";
     EXPECT_EQ(file,
               "{\n"
               "    \"hand_closed\": [\n"
@@ -55,7 +55,7 @@ TEST(SaveTextTest, WholeRunningGameFileIsByteExact) {
 }
 
 TEST(SaveTextTest, CollectAreaWritesFourEmptyLists) {
-    EXPECT_EQ(CollectCardArea().bakAllCards(),
+    EXPECT_EQ(RemovedCards().cardsText(),
               "    \"collect_1\": [\n    ],\n"
               "    \"collect_2\": [\n    ],\n"
               "    \"collect_3\": [\n    ],\n"

@@ -7,8 +7,8 @@
 
 #include "engine/platform/SaveAlarm.h"
 #include "game/DealFixture.h"
-#include "game/IOManager.h"
 #include "game/SavedGameCheck.h"
+#include "game/SavedGameFile.h"
 
 using testing_support::cardsOf;
 using testing_support::readWholeFile;
@@ -16,12 +16,12 @@ using testing_support::writeWholeFile;
 
 namespace {
 
-constexpr const char* kCommon = CardDataManager::kCommonFile;
-constexpr const char* kReplay = CardDataManager::kReplayFile;
+constexpr const char* kCommon = Dealer::kCommonFile;
+constexpr const char* kReplay = Dealer::kReplayFile;
 
 // The running game as the table saves it: hand, then pyramid.
-std::string saveTextOf(const PlaceCardArea& place, const HandCardArea& hand) {
-    return "{\n" + hand.bakAllCards() + place.bakAllCards() + "\n}";
+std::string saveTextOf(const Pyramid& place, const StockAndWaste& hand) {
+    return "{\n" + hand.cardsText() + place.cardsText() + "\n}";
 }
 
 std::string cardText(const Card& c) {
@@ -59,8 +59,8 @@ protected:
         firstPlace_ = manager_.getPlaceCardArea();
         firstHand_ = manager_.getHandCardArea();
         // The second position: one card turned from the stock onto the waste.
-        CardQueue stock = firstHand_.getClosedQueue();
-        CardQueue waste;
+        CardPile stock = firstHand_.getClosedQueue();
+        CardPile waste;
         waste.pushBack(stock.cards.back());
         stock.cards.pop_back();
         secondHand_.init(stock, waste);
@@ -77,13 +77,13 @@ protected:
     }
 
     void saveBothPositions() {
-        ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
-        ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
+        ASSERT_TRUE(SavedGameFile::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
+        ASSERT_TRUE(SavedGameFile::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
     }
 
-    PlaceCardArea firstPlace_;
-    HandCardArea firstHand_;
-    HandCardArea secondHand_;
+    Pyramid firstPlace_;
+    StockAndWaste firstHand_;
+    StockAndWaste secondHand_;
 };
 
 TEST_F(SavedGameRecovery, ThePreviousGoodSaveResumesWhenTheCurrentOneIsRefused) {
@@ -133,7 +133,7 @@ TEST_F(SavedGameRecovery, ThePreviousGoodSaveResumesWhenTheCurrentOneIsRefused) 
         testing_support::LogCapture log;
         startOverOlderFiles();
         deal(INIT_COMMON);
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+        for (int r = 0; r < Pyramid::kRowCount; ++r)
             EXPECT_EQ(manager_.getPlaceCardArea()[r].cards, firstPlace_[r].cards);
         EXPECT_EQ(manager_.getHandCardArea().getClosedQueue().size(), firstHand_.getClosedQueue().size());
         EXPECT_TRUE(manager_.getHandCardArea().getOpenQueue().isEmpty());
@@ -162,13 +162,13 @@ TEST_F(SavedGameRecovery, ASaveNeverReplacesAFileThatCouldNotBeRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.plant();
-        ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
+        ASSERT_TRUE(SavedGameFile::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
         EXPECT_TRUE(engine::FileSystem::isPlainFile(path));
         EXPECT_EQ(readWholeFile(path), saveTextOf(firstPlace_, firstHand_));
         const auto kept = keptAside(dir_.path(), kCommon);
         ASSERT_EQ(kept.size(), 1u);
         // What could not be read never becomes the previous good save either.
-        EXPECT_FALSE(std::filesystem::exists(dir_.file(IOManager::previousName(kCommon))));
+        EXPECT_FALSE(std::filesystem::exists(dir_.file(SavedGameFile::previousName(kCommon))));
         std::filesystem::remove_all(kept[0]);
         std::filesystem::remove(path);
     }
@@ -186,19 +186,19 @@ TEST_F(SavedGameRecovery, WithoutAGoodSaveARefusedOneResumesAnEmptyTableAndIsKep
 }
 
 TEST_F(SavedGameRecovery, ASaveThatCannotBeWrittenRaisesTheAlarmAndKeepsTheOldFile) {
-    ASSERT_TRUE(IOManager::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
+    ASSERT_TRUE(SavedGameFile::share()->write(saveTextOf(firstPlace_, firstHand_), kCommon, "w"));
     testing_support::DiskFull full;
     testing_support::LogCapture log;
-    EXPECT_FALSE(IOManager::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
+    EXPECT_FALSE(SavedGameFile::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
     EXPECT_TRUE(engine::SaveAlarm::takeNotice());
-    EXPECT_FALSE(IOManager::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
+    EXPECT_FALSE(SavedGameFile::share()->write(saveTextOf(firstPlace_, secondHand_), kCommon, "w"));
     EXPECT_FALSE(engine::SaveAlarm::takeNotice()) << "the player is told once";
     EXPECT_EQ(readWholeFile(dir_.file(kCommon)), saveTextOf(firstPlace_, firstHand_));
 }
 
 TEST_F(SavedGameRecovery, AnImpossibleReplayDealIsRefusedAndANewGameIsDealt) {
     std::vector<std::vector<Card>> rows;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) rows.push_back(firstPlace_[r].cards);
+    for (int r = 0; r < Pyramid::kRowCount; ++r) rows.push_back(firstPlace_[r].cards);
     const std::vector<Card> stock = firstHand_.getClosedQueue().cards;
     using Deal = std::pair<std::vector<std::vector<Card>>, std::vector<Card>>;
     auto withCard = [&](int row, int index, int number, int color) {
@@ -233,7 +233,7 @@ TEST_F(SavedGameRecovery, AnImpossibleReplayDealIsRefusedAndANewGameIsDealt) {
         EXPECT_EQ(SavedGameCheck::whyImpossible(manager_.getPlaceCardArea(), manager_.getHandCardArea()), "");
         EXPECT_EQ(cardsOf(manager_.getPlaceCardArea(), manager_.getHandCardArea()).size(), 52u);
         // The new deal is the one a later replay plays; the refused file is kept.
-        EXPECT_FALSE(CardDataManager::replayText().empty());
+        EXPECT_FALSE(Dealer::replayText().empty());
         const auto kept = keptAside(dir_.path(), kReplay);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(readWholeFile(kept[0]), replayTextOf(c.deal.first, c.deal.second));

@@ -20,9 +20,9 @@ SavedGame sample() {
     game.rulesCode = 5;
     game.recyclesUsed = 1;
     game.winPending = true;
-    game.undo = {UndoInfo::forTurn(1, Card(11, Clubs, false, -1)),
-                 UndoInfo::forPartner(PLACE, 6, Card(5, Spades, true, 0), 5),
-                 UndoInfo::forMovedCard(HAND_OPEN, 0, PLACE, 6, Card(8, Hearts, true, -1), 5, true)};
+    game.undo = {UndoRecord::forTurn(1, Card(11, Clubs, false, -1)),
+                 UndoRecord::forPartner(PLACE, 6, Card(5, Spades, true, 0), 5),
+                 UndoRecord::forMovedCard(HAND_OPEN, 0, PLACE, 6, Card(8, Hearts, true, -1), 5, true)};
     return game;
 }
 
@@ -30,8 +30,8 @@ TEST(SavedGameTest, ARecordReadsBackAsItWasWritten) {
     const SavedGame game = sample();
     const std::optional<SavedGame> back = SavedGame::read(game.write());
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->place.bakAllCards(), game.place.bakAllCards());
-    EXPECT_EQ(back->hand.bakAllCards(), game.hand.bakAllCards());
+    EXPECT_EQ(back->place.cardsText(), game.place.cardsText());
+    EXPECT_EQ(back->hand.cardsText(), game.hand.cardsText());
     EXPECT_TRUE(back->hasNumbers);
     EXPECT_EQ(back->score, 20);
     EXPECT_EQ(back->moves, 7);
@@ -42,8 +42,8 @@ TEST(SavedGameTest, ARecordReadsBackAsItWasWritten) {
     ASSERT_EQ(back->undo.size(), game.undo.size());
     for (size_t i = 0; i < game.undo.size(); ++i) {
         SCOPED_TRACE(i);
-        const UndoInfo& a = back->undo[i];
-        const UndoInfo& b = game.undo[i];
+        const UndoRecord& a = back->undo[i];
+        const UndoRecord& b = game.undo[i];
         EXPECT_EQ(
             std::tie(a.resArea, a.resQueIndex, a.destArea, a.destQueIndex, a.cardNum, a.score, a.reopen),
             std::tie(b.resArea, b.resQueIndex, b.destArea, b.destQueIndex, b.cardNum, b.score, b.reopen));
@@ -54,13 +54,13 @@ TEST(SavedGameTest, ARecordReadsBackAsItWasWritten) {
 
 TEST(SavedGameTest, AnOlderVersionsFileReadsWithoutNumbersAndWithAnEmptyTrail) {
     const SavedGame game = sample();
-    const std::string old = "{\n" + game.hand.bakAllCards() + game.place.bakAllCards() + "\n}";
+    const std::string old = "{\n" + game.hand.cardsText() + game.place.cardsText() + "\n}";
     const std::optional<SavedGame> back = SavedGame::read(old);
     ASSERT_TRUE(back.has_value());
     EXPECT_FALSE(back->hasNumbers);
     EXPECT_TRUE(back->undo.empty());
     EXPECT_FALSE(back->winPending);
-    EXPECT_EQ(back->place.bakAllCards(), game.place.bakAllCards());
+    EXPECT_EQ(back->place.cardsText(), game.place.cardsText());
 }
 
 TEST(SavedGameTest, WhatNoGameOfOursWritesIsRefused) {

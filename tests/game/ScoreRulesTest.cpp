@@ -12,7 +12,7 @@ using handbuilt::pyramid;
 
 struct PairScoreCase {
     const char* name;
-    std::array<std::string, PlaceCardArea::kRowCount> rows;
+    std::array<std::string, Pyramid::kRowCount> rows;
     const char* stock;
     const char* waste;
     CardSpot moved;
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PairScoreCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreRulesTest, MoveInsideTheCollectAreaEarnsNothing) {
-    EXPECT_EQ(ScoreRules::pointsOf(CardMove{COLLECT, 0, COLLECT, 0}, PlaceCardArea()), 0);
-    EXPECT_EQ(ScoreRules::pointsOf(CardMove{HAND_OPEN, 0, PLACE, 3}, PlaceCardArea()), 5);
+    EXPECT_EQ(ScoreRules::pointsOf(CardMove{COLLECT, 0, COLLECT, 0}, Pyramid()), 0);
+    EXPECT_EQ(ScoreRules::pointsOf(CardMove{HAND_OPEN, 0, PLACE, 3}, Pyramid()), 5);
 }
 
 TEST(ScoreRulesTest, RowsOutOfRangeOrBothEmptyAreNotAnEffectiveMove) {
@@ -125,10 +125,10 @@ TEST(ScoreRulesTest, AResumedScorerGoesOnWithItsNumbersAndANewGameStartsFromZero
     ScoreRules scoring;
     scoring.restore(35, 12);
     scoring.countMove();
-    EXPECT_EQ(scoring.changeScoreWhenMoveSuccess(CardMove{HAND_OPEN, 0, PLACE, 6}, PlaceCardArea()), 5);
+    EXPECT_EQ(scoring.changeScoreWhenMoveSuccess(CardMove{HAND_OPEN, 0, PLACE, 6}, Pyramid()), 5);
     EXPECT_EQ(scoring.score(), 40);
     EXPECT_EQ(scoring.moves(), 13);
-    UndoInfo record;
+    UndoRecord record;
     record.score = 5;
     scoring.changeScoreByUndoInfo(record);
     EXPECT_EQ(scoring.score(), 35);

@@ -17,30 +17,30 @@ SolverCardPlace onWaste(const char* text) { return SolverCardPlace{HAND_OPEN, -1
 
 TEST(SolverHintTest, EveryStepOfTheSolverBecomesAHintTheGameCanPlay) {
     // Row 6 has lost its first two cards: the card at place 3 is at index 1 of the row.
-    const PlaceCardArea place = handbuilt::pyramid({"", "", "", "", "", "", "-- -- 9H 4C KD 2S 5D"});
+    const Pyramid place = handbuilt::pyramid({"", "", "", "", "", "", "-- -- 9H 4C KD 2S 5D"});
     const struct {
         const char* name;
         SolverMove move;
-        TipInfo tip;
+        Hint tip;
     } cases[] = {
-        {"turn", SolverMove{SolverMove::Turn, {}, {}}, TipInfo{4, 0, 0, HAND_OPEN, 0, 0}},
-        {"recycle", SolverMove{SolverMove::Recycle, {}, {}}, TipInfo{4, 0, 0, HAND_OPEN, 0, 0}},
+        {"turn", SolverMove{SolverMove::Turn, {}, {}}, Hint{4, 0, 0, HAND_OPEN, 0, 0}},
+        {"recycle", SolverMove{SolverMove::Recycle, {}, {}}, Hint{4, 0, 0, HAND_OPEN, 0, 0}},
         {"two pyramid cards", SolverMove{SolverMove::Pair, inPyramid(6, 3, "4C"), inPyramid(6, 2, "9H")},
-         TipInfo{PLACE, 6, 1, PLACE, 6, 0}},
+         Hint{PLACE, 6, 1, PLACE, 6, 0}},
         {"pyramid King", SolverMove{SolverMove::King, inPyramid(6, 4, "KD"), {}},
-         TipInfo{PLACE, 6, 2, PLACE, 6, 2}},
+         Hint{PLACE, 6, 2, PLACE, 6, 2}},
         {"stock card onto the pyramid", SolverMove{SolverMove::Pair, inPyramid(6, 5, "2S"), onStock("JS")},
-         TipInfo{HAND_CLOSED, 0, -1, PLACE, 6, 3}},
+         Hint{HAND_CLOSED, 0, -1, PLACE, 6, 3}},
         {"waste card onto the pyramid", SolverMove{SolverMove::Pair, onWaste("8S"), inPyramid(6, 6, "5D")},
-         TipInfo{HAND_OPEN, 0, -1, PLACE, 6, 4}},
+         Hint{HAND_OPEN, 0, -1, PLACE, 6, 4}},
         {"waste top onto the stock top", SolverMove{SolverMove::Pair, onStock("QS"), onWaste("AS")},
-         TipInfo{HAND_OPEN, 0, -1, HAND_CLOSED, 0, 0}},
+         Hint{HAND_OPEN, 0, -1, HAND_CLOSED, 0, 0}},
         {"King on the waste", SolverMove{SolverMove::King, onWaste("KS"), {}},
-         TipInfo{HAND_OPEN, 0, -1, HAND_OPEN, -1, -1}},
+         Hint{HAND_OPEN, 0, -1, HAND_OPEN, -1, -1}},
         {"King on the stock", SolverMove{SolverMove::King, onStock("KS"), {}},
-         TipInfo{HAND_CLOSED, 0, -1, HAND_CLOSED, -1, -1}},
+         Hint{HAND_CLOSED, 0, -1, HAND_CLOSED, -1, -1}},
         {"a card no longer in its row",
-         SolverMove{SolverMove::Pair, inPyramid(6, 0, "4C"), inPyramid(6, 2, "9H")}, TipInfo{}},
+         SolverMove{SolverMove::Pair, inPyramid(6, 0, "4C"), inPyramid(6, 2, "9H")}, Hint{}},
     };
     for (const auto& c : cases) EXPECT_EQ(SolverHint::tipOf(c.move, place), c.tip) << c.name;
 }
@@ -49,8 +49,8 @@ TEST(DeadEndTest, AGameStopsOnlyWhenNoTurnTheRulesAllowEverBringsAMove) {
     const GameRules drawOne(false), drawThree(true), noRecycle(false, 0), oneRecycle(false, 1);
     const struct {
         const char* name;
-        PlaceCardArea place;
-        HandCardArea hand;
+        Pyramid place;
+        StockAndWaste hand;
         GameRules rules;
         int recyclesUsed;
         bool stopped;

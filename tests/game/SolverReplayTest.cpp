@@ -16,19 +16,19 @@
 namespace {
 
 struct Deal {
-    PlaceCardArea place;
-    HandCardArea hand;
+    Pyramid place;
+    StockAndWaste hand;
 };
 
 // The areas as the dealer leaves them: rows face up, the stock with its top last.
 Deal dealOf(const std::vector<Card>& pyramid, const std::vector<Card>& stockTopFirst) {
     const SolverPosition position = SolverPosition::fromDeal(pyramid, stockTopFirst);
     Deal deal;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        deal.place.initQueue(r, CardQueue(position.rows[static_cast<size_t>(r)]));
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        deal.place.initQueue(r, CardPile(position.rows[static_cast<size_t>(r)]));
     }
     deal.place.openAllCard();
-    deal.hand.init(CardQueue(position.stock), CardQueue());
+    deal.hand.init(CardPile(position.stock), CardPile());
     return deal;
 }
 
@@ -73,7 +73,7 @@ SolverVerdict solveAndReplay(const Deal& deal, bool drawThree, const std::string
     PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
     const SolverResult result = solver.solve(deal.place, deal.hand);
     if (result.verdict != SolverVerdict::Winnable) return result.verdict;
-    PyramidGame driver(deal.place, deal.hand, PyramidGame::Options{GameRules(drawThree), false});
+    PyramidGame driver(deal.place, deal.hand, PyramidGame::Options{.rules = GameRules(drawThree)});
     for (size_t i = 0; i < result.moves.size(); ++i) {
         const std::string why = play(driver, result.moves[i]);
         EXPECT_EQ(why, "") << name << ", step " << i << " (" << moveText(result.moves[i]) << ")";
@@ -120,7 +120,7 @@ TEST(SolverReplayTest, AGameHalfPlayedOnTheDriverIsFinishedFromWhereItStands) {
             PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
             const SolverResult first = solver.solve(start.place, start.hand);
             if (first.verdict != SolverVerdict::Winnable) continue;
-            PyramidGame driver(start.place, start.hand, PyramidGame::Options{GameRules(drawThree), false});
+            PyramidGame driver(start.place, start.hand, PyramidGame::Options{.rules = GameRules(drawThree)});
             for (size_t i = 0; i < first.moves.size() / 2; ++i) ASSERT_EQ(play(driver, first.moves[i]), "");
             Deal middle{driver.place(), driver.hand()};
             EXPECT_EQ(solveAndReplay(middle, drawThree, "seed " + std::to_string(seed) + " from the middle"),

@@ -5,22 +5,22 @@
 namespace {
 
 // A stock of the given ranks, bottom first, face down but for the top.
-CardQueue stockOf(const std::vector<int>& numbers) {
-    CardQueue q;
+CardPile stockOf(const std::vector<int>& numbers) {
+    CardPile q;
     for (int n : numbers) q.pushBack(Card(n, Diamonds, false, -1));
     q.openTheLastCard();
     return q;
 }
 
-std::vector<int> numbers(const CardQueue& q) {
+std::vector<int> numbers(const CardPile& q) {
     std::vector<int> out;
     for (const auto& c : q.cards) out.push_back(c.number);
     return out;
 }
 
 TEST(StockRulesTest, DrawOneTurnsTheTopCardAndShowsTheNextOne) {
-    CardQueue stock = stockOf({1, 2, 3});
-    CardQueue waste;
+    CardPile stock = stockOf({1, 2, 3});
+    CardPile waste;
     StockTurn t = StockRules::turn(stock, waste, false);
     EXPECT_EQ(t.kind, StockTurn::Turned);
     EXPECT_EQ(numbers(waste), (std::vector<int>{3}));
@@ -31,8 +31,8 @@ TEST(StockRulesTest, DrawOneTurnsTheTopCardAndShowsTheNextOne) {
 }
 
 TEST(StockRulesTest, DrawThreeLaysTheFormerTopLowest) {
-    CardQueue stock = stockOf({1, 2, 3, 4, 5});
-    CardQueue waste;
+    CardPile stock = stockOf({1, 2, 3, 4, 5});
+    CardPile waste;
     StockRules::turn(stock, waste, true);
     EXPECT_EQ(numbers(waste), (std::vector<int>{5, 4, 3}));
     EXPECT_EQ(numbers(stock), (std::vector<int>{1, 2}));
@@ -48,8 +48,8 @@ TEST(StockRulesTest, DrawThreeLaysTheFormerTopLowest) {
 
 TEST(StockRulesTest, RecycleRepeatsTheOrderOfDrawing) {
     for (bool drawThree : {false, true}) {
-        CardQueue stock = stockOf({1, 2, 3, 4, 5, 6, 7});
-        CardQueue waste;
+        CardPile stock = stockOf({1, 2, 3, 4, 5, 6, 7});
+        CardPile waste;
         std::vector<int> firstPass, secondPass;
         while (StockRules::turn(stock, waste, drawThree).kind == StockTurn::Turned)
             firstPass.push_back(waste.getTheLastCard().number);
@@ -63,15 +63,15 @@ TEST(StockRulesTest, RecycleRepeatsTheOrderOfDrawing) {
 }
 
 TEST(StockRulesTest, BothPilesEmptyDoesNothing) {
-    CardQueue stock, waste;
+    CardPile stock, waste;
     EXPECT_EQ(StockRules::turn(stock, waste, false).kind, StockTurn::Nothing);
     EXPECT_TRUE(stock.isEmpty());
     EXPECT_TRUE(waste.isEmpty());
 }
 
 TEST(StockRulesTest, UndoPutsTurnsAndRecyclesBack) {
-    CardQueue stock = stockOf({1, 2, 3, 4});
-    CardQueue waste;
+    CardPile stock = stockOf({1, 2, 3, 4});
+    CardPile waste;
     StockRules::turn(stock, waste, true);
     StockRules::undoTurn(stock, waste, 3);
     EXPECT_EQ(numbers(stock), (std::vector<int>{1, 2, 3, 4}));

@@ -6,7 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
-#include "game/UndoManager.h"
+#include "game/UndoStack.h"
 #include "game/WinRecorder.h"
 
 using namespace SettingsKeys;
@@ -29,7 +29,7 @@ protected:
     }
 
     LocalDate today;
-    UndoManager undo;
+    UndoStack undo;
 };
 
 TEST_F(WinRecorderTest, FirstWinStoresItsTimeAndMovesAsTheBestWhateverTheyAre) {
@@ -145,11 +145,11 @@ TEST_F(WinRecorderTest, HooksRunWithTheNewWinCountAndBeforeTheStatisticsAreStore
 }
 
 TEST_F(WinRecorderTest, WinClearsTheUndoStack) {
-    UndoInfo record;
+    UndoRecord record;
     record.cardNum = 1;
     undo.pushBack(record);
     recorder().recordWin(10, 10, 10);
-    EXPECT_TRUE(UndoManager::isInvalidUndoInfo(undo.pop()));
+    EXPECT_TRUE(UndoStack::isInvalidUndoInfo(undo.pop()));
 }
 
 class ChallengeWinTest : public WinRecorderTest {

@@ -15,10 +15,10 @@ namespace {
 
 PyramidGame randomGame(uint64_t seed, const GameRules& rules) {
     const DealDeck deal = DealDeck::shuffled(seed, rules.drawThree());
-    PlaceCardArea place;
-    HandCardArea hand;
+    Pyramid place;
+    StockAndWaste hand;
     deal.toAreas(place, hand);
-    return PyramidGame(place, hand, PyramidGame::Options{rules, false});
+    return PyramidGame(place, hand, PyramidGame::Options{.rules = rules});
 }
 
 SolverPosition positionOf(const PyramidGame& game) { return game.position(); }
@@ -232,7 +232,7 @@ TEST(WinnabilityCheckerTest, FollowingTheHintOfTheWinningLineWinsTheGameUnderEve
                 const WinnabilityAnswer answer = answerNow(checker, positionOf(game), rules);
                 ASSERT_EQ(answer.verdict, SolverVerdict::Winnable) << "step " << step;
                 ASSERT_TRUE(answer.firstMove.has_value());
-                const TipInfo tip = SolverHint::tipOf(*answer.firstMove, game.place());
+                const Hint tip = SolverHint::tipOf(*answer.firstMove, game.place());
                 ASSERT_TRUE(static_cast<bool>(game.apply(tip)))
                     << "step " << step << ": " << moveText(*answer.firstMove);
             }

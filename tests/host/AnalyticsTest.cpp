@@ -5,32 +5,32 @@
 #include "engine/platform/Clock.h"
 #include "game/SettingsKeys.h"
 #include "host/AdjustEventRule.h"
+#include "host/Analytics.h"
 #include "host/HostTestFixture.h"
 #include "host/LevelReport.h"
-#include "host/UMengSDKCtrl.h"
 
 namespace {
 
 class AnalyticsTest : public HostTest {};
 
 TEST_F(AnalyticsTest, EventWithoutValueSendsItsIdAsTheValue) {
-    UMengSDKCtrl::reportEventParam("ClickTipButton");
-    UMengSDKCtrl::reportEventParam("SelectLanguage", "Français");
-    UMengSDKCtrl::reportEventParam(nullptr, "dropped");
+    Analytics::reportEventParam("ClickTipButton");
+    Analytics::reportEventParam("SelectLanguage", "Français");
+    Analytics::reportEventParam(nullptr, "dropped");
     EXPECT_EQ(host().calls(), (std::vector{call("onEvent", {"ClickTipButton", "ClickTipButton"}),
                                            call("onEvent", {"SelectLanguage", "Français"})}));
 }
 
 TEST_F(AnalyticsTest, LevelEventsWaitUntilAGameHasBeenPlayed) {
-    UMengSDKCtrl::startLevel("NormalGame");
-    UMengSDKCtrl::finishLevel("NormalGame");
-    UMengSDKCtrl::failLevel("NormalGame");
+    Analytics::startLevel("NormalGame");
+    Analytics::finishLevel("NormalGame");
+    Analytics::failLevel("NormalGame");
     EXPECT_TRUE(host().calls().empty());
 
     store().setInt(SettingsKeys::kTotalPlayNum, 1);
-    UMengSDKCtrl::startLevel("NormalGame");
-    UMengSDKCtrl::finishLevel("daily-3");
-    UMengSDKCtrl::failLevel("daily-4");
+    Analytics::startLevel("NormalGame");
+    Analytics::finishLevel("daily-3");
+    Analytics::failLevel("daily-4");
     EXPECT_EQ(host().calls(),
               (std::vector{call("startLevel", {"NormalGame"}), call("finishLevel", {"daily-3"}),
                            call("failLevel", {"daily-4"})}));
@@ -38,7 +38,7 @@ TEST_F(AnalyticsTest, LevelEventsWaitUntilAGameHasBeenPlayed) {
 
 TEST_F(AnalyticsTest, NotificationClicksAreReportedOnlyForTheThreeReminders) {
     for (int id : {10001, 10002, 10003, 10004, 0, -10001}) {
-        UMengSDKCtrl::reportNotifyClickInfo(id);
+        Analytics::reportNotifyClickInfo(id);
     }
     EXPECT_EQ(host().calls(), (std::vector{call("onEvent", {"ClickNotification", "DailyChallengeIsReady"}),
                                            call("onEvent", {"ClickNotification", "LeaveThreeDays"}),

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "bridge/BoardKind.h"
 #include "bridge/DesktopHost.h"
-#include "bridge/OptionBoardType.h"
 #include "engine/platform/MessageBus.h"
 
 namespace {
@@ -136,9 +136,9 @@ TEST_F(DesktopHostTest, DownloadedThemesAreTheFilesOfTheirFoldersInNameOrder) {
 
 TEST_F(DesktopHostTest, WindowShapeIsTheOrientationAndItsSizeTheScreens) {
     DesktopHost host(dir_.string());
-    EXPECT_TRUE(host.isScreenOriatationPortrait());
+    EXPECT_TRUE(host.isScreenOrientationPortrait());
     host.setWindowSizeSource([] { return DesktopHost::WindowSize{1280, 720}; });
-    EXPECT_FALSE(host.isScreenOriatationPortrait());
+    EXPECT_FALSE(host.isScreenOrientationPortrait());
     EXPECT_EQ(host.getScreenWidth(), 1280);
     EXPECT_EQ(host.getScreenHeight(), 720);
     host.setScreenDirection(-1);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/UMengSDKCtrl.h"
+#include "host/Analytics.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class OnlineConfigLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(OnlineConfigLookup, FindsTheValueOfTheNamedItem) {
     const LookupCase& c = GetParam();
-    EXPECT_EQ(UMengSDKCtrl::parseUMengOnlineConfig(c.text, c.name), c.expected)
+    EXPECT_EQ(Analytics::parseUMengOnlineConfig(c.text, c.name), c.expected)
         << "text: " << c.text << ", name: " << c.name;
 }
 
@@ -56,7 +56,7 @@ class OnlineConfigSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(OnlineConfigSplit, EverySeparatorEndsAPieceAndAnEmptyTailIsNone) {
     const SplitCase& c = GetParam();
-    EXPECT_EQ(UMengSDKCtrl::splitStringByChar(c.text, c.separator), c.expected) << "text: " << c.text;
+    EXPECT_EQ(Analytics::splitStringByChar(c.text, c.separator), c.expected) << "text: " << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(NastyLists, OnlineConfigSplit,
@@ -70,16 +70,16 @@ INSTANTIATE_TEST_SUITE_P(NastyLists, OnlineConfigSplit,
                                            SplitCase{"3,0,2", ';', {"3,0,2"}}));
 
 TEST(OnlineConfigNumbers, ReadLeadingDecimalDigitsAndClampOverflow) {
-    EXPECT_EQ(UMengSDKCtrl::configInt("12"), 12);
-    EXPECT_EQ(UMengSDKCtrl::configInt("-4"), -4);
-    EXPECT_EQ(UMengSDKCtrl::configInt("+7"), 7);
-    EXPECT_EQ(UMengSDKCtrl::configInt("5x"), 5);
-    EXPECT_EQ(UMengSDKCtrl::configInt("2.9"), 2);
-    EXPECT_EQ(UMengSDKCtrl::configInt(""), 0);
-    EXPECT_EQ(UMengSDKCtrl::configInt("x5"), 0);
-    EXPECT_EQ(UMengSDKCtrl::configInt("0x10"), 0);
-    EXPECT_EQ(UMengSDKCtrl::configInt("99999999999999999999"), INT_MAX);
-    EXPECT_EQ(UMengSDKCtrl::configInt("-99999999999999999999"), INT_MIN);
+    EXPECT_EQ(Analytics::configInt("12"), 12);
+    EXPECT_EQ(Analytics::configInt("-4"), -4);
+    EXPECT_EQ(Analytics::configInt("+7"), 7);
+    EXPECT_EQ(Analytics::configInt("5x"), 5);
+    EXPECT_EQ(Analytics::configInt("2.9"), 2);
+    EXPECT_EQ(Analytics::configInt(""), 0);
+    EXPECT_EQ(Analytics::configInt("x5"), 0);
+    EXPECT_EQ(Analytics::configInt("0x10"), 0);
+    EXPECT_EQ(Analytics::configInt("99999999999999999999"), INT_MAX);
+    EXPECT_EQ(Analytics::configInt("-99999999999999999999"), INT_MIN);
 }
 
 }  // namespace

@@ -1,26 +1,26 @@
 #include <string>
 
 #include "game/SettingsKeys.h"
-#include "host/ClientCtrl.h"
+#include "host/HostServices.h"
 #include "host/HostTestFixture.h"
-#include "screen/SkinManager.h"
 #include "screen/ThemeLocks.h"
+#include "screen/Themes.h"
 
 namespace {
 
-class SkinManagerTest : public HostTest {
+class ThemesTest : public HostTest {
 protected:
     // The catalogue as a fresh start builds it from the host's theme strings.
-    SkinManager* startWith(const std::string& backdrops, const std::string& cardBacks = "") {
+    Themes* startWith(const std::string& backdrops, const std::string& cardBacks = "") {
         host().answer("getBackGroundThemeNames", backdrops);
         host().answer("getCardBackThemeNames", cardBacks);
-        SkinManager::share()->init();
-        return SkinManager::share();
+        Themes::share()->init();
+        return Themes::share();
     }
 };
 
-TEST_F(SkinManagerTest, FreshInstallUsesTheFirstThemesAndOnlyTheBuiltInOnes) {
-    SkinManager* skins = startWith("");
+TEST_F(ThemesTest, FreshInstallUsesTheFirstThemesAndOnlyTheBuiltInOnes) {
+    Themes* skins = startWith("");
     EXPECT_EQ(skins->getGameBgID(), 1);
     EXPECT_EQ(skins->getCardBackID(), 1);
     EXPECT_EQ(skins->getCardFaceID(), 1);
@@ -31,28 +31,28 @@ TEST_F(SkinManagerTest, FreshInstallUsesTheFirstThemesAndOnlyTheBuiltInOnes) {
     EXPECT_EQ(skins->getCardBgFileNames().back(), "Card-Back-BG-10.png");
 }
 
-TEST_F(SkinManagerTest, StoredIdsBelowOneReadAsOne) {
+TEST_F(ThemesTest, StoredIdsBelowOneReadAsOne) {
     store().setInt(SettingsKeys::kGameBgId, 0);
     store().setInt(SettingsKeys::kCardBackId, -3);
     store().setInt(SettingsKeys::kCardFaceId, 2);
-    SkinManager* skins = startWith("");
+    Themes* skins = startWith("");
     EXPECT_EQ(skins->getGameBgID(), 1);
     EXPECT_EQ(skins->getCardBackID(), 1);
     EXPECT_EQ(skins->getCardFaceID(), 2);
 }
 
-TEST_F(SkinManagerTest, ThemeStringNamesEndWithACommaAndEmptyNamesKeepTheirPlace) {
+TEST_F(ThemesTest, ThemeStringNamesEndWithACommaAndEmptyNamesKeepTheirPlace) {
     using Names = std::vector<std::string>;
-    EXPECT_EQ(SkinManager::parseThemeString("x.jpg,y.jpg,"), (Names{"x.jpg", "y.jpg"}));
-    EXPECT_EQ(SkinManager::parseThemeString("x.jpg,y.jpg"), (Names{"x.jpg"}));
-    EXPECT_EQ(SkinManager::parseThemeString("a.jpg,,b.jpg,"), (Names{"a.jpg", "", "b.jpg"}));
-    EXPECT_EQ(SkinManager::parseThemeString("nocomma.jpg"), Names{});
-    EXPECT_EQ(SkinManager::parseThemeString(""), Names{});
-    EXPECT_EQ(SkinManager::parseThemeString(" a.jpg ,"), (Names{" a.jpg "}));
+    EXPECT_EQ(Themes::parseThemeString("x.jpg,y.jpg,"), (Names{"x.jpg", "y.jpg"}));
+    EXPECT_EQ(Themes::parseThemeString("x.jpg,y.jpg"), (Names{"x.jpg"}));
+    EXPECT_EQ(Themes::parseThemeString("a.jpg,,b.jpg,"), (Names{"a.jpg", "", "b.jpg"}));
+    EXPECT_EQ(Themes::parseThemeString("nocomma.jpg"), Names{});
+    EXPECT_EQ(Themes::parseThemeString(""), Names{});
+    EXPECT_EQ(Themes::parseThemeString(" a.jpg ,"), (Names{" a.jpg "}));
 }
 
-TEST_F(SkinManagerTest, BuiltInThemesAreAssetsAndDownloadedOnesLiveInTheWritableDirectory) {
-    SkinManager* skins = startWith("x.jpg,y.jpg,", "gold.png,");
+TEST_F(ThemesTest, BuiltInThemesAreAssetsAndDownloadedOnesLiveInTheWritableDirectory) {
+    Themes* skins = startWith("x.jpg,y.jpg,", "gold.png,");
     EXPECT_EQ(skins->getGameBgFileNameByGameBgId(9), "uiforms/ui/GameBg/BG09.jpg");
     EXPECT_EQ(skins->getCardBgFileNameByCardBgId(10), "uiforms/ui/Card/Bg/Card-Back-BG-10.png");
     EXPECT_EQ(skins->getGameBgFileNameByGameBgId(10), dataDir() + "background/x.jpg");
@@ -60,9 +60,9 @@ TEST_F(SkinManagerTest, BuiltInThemesAreAssetsAndDownloadedOnesLiveInTheWritable
     EXPECT_EQ(skins->getCardBgFileNameByCardBgId(11), dataDir() + "card/gold.png");
 }
 
-TEST_F(SkinManagerTest, HostNamesThatCouldLeaveTheirFolderKeepTheirIdButLoadNothing) {
+TEST_F(ThemesTest, HostNamesThatCouldLeaveTheirFolderKeepTheirIdButLoadNothing) {
     const std::string nul("a\0b.jpg", 7);
-    SkinManager* skins = startWith(",../up.jpg,..,.,sub/x.jpg,back\\x.jpg," + nul + ",ok.jpg,");
+    Themes* skins = startWith(",../up.jpg,..,.,sub/x.jpg,back\\x.jpg," + nul + ",ok.jpg,");
     ASSERT_EQ(skins->getGameBgFileNames().size(), 17u);
     for (int id = 10; id <= 16; ++id) {
         EXPECT_EQ(skins->getGameBgFileNameByGameBgId(id), "") << "id " << id;
@@ -71,22 +71,22 @@ TEST_F(SkinManagerTest, HostNamesThatCouldLeaveTheirFolderKeepTheirIdButLoadNoth
     EXPECT_EQ(skins->getGameBgIdByGameBgName("ok.jpg"), 17);
 }
 
-TEST_F(SkinManagerTest, OverlongPathLoadsNothing) {
-    SkinManager* skins = startWith(std::string(300, 'x') + ".jpg,");
+TEST_F(ThemesTest, OverlongPathLoadsNothing) {
+    Themes* skins = startWith(std::string(300, 'x') + ".jpg,");
     EXPECT_EQ(skins->getGameBgFileNameByGameBgId(10), "");
 }
 
-TEST_F(SkinManagerTest, IdBeyondTheListDrawsTheFirstTheme) {
+TEST_F(ThemesTest, IdBeyondTheListDrawsTheFirstTheme) {
     store().setInt(SettingsKeys::kGameBgId, 12);  // a download the host no longer reports
-    SkinManager* skins = startWith("x.jpg,");
+    Themes* skins = startWith("x.jpg,");
     EXPECT_EQ(skins->getGameBgID(), 12);
     EXPECT_EQ(skins->getGameBgFileNameByGameBgId(skins->getGameBgID()), "uiforms/ui/GameBg/BG01.jpg");
     EXPECT_EQ(skins->getCardBgFileNameByCardBgId(0), "uiforms/ui/Card/Bg/Card-Back-BG-01.png");
     EXPECT_EQ(skins->getCardBgFileNameByCardBgId(-1), "uiforms/ui/Card/Bg/Card-Back-BG-01.png");
 }
 
-TEST_F(SkinManagerTest, NameLookupIsExactAndSearchesItsOwnList) {
-    SkinManager* skins = startWith("bg10.jpg,", "bg10.jpg,");
+TEST_F(ThemesTest, NameLookupIsExactAndSearchesItsOwnList) {
+    Themes* skins = startWith("bg10.jpg,", "bg10.jpg,");
     EXPECT_EQ(skins->getGameBgIdByGameBgName("bg10.jpg"), 10);
     EXPECT_EQ(skins->getGameBgIdByGameBgName("bg10.JPG"), -1);
     EXPECT_EQ(skins->getGameBgIdByGameBgName("BG03.jpg"), 3);
@@ -95,8 +95,8 @@ TEST_F(SkinManagerTest, NameLookupIsExactAndSearchesItsOwnList) {
     EXPECT_EQ(skins->getGameBgIdByGameBgName(""), -1);
 }
 
-TEST_F(SkinManagerTest, SelectionOutsideTheListChangesAndStoresNothing) {
-    SkinManager* skins = startWith("x.jpg,");
+TEST_F(ThemesTest, SelectionOutsideTheListChangesAndStoresNothing) {
+    Themes* skins = startWith("x.jpg,");
     skins->selectGameBg(0);
     skins->selectGameBg(11);
     skins->selectCardBack(-1);
@@ -115,8 +115,8 @@ TEST_F(SkinManagerTest, SelectionOutsideTheListChangesAndStoresNothing) {
     EXPECT_EQ(skins->getCardFaceID(), 5);
 }
 
-TEST_F(SkinManagerTest, InitForgetsTheAnnouncedTheme) {
-    SkinManager* skins = startWith("");
+TEST_F(ThemesTest, InitForgetsTheAnnouncedTheme) {
+    Themes* skins = startWith("");
     skins->setFindNewTheme(true);
     skins->setNewGameBgName("sea.jpg");
     skins->setNewCardBackName("gold.png");

@@ -30,12 +30,12 @@
 #include "engine/render/Renderer.h"
 #include "game/SettingsKeys.h"
 #include "options/OptionBoards.h"
-#include "screen/CSBHelper.h"
-#include "screen/OptionBaseBoard.h"
-#include "screen/OptionBoardManager.h"
-#include "screen/STLang.h"
-#include "screen/ScreenDirectionManager.h"
-#include "screen/SkinManager.h"
+#include "screen/BaseBoard.h"
+#include "screen/BoardStack.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
+#include "screen/Orientation.h"
+#include "screen/Themes.h"
 #include "support/ScopedServices.h"
 #include "support/ScreenTest.h"
 #include "table/CardSprite.h"
@@ -46,7 +46,7 @@ protected:
 
     static constexpr const char* kWatched[] = {
         "msgShowOptionBoard", "msgShowOptionBoardWithOutEffect",
-        "msgUpdateLanguage",  "msgSwitchHandTpye",
+        "msgUpdateLanguage",  "msgSwitchHandType",
         "msgExitGame",        "msgUpdateGameLayer",
     };
 
@@ -56,10 +56,10 @@ protected:
         host_ = services_.host();
         engine::FileSystem::share()->setSearchPaths({"", "uiforms"});
         registerOptionBoards();
-        STLang::setDeviceLanguageCode("en");
-        useLanguage(STLang::kEnglish);
+        Language::setDeviceLanguageCode("en");
+        useLanguage(Language::kEnglish);
         store().setBool(SettingsKeys::kHasAlreadySelectLanguage, false);
-        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        Orientation::share()->setScreenType(ScreenType::Portrait);
         for (const char* name : kWatched) {
             engine::MessageBus::share()->addObserver(
                 this, name, [this, name](intptr_t object) { messages_.emplace_back(name, object); });
@@ -77,10 +77,10 @@ protected:
         table_.reset();
         scene_.reset();
         renderer_.reset();
-        while (OptionBoardManager::share()->size() > 0) OptionBoardManager::share()->pop();
-        useLanguage(STLang::kEnglish);
-        STLang::setDeviceLanguageCode("");
-        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        while (BoardStack::share()->size() > 0) BoardStack::share()->pop();
+        useLanguage(Language::kEnglish);
+        Language::setDeviceLanguageCode("");
+        Orientation::share()->setScreenType(ScreenType::Portrait);
     }
 
     // A fresh running scene in a window of width x height pixels, the design of the orientation
@@ -101,26 +101,26 @@ protected:
     void actAsTable() {
         auto* bus = engine::MessageBus::share();
         bus->addObserver(this, "msgShowOptionBoard", [this](intptr_t object) {
-            OptionBoardManager::share()->openBoard(object, true, table_.get());
+            BoardStack::share()->openBoard(object, true, table_.get());
         });
         bus->addObserver(this, "msgShowOptionBoardWithOutEffect", [this](intptr_t object) {
-            OptionBoardManager::share()->openBoard(object, false, table_.get());
+            BoardStack::share()->openBoard(object, false, table_.get());
         });
     }
 
     // The player's choice of language (as the language board makes it).
     static void useLanguage(int index) {
         engine::SettingsStore::share()->setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
-        STLang::shared()->selectLanguage(index);
+        Language::shared()->selectLanguage(index);
     }
 
     // Lets a test make the board of a kind; put back when the test ends.
-    static void replaceBoard(OptionBoardType kind, OptionBoardManager::BoardFactory factory) {
-        OptionBoardManager::share()->setBoardFactory(kind, std::move(factory));
+    static void replaceBoard(BoardKind kind, BoardStack::BoardFactory factory) {
+        BoardStack::share()->setBoardFactory(kind, std::move(factory));
     }
 
-    OptionBaseBoard* open(int kind, bool withEffect = true) {
-        return OptionBoardManager::share()->openBoard(kind, withEffect, table_.get());
+    BaseBoard* open(int kind, bool withEffect = true) {
+        return BoardStack::share()->openBoard(kind, withEffect, table_.get());
     }
 
     static void step(int frames) { engine::Director::share()->stepFrames(frames); }
@@ -136,8 +136,8 @@ protected:
         return node.convertToWorldSpace({size.width / 2, size.height / 2});
     }
     // Taps the middle of the named child of a board's layout.
-    static void tapChild(const OptionBaseBoard& board, const std::string& name) {
-        engine::Node* node = CSBHelper::seekNodeByName(board.getRootNode(), name);
+    static void tapChild(const BaseBoard& board, const std::string& name) {
+        engine::Node* node = LayoutHelper::seekNodeByName(board.getRootNode(), name);
         ASSERT_NE(node, nullptr) << name;
         tap(worldCentre(*node));
     }
@@ -168,7 +168,7 @@ protected:
     }
 
     static engine::SettingsStore& store() { return *engine::SettingsStore::share(); }
-    static OptionBoardManager& manager() { return *OptionBoardManager::share(); }
+    static BoardStack& manager() { return *BoardStack::share(); }
 
     engine::RefPtr<engine::Scene> scene_;
     engine::RefPtr<engine::Node> table_;

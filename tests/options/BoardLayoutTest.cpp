@@ -15,7 +15,7 @@
 #include "screen/ScreenMetrics.h"
 #include "shell/BottomMenuNode.h"
 #include "support/DrawnBounds.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using testing_support::liesInside;
 using testing_support::worldRect;
 
 struct BoardCase {
-    OptionBoardType kind;
+    BoardKind kind;
     const char* picture;
     std::vector<std::string> children;  // the names the board's code looks for
 };
@@ -88,24 +88,24 @@ void expectInside(const engine::Node& node, const engine::Rect& window, const st
 class BoardLayoutTest : public BoardTest {
 protected:
     void TearDown() override {
-        GameLayer::setBottomMenuFactory(nullptr);
+        TableScene::setBottomMenuFactory(nullptr);
         BoardTest::TearDown();
     }
 
     // The real table with a winning first deal dealt, in the host's orientation, the table's
     // layer standing in as the table the boards open on.
-    GameLayer& startTable(bool portrait) {
+    TableScene& startTable(bool portrait) {
         useWindow(720, 1280, true);
         setHostPortrait(portrait);
         store().setInt(SettingsKeys::kEnterGameNum, 0);
         store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
-        GameLayer::setBottomMenuFactory(
+        TableScene::setBottomMenuFactory(
             [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
-        scene_ = GameLayer::createScene();
+        scene_ = TableScene::createScene();
         engine::Director::share()->runWithScene(scene_);
-        GameLayer* layer = nullptr;
+        TableScene* layer = nullptr;
         for (const auto& child : scene_->getChildren()) {
-            if (auto* found = dynamic_cast<GameLayer*>(child.get())) layer = found;
+            if (auto* found = dynamic_cast<TableScene*>(child.get())) layer = found;
         }
         EXPECT_NE(layer, nullptr);
         table_ = layer;
@@ -123,11 +123,11 @@ TEST_F(BoardLayoutTest, EveryBoardHasTheChildrenItsCodeLooksForInBothOrientation
     for (bool portrait : {true, false}) {
         setHostPortrait(portrait);
         for (const BoardCase& c : boardCases()) {
-            OptionBaseBoard* board = open(c.kind, false);
+            BaseBoard* board = open(c.kind, false);
             ASSERT_NE(board, nullptr) << c.picture;
             ASSERT_NE(board->getRootNode(), nullptr) << c.picture << (portrait ? " portrait" : " landscape");
             for (const std::string& name : c.children) {
-                EXPECT_NE(CSBHelper::seekNodeByName(board->getRootNode(), name), nullptr)
+                EXPECT_NE(LayoutHelper::seekNodeByName(board->getRootNode(), name), nullptr)
                     << c.picture << (portrait ? " portrait: " : " landscape: ") << name;
             }
             board->removeFromParent();
@@ -139,16 +139,16 @@ TEST_F(BoardLayoutTest, EveryTextStaysInsideTheWindowAndItsPanelInEveryLanguage)
     for (bool portrait : {true, false}) {
         startTable(portrait);
         const engine::Rect window{{0, 0}, CLDWinSize()};
-        for (int language = 0; language < STLang::kLanguageCount; ++language) {
+        for (int language = 0; language < Language::kLanguageCount; ++language) {
             useLanguage(language);
             for (const BoardCase& c : boardCases()) {
-                OptionBaseBoard* board = open(c.kind, false);
+                BaseBoard* board = open(c.kind, false);
                 ASSERT_NE(board, nullptr);
                 step(framesFor(0.3f));  // a board whose layout drops in has landed
                 ASSERT_NE(board->getRootNode(), nullptr);
                 expectInside(*board->getRootNode(), window,
                              std::string(c.picture) + (portrait ? " portrait in " : " landscape in ") +
-                                 STLang::shared()->getLangName(language));
+                                 Language::shared()->getLangName(language));
                 board->removeFromParent();
             }
         }
@@ -156,13 +156,13 @@ TEST_F(BoardLayoutTest, EveryTextStaysInsideTheWindowAndItsPanelInEveryLanguage)
 }
 
 TEST_F(BoardLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
-    std::vector<std::pair<OptionBoardType, std::string>> boards;
+    std::vector<std::pair<BoardKind, std::string>> boards;
     for (const BoardCase& c : boardCases()) boards.emplace_back(c.kind, c.picture);
     boards.emplace_back(EXIT_GAME, "exit");  // drawn from code
     for (bool portrait : {true, false}) {
         for (const auto& [kind, name] : boards) {
             startTable(portrait);
-            OptionBaseBoard* board = open(kind, true);
+            BaseBoard* board = open(kind, true);
             ASSERT_NE(board, nullptr);
             step(framesFor(0.4f));
             const std::string path =

@@ -11,7 +11,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "screen/DateText.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
         engine::SettingsStore::share()->setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
     }
     void TearDown() override {
-        STLang::shared()->selectLanguage(STLang::kEnglish);
+        Language::shared()->selectLanguage(Language::kEnglish);
         engine::SettingsStore::replaceShared(std::move(savedStore_));
         auto* files = engine::FileSystem::share();
         files->setResourceRoot(savedRoot_);
@@ -46,7 +46,7 @@ TEST_F(DateTextTest, EachLanguageWritesADateItsOwnWay) {
         int month, day;
         const char* text;
     } cases[] = {
-        {STLang::kEnglish, 1, 3, "January 3"},
+        {Language::kEnglish, 1, 3, "January 3"},
         {4, 1, 3, "3. Januar"},
         {7, 1, 3, "3 января"},
         {7, 5, 21, "21 мая"},
@@ -61,7 +61,7 @@ TEST_F(DateTextTest, EachLanguageWritesADateItsOwnWay) {
         {5, 1, 3, "1월 3일"},
     };
     for (const auto& c : cases) {
-        STLang::shared()->selectLanguage(c.language);
+        Language::shared()->selectLanguage(c.language);
         EXPECT_EQ(DateText::of(c.month, c.day), c.text) << "language " << c.language;
     }
 }
@@ -69,8 +69,8 @@ TEST_F(DateTextTest, EachLanguageWritesADateItsOwnWay) {
 // Every month of every language has a name of its own in a date, and no date still shows the
 // pattern's place holders.
 TEST_F(DateTextTest, EveryLanguageNamesTwelveDifferentMonths) {
-    for (int language = 0; language < STLang::kLanguageCount; ++language) {
-        STLang::shared()->selectLanguage(language);
+    for (int language = 0; language < Language::kLanguageCount; ++language) {
+        Language::shared()->selectLanguage(language);
         std::set<std::string> dates;
         for (int month = 1; month <= 12; ++month) {
             const std::string date = DateText::of(month, 14);

@@ -11,8 +11,8 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/text/Utf8.h"
 #include "screen/LangKeys.h"
+#include "screen/Language.h"
 #include "screen/LanguageFile.h"
-#include "screen/STLang.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_P(LangFileTest, TextsAreFoundThroughTheLookupOfTheGame) {
 }
 
 std::vector<std::string> languageNames() {
-    struct Lister : STLang {};  // the list without touching the process-wide instance
+    struct Lister : Language {};  // the list without touching the process-wide instance
     return Lister().getLangList();
 }
 
@@ -124,16 +124,16 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, LangFileTest, ::testing::ValuesIn(langua
 
 TEST(LanguageListFileTest, NamesEveryLanguageOfTheList) {
     const auto entries = readEntries(kLangFolder + "LanguageList.xml");
-    ASSERT_EQ(entries.size(), static_cast<size_t>(STLang::kLanguageCount));
+    ASSERT_EQ(entries.size(), static_cast<size_t>(Language::kLanguageCount));
     std::set<std::string> names;
-    for (int n = 1; n <= STLang::kLanguageCount; ++n) {
+    for (int n = 1; n <= Language::kLanguageCount; ++n) {
         char key[32];
         std::snprintf(key, sizeof key, LangKeys::kLanguageNameFormat, n);
         EXPECT_EQ(entries[static_cast<size_t>(n - 1)].first, key);
         EXPECT_FALSE(entries[static_cast<size_t>(n - 1)].second.empty()) << key;
         names.insert(entries[static_cast<size_t>(n - 1)].second);
     }
-    EXPECT_EQ(names.size(), static_cast<size_t>(STLang::kLanguageCount));
+    EXPECT_EQ(names.size(), static_cast<size_t>(Language::kLanguageCount));
     EXPECT_EQ(entries[1].second, "English");
 }
 

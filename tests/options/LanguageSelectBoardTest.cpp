@@ -11,9 +11,9 @@
 
 namespace {
 
-engine::Label* labelOf(const OptionBaseBoard& board, const std::string& placeholder) {
+engine::Label* labelOf(const BaseBoard& board, const std::string& placeholder) {
     return dynamic_cast<engine::Label*>(
-        CSBHelper::seekNodeByName(board.getRootNode(), placeholder + CSBHelper::kLabelSuffix));
+        LayoutHelper::seekNodeByName(board.getRootNode(), placeholder + LayoutHelper::kLabelSuffix));
 }
 
 }  // namespace
@@ -28,13 +28,13 @@ protected:
         host_->clearCalls();
         return board;
     }
-    static engine::Node* child(const OptionBaseBoard& board, const std::string& name) {
-        return CSBHelper::seekNodeByName(board.getRootNode(), name);
+    static engine::Node* child(const BaseBoard& board, const std::string& name) {
+        return LayoutHelper::seekNodeByName(board.getRootNode(), name);
     }
     // The number of the button at whose height the mark stands; 0 when none.
-    static int markedButton(const OptionBaseBoard& board) {
+    static int markedButton(const BaseBoard& board) {
         const engine::Node* sign = child(board, "ImgSelectedSign");
-        for (int n = 1; sign != nullptr && n <= STLang::kLanguageCount; ++n) {
+        for (int n = 1; sign != nullptr && n <= Language::kLanguageCount; ++n) {
             const engine::Node* button = child(board, "BtnSelect" + std::to_string(n));
             if (button != nullptr && button->getPositionY() == sign->getPositionY()) return n;
         }
@@ -51,7 +51,7 @@ TEST_F(LanguageSelectBoardTest, TappingALanguageChoosesStoresReportsAndAnnounces
     tapChild(*board, "BtnSelect4");
     EXPECT_EQ(store().getInt(SettingsKeys::kSelectLanguage, -1), 3);
     EXPECT_TRUE(store().getBool(SettingsKeys::kHasAlreadySelectLanguage, false));
-    EXPECT_EQ(STLang::shared()->getCurLangIdx(), 3);
+    EXPECT_EQ(Language::shared()->getCurLangIdx(), 3);
     EXPECT_EQ(markedButton(*board), 4);
     EXPECT_EQ(child(*board, "ImgSelectedSign")->getPositionX(), signX) << "the mark only moves up and down";
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgUpdateLanguage", 0}}));
@@ -70,19 +70,19 @@ TEST_F(LanguageSelectBoardTest, EveryButtonChoosesItsOwnLanguage) {
     const std::vector<std::string> names = {
         "ChineseSimplified", "English", "ChineseTraditional", "French",    "German", "Korean", "Portuguese",
         "Russian",           "Spanish", "Japanese",           "Indonesian"};
-    for (int n = 1; n <= STLang::kLanguageCount; ++n) {
+    for (int n = 1; n <= Language::kLanguageCount; ++n) {
         tapChild(*board, "BtnSelect" + std::to_string(n));
-        EXPECT_EQ(STLang::shared()->getCurLangIdx(), n - 1);
+        EXPECT_EQ(Language::shared()->getCurLangIdx(), n - 1);
         EXPECT_EQ(markedButton(*board), n);
         EXPECT_EQ(eventsSent().back(), "SelectLanguage:" + names[static_cast<size_t>(n - 1)]);
     }
 }
 
 TEST_F(LanguageSelectBoardTest, OpeningBeforeEverChoosingBringsTheDeviceLanguageBack) {
-    STLang::setDeviceLanguageCode("de");
+    Language::setDeviceLanguageCode("de");
     auto* board = dynamic_cast<LanguageSelectBoard*>(open(LANGUAGE_SELECT, true));
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(STLang::shared()->getCurLangIdx(), 4);
+    EXPECT_EQ(Language::shared()->getCurLangIdx(), 4);
     EXPECT_EQ(store().getInt(SettingsKeys::kSelectLanguage, -1), 4);
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgUpdateLanguage", 0}}));
     EXPECT_EQ(markedButton(*board), 5) << "the mark follows the language that became current";
@@ -92,10 +92,10 @@ TEST_F(LanguageSelectBoardTest, OpeningBeforeEverChoosingBringsTheDeviceLanguage
 TEST_F(LanguageSelectBoardTest, OpeningAfterAChoiceKeepsItWhateverTheDeviceSays) {
     useLanguage(8);
     takeMessages();
-    STLang::setDeviceLanguageCode("de");
+    Language::setDeviceLanguageCode("de");
     auto* board = dynamic_cast<LanguageSelectBoard*>(open(LANGUAGE_SELECT, true));
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(STLang::shared()->getCurLangIdx(), 8);
+    EXPECT_EQ(Language::shared()->getCurLangIdx(), 8);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(markedButton(*board), 9);
 }
@@ -115,7 +115,7 @@ TEST_F(LanguageSelectBoardTest, ATitleInCapitalsFitsItsPlateAndNamesKeepTheirOwn
     const std::vector<std::string> names = {"简体中文", "English", "繁體中文",        "Français",
                                             "Deutsch",  "한국어",  "Português",       "Русский",
                                             "Español",  "日本語",  "Bahasa Indonesia"};
-    for (int n = 1; n <= STLang::kLanguageCount; ++n) {
+    for (int n = 1; n <= Language::kLanguageCount; ++n) {
         engine::Label* label = labelOf(*board, "Text" + std::to_string(n));
         ASSERT_NE(label, nullptr) << n;
         EXPECT_EQ(label->getString(), names[static_cast<size_t>(n - 1)]);
@@ -128,7 +128,7 @@ TEST_F(LanguageSelectBoardTest, AButtonWhoseNameNamesNoLanguageChoosesNothing) {
     ASSERT_NE(board, nullptr);
     child(*board, "BtnSelect3")->setName("BtnSelect");  // still wired; its name gives 0
     tapChild(*board, "BtnSelect");
-    EXPECT_EQ(STLang::shared()->getCurLangIdx(), STLang::kEnglish);
+    EXPECT_EQ(Language::shared()->getCurLangIdx(), Language::kEnglish);
     EXPECT_FALSE(store().getBool(SettingsKeys::kHasAlreadySelectLanguage, false));
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_TRUE(eventsSent().empty());
@@ -147,14 +147,14 @@ TEST_F(LanguageSelectBoardTest, TheNumberOfAButtonIsTheDigitsOfItsName) {
 }
 
 TEST_F(LanguageSelectBoardTest, TheLayoutDropsInEvenAfterATurnAndTheCloseButtonSlidesItDown) {
-    engine::RefPtr<OptionBaseBoard> board = open(LANGUAGE_SELECT, false);
+    engine::RefPtr<BaseBoard> board = open(LANGUAGE_SELECT, false);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->getPosition(), (engine::Vec2{360, 640}));
     EXPECT_EQ(board->getRootNode()->getPosition(), (engine::Vec2{0, 1280}));
     step(framesFor(0.3f));
     EXPECT_NEAR(board->getRootNode()->getPositionY(), 0, 1e-3);
     EXPECT_FALSE(board->getTitleBar()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
 
     takeSounds();
     tapChild(*board, "ButtonClose");

@@ -10,28 +10,28 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
-#include "game/CardDataManager.h"
 #include "game/DealCode.h"
+#include "game/Dealer.h"
 #include "game/PyramidSolverTrials.h"
 #include "options/RootOptionBoard.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/SoundCtrl.h"
+#include "screen/FontLabel.h"
+#include "screen/SoundSwitch.h"
 #include "support/DrawnBounds.h"
 
 namespace {
 
-engine::CheckBox* checkBox(const OptionBaseBoard& board, const std::string& name) {
-    return dynamic_cast<engine::CheckBox*>(CSBHelper::seekNodeByName(board.getRootNode(), name));
+engine::CheckBox* checkBox(const BaseBoard& board, const std::string& name) {
+    return dynamic_cast<engine::CheckBox*>(LayoutHelper::seekNodeByName(board.getRootNode(), name));
 }
 
-std::string pictureOf(const OptionBaseBoard& board, const std::string& name) {
-    auto* image = dynamic_cast<engine::ImageView*>(CSBHelper::seekNodeByName(board.getRootNode(), name));
+std::string pictureOf(const BaseBoard& board, const std::string& name) {
+    auto* image = dynamic_cast<engine::ImageView*>(LayoutHelper::seekNodeByName(board.getRootNode(), name));
     return image ? image->getFile() : "(no image view " + name + ")";
 }
 
-std::string labelOf(const OptionBaseBoard& board, const std::string& placeholder) {
+std::string labelOf(const BaseBoard& board, const std::string& placeholder) {
     auto* label = dynamic_cast<engine::Label*>(
-        CSBHelper::seekNodeByName(board.getRootNode(), placeholder + CSBHelper::kLabelSuffix));
+        LayoutHelper::seekNodeByName(board.getRootNode(), placeholder + LayoutHelper::kLabelSuffix));
     return label ? label->getString() : "(no label for " + placeholder + ")";
 }
 
@@ -41,7 +41,7 @@ class RootOptionBoardTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        ScreenDirectionManager::share()->init();  // the preference of this test's store
+        Orientation::share()->init();  // the preference of this test's store
     }
 
     // The board at rest (its layout in place), the host's calls so far forgotten.
@@ -57,7 +57,7 @@ protected:
     std::vector<std::string> visibleSigns(const RootOptionBoard& board) {
         std::vector<std::string> shown;
         for (const char* name : {"ScreenSignAuto", "ScreenSignPort", "ScreenSignLand"}) {
-            engine::Node* sign = CSBHelper::seekNodeByName(board.getRootNode(), name);
+            engine::Node* sign = LayoutHelper::seekNodeByName(board.getRootNode(), name);
             if (sign != nullptr && sign->isVisible()) shown.emplace_back(name);
         }
         return shown;
@@ -113,8 +113,8 @@ TEST_F(RootOptionBoardTest, SwitchesStoreTheirSettingAndReportAsTheyTurn) {
         {"CheckBoxSound", SettingsKeys::kIsSoundOn, false, {}, {}},
         {"CheckBoxDraw3", SettingsKeys::kIsDraw3, false, {}, {}},
         {"CheckBoxDraw3", SettingsKeys::kIsDraw3, true, {}, {}},
-        {"CheckBoxLeftHand", SettingsKeys::kIsLeftHand, false, {{"msgSwitchHandTpye", 1}}, {"LeftHandOn"}},
-        {"CheckBoxLeftHand", SettingsKeys::kIsLeftHand, true, {{"msgSwitchHandTpye", 0}}, {}},
+        {"CheckBoxLeftHand", SettingsKeys::kIsLeftHand, false, {{"msgSwitchHandType", 1}}, {"LeftHandOn"}},
+        {"CheckBoxLeftHand", SettingsKeys::kIsLeftHand, true, {{"msgSwitchHandType", 0}}, {}},
     };
     for (const Case& c : cases) {
         store().setBool(c.key, c.before);
@@ -179,7 +179,7 @@ TEST_F(RootOptionBoardTest, OrientationButtonsStoreTheChoiceTellTheHostAndMoveTh
 }
 
 TEST_F(RootOptionBoardTest, AnUnknownPreferenceShowsNoSign) {
-    ScreenDirectionManager::share()->setSelectDic(5);
+    Orientation::share()->setSelectDic(5);
     RootOptionBoard* board = openBoard();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(visibleSigns(*board).empty());
@@ -192,9 +192,9 @@ TEST_F(RootOptionBoardTest, PreviewsShowTheCurrentThemesAndFollowAThemeChange) {
     EXPECT_EQ(pictureOf(*board, "CardBackShow"), "uiforms/ui/Card/Bg/Card-Back-BG-01.png");
     EXPECT_EQ(pictureOf(*board, "CardFrontShow"), "Pic/Card-Style-01.png");
 
-    SkinManager::share()->selectGameBg(4);
-    SkinManager::share()->selectCardBack(7);
-    SkinManager::share()->selectCardFace(2);
+    Themes::share()->selectGameBg(4);
+    Themes::share()->selectCardBack(7);
+    Themes::share()->selectCardFace(2);
     engine::MessageBus::share()->post("msgUpdateGameLayer");
     EXPECT_EQ(pictureOf(*board, "GameBgShow"), "uiforms/ui/GameBg/BG04.jpg");
     EXPECT_EQ(pictureOf(*board, "CardBackShow"), "uiforms/ui/Card/Bg/Card-Back-BG-07.png");
@@ -238,7 +238,7 @@ TEST_F(RootOptionBoardTest, TheLayoutDropsInWithTheBoardAndTheBaseTitleIsHidden)
     EXPECT_NEAR(root->getPositionY(), 0, 1e-3);
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_FALSE(board->getTitleLabel()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     EXPECT_TRUE(board->getBackground()->isVisible());
 
     auto* still = dynamic_cast<RootOptionBoard*>(open(ROOT_OPTION, false));
@@ -263,7 +263,7 @@ TEST_F(RootOptionBoardTest, TheLanguageButtonStacksTheLanguageBoardOnTopAndTheBa
     ASSERT_NE(board, nullptr);
     tapChild(*board, "BtnLanguage");
     ASSERT_EQ(manager().size(), 2);
-    OptionBaseBoard* language = manager().getTheLastBoard();
+    BaseBoard* language = manager().getTheLastBoard();
     EXPECT_EQ(language->getOptionBoardType(), LANGUAGE_SELECT);
     EXPECT_EQ(takeSounds(), std::vector<std::string>{"sound/main_menu_slide_in-wav.wav"});
     step(framesFor(0.3f));
@@ -272,7 +272,7 @@ TEST_F(RootOptionBoardTest, TheLanguageButtonStacksTheLanguageBoardOnTopAndTheBa
     EXPECT_EQ(manager().size(), 2);
 
     manager().getTheLastBoard()->menuDoneCallBack(nullptr);
-    EXPECT_EQ(manager().getBoards(), std::vector<OptionBaseBoard*>{board});
+    EXPECT_EQ(manager().getBoards(), std::vector<BaseBoard*>{board});
 }
 
 // The deal code reads at body size in groups of five and the copy button puts those groups on
@@ -280,30 +280,30 @@ TEST_F(RootOptionBoardTest, TheLanguageButtonStacksTheLanguageBoardOnTopAndTheBa
 TEST_F(RootOptionBoardTest, TheDealCodeReadsInGroupsAtBodySizeAndCopiesToTheClipboard) {
     const std::vector<Card> deck = StockTrials::fullDeck();
     const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false};
-    CardDataManager().initDeal(deal);
+    Dealer().initDeal(deal);
     const std::string groups = DealCode::grouped(DealCode::encode(deal));
     for (const bool portrait : {true, false}) {
         setHostPortrait(portrait);
         RootOptionBoard* board = openBoard();
         ASSERT_NE(board, nullptr);
-        auto* code = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(
-            board->getRootNode(), std::string("TextDealCode") + CSBHelper::kLabelSuffix));
+        auto* code = dynamic_cast<engine::Label*>(LayoutHelper::seekNodeByName(
+            board->getRootNode(), std::string("TextDealCode") + LayoutHelper::kLabelSuffix));
         ASSERT_NE(code, nullptr);
         std::string shown = code->getString();
         std::replace(shown.begin(), shown.end(), '\n', ' ');
         EXPECT_NE(shown.find(groups), std::string::npos) << code->getString();
         // Body text: as large as the captions of the buttons above it.
-        auto* invite = CSBHelper::seekNodeByName(board->getRootNode(), "TextInvite");
+        auto* invite = LayoutHelper::seekNodeByName(board->getRootNode(), "TextInvite");
         ASSERT_NE(invite, nullptr);
         EXPECT_GE(code->getScaleY(), 0.84f * invite->getScaleY()) << (portrait ? "portrait" : "landscape");
         // Inside the board, clear of the buttons above it and of the copy button beside it.
         const engine::Rect box = testing_support::drawnBounds(*code);
-        const engine::Node* copy = CSBHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode");
+        const engine::Node* copy = LayoutHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode");
         ASSERT_NE(copy, nullptr);
         for (const char* other :
              {"BtnCopyCode", "BtnInvite", "BtnContactUs", "BtnLanguage", "BtnHowToPlay"}) {
             const engine::Rect button =
-                testing_support::worldRect(*CSBHelper::seekNodeByName(board->getRootNode(), other));
+                testing_support::worldRect(*LayoutHelper::seekNodeByName(board->getRootNode(), other));
             EXPECT_FALSE(testing_support::overlaps(box, button)) << other;
         }
         EXPECT_TRUE(testing_support::liesInside(box, testing_support::worldRect(*board->getBackground())));

@@ -11,12 +11,12 @@
 #include "options/RootOptionBoard.h"
 #include "options/RulesBoard.h"
 #include "options/RulesButton.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 
 namespace {
 
-bool marked(const OptionBaseBoard& board, const std::string& name) {
-    auto* button = dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(board.getRootNode(), name));
+bool marked(const BaseBoard& board, const std::string& name) {
+    auto* button = dynamic_cast<engine::Button*>(LayoutHelper::seekNodeByName(board.getRootNode(), name));
     return button != nullptr && button->getNormalFile() == "Pic/UI_Button_Green.png";
 }
 
@@ -25,7 +25,7 @@ bool marked(const OptionBaseBoard& board, const std::string& name) {
 class RulesBoardTest : public BoardTest {};
 
 TEST_F(RulesBoardTest, EachChoiceStoresTheRulesForTheNextDealAndMarksWhatIsChosen) {
-    OptionBaseBoard* board = open(RULES, false);
+    BaseBoard* board = open(RULES, false);
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(marked(*board, "RuleEasy"));  // a fresh installation plays the default rules
     const struct {
@@ -55,9 +55,9 @@ TEST_F(RulesBoardTest, EachChoiceStoresTheRulesForTheNextDealAndMarksWhatIsChose
 
 TEST_F(RulesBoardTest, TheNoteShowsWhileTheGameUnderWayKeepsOtherRules) {
     store().setInt(SettingsKeys::kRulesOfLastGame, GameRules::classic().code());
-    OptionBaseBoard* board = open(RULES, false);
+    BaseBoard* board = open(RULES, false);
     ASSERT_NE(board, nullptr);
-    engine::Node* note = CSBHelper::seekNodeByName(board->getRootNode(), RulesBoard::kNoteName);
+    engine::Node* note = LayoutHelper::seekNodeByName(board->getRootNode(), RulesBoard::kNoteName);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     tapChild(*board, "RuleClassic");
@@ -73,9 +73,10 @@ TEST_F(RulesBoardTest, TheNoteShowsWhileTheGameUnderWayKeepsOtherRules) {
 
 TEST_F(RulesBoardTest, TheOptionsBoardOpensItAndNamesTheChosenSet) {
     GameRules::expert().choose();
-    OptionBaseBoard* options = open(ROOT_OPTION, false);
+    BaseBoard* options = open(ROOT_OPTION, false);
     ASSERT_NE(options, nullptr);
-    auto* setName = dynamic_cast<STLabelBMFont*>(CSBHelper::seekNodeByName(options->getRootNode(), RulesButton::kSetName));
+    auto* setName =
+        dynamic_cast<FontLabel*>(LayoutHelper::seekNodeByName(options->getRootNode(), RulesButton::kSetName));
     ASSERT_NE(setName, nullptr);
     EXPECT_EQ(setName->getString(), "Expert");
     EXPECT_FALSE(savePicture("options-with-rules.png", 720, 1280).empty());
@@ -85,7 +86,7 @@ TEST_F(RulesBoardTest, TheOptionsBoardOpensItAndNamesTheChosenSet) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), Message("msgShowOptionBoard", RULES));
     // Choosing on the rules board names the new set on the options board beneath it.
-    OptionBaseBoard* rules = open(RULES, false);
+    BaseBoard* rules = open(RULES, false);
     ASSERT_NE(rules, nullptr);
     tapChild(*rules, "RuleClassic");
     EXPECT_EQ(setName->getString(), "Classic");
@@ -93,9 +94,10 @@ TEST_F(RulesBoardTest, TheOptionsBoardOpensItAndNamesTheChosenSet) {
 
 TEST_F(RulesBoardTest, AGameNumberTypedOnTheKeysIsPlayedAndAWrongOneGetsOneLine) {
     const GameNumber number{4242, GameRules::expert()};
-    OptionBaseBoard* board = open(RULES, false);
+    BaseBoard* board = open(RULES, false);
     ASSERT_NE(board, nullptr);
-    auto* field = dynamic_cast<STLabelBMFont*>(CSBHelper::seekNodeByName(board->getRootNode(), RulesBoard::kNumberFieldName));
+    auto* field = dynamic_cast<FontLabel*>(
+        LayoutHelper::seekNodeByName(board->getRootNode(), RulesBoard::kNumberFieldName));
     ASSERT_NE(field, nullptr);
     // A wrong last digit: refused, nothing posted.
     std::string wrong = number.text();

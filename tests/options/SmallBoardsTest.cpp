@@ -15,18 +15,18 @@
 #include "options/ExitGameBoard.h"
 #include "options/HowToPlayBoard.h"
 #include "options/NetworkFailBoard.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 #include "screen/ScreenMetrics.h"
 #include "support/DrawnBounds.h"
 
 namespace {
 
-engine::Label* labelOf(const OptionBaseBoard& board, const std::string& placeholder) {
+engine::Label* labelOf(const BaseBoard& board, const std::string& placeholder) {
     return dynamic_cast<engine::Label*>(
-        CSBHelper::seekNodeByName(board.getRootNode(), placeholder + CSBHelper::kLabelSuffix));
+        LayoutHelper::seekNodeByName(board.getRootNode(), placeholder + LayoutHelper::kLabelSuffix));
 }
 
-std::string textOf(const OptionBaseBoard& board, const std::string& placeholder) {
+std::string textOf(const BaseBoard& board, const std::string& placeholder) {
     engine::Label* label = labelOf(board, placeholder);
     return label ? label->getString() : "(no label for " + placeholder + ")";
 }
@@ -56,17 +56,17 @@ TEST_F(SmallBoardsTest, TheRulesBoardShowsItsSixTextsInTheCurrentLanguage) {
         {"TextMake13_0", "Can you clear every card from the pyramid?"},
         {"TextMake13_0_0", "Find pairs of uncovered cards that add up to 13 and remove them."},
     };
-    OptionBaseBoard* board = open(HOW_TO_PLAY);
+    BaseBoard* board = open(HOW_TO_PLAY);
     ASSERT_NE(board, nullptr);
     for (const Case& c : cases) EXPECT_EQ(textOf(*board, c.placeholder), c.text) << c.placeholder;
     useLanguage(4);
-    OptionBaseBoard* german = open(HOW_TO_PLAY);
+    BaseBoard* german = open(HOW_TO_PLAY);
     ASSERT_NE(german, nullptr);
     EXPECT_EQ(textOf(*german, "TextTitle"), "Spielanleitung");
 }
 
 TEST_F(SmallBoardsTest, ASentenceOfTheRulesWrapsInsideItsPanelAndTheTitleKeepsOneLine) {
-    OptionBaseBoard* board = open(HOW_TO_PLAY, false);
+    BaseBoard* board = open(HOW_TO_PLAY, false);
     ASSERT_NE(board, nullptr);
     for (const char* name :
          {"TextFaceCardRanks", "TextMake13", "TextWelcome", "TextMake13_0", "TextMake13_0_0"}) {
@@ -95,7 +95,7 @@ TEST_F(SmallBoardsTest, AMissingRuleLeavesItsLabelEmptyAndTheOthersSet) {
     auto* files = engine::FileSystem::share();
     files->setSearchPaths({folder.path(), "", "uiforms"});
 
-    OptionBaseBoard* board = open(HOW_TO_PLAY, false);
+    BaseBoard* board = open(HOW_TO_PLAY, false);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(textOf(*board, "TextWelcome"), "");
     EXPECT_EQ(textOf(*board, "TextTitle"), "How To Play");
@@ -104,7 +104,7 @@ TEST_F(SmallBoardsTest, AMissingRuleLeavesItsLabelEmptyAndTheOthersSet) {
 }
 
 TEST_F(SmallBoardsTest, TheRulesBoardArrivesByTheFrameworkAndLeavesByItsCloseButton) {
-    engine::RefPtr<OptionBaseBoard> board = open(HOW_TO_PLAY, true);
+    engine::RefPtr<BaseBoard> board = open(HOW_TO_PLAY, true);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->getPosition(), (engine::Vec2{360, 1280}));
     EXPECT_EQ(board->getRootNode()->getPosition(), (engine::Vec2{0, 0}))
@@ -112,7 +112,7 @@ TEST_F(SmallBoardsTest, TheRulesBoardArrivesByTheFrameworkAndLeavesByItsCloseBut
     EXPECT_TRUE(board->getBackground()->isVisible());
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_FALSE(board->getTitleLabel()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     step(framesFor(0.3f));
     takeSounds();
 
@@ -127,7 +127,7 @@ TEST_F(SmallBoardsTest, TheRulesBoardArrivesByTheFrameworkAndLeavesByItsCloseBut
 // --- the network-failure board
 
 TEST_F(SmallBoardsTest, TheNetworkFailureBoardExplainsWithinItsWidthAndDropsItsLayoutIn) {
-    engine::RefPtr<OptionBaseBoard> board = open(NETWORK_FAIL, true);
+    engine::RefPtr<BaseBoard> board = open(NETWORK_FAIL, true);
     ASSERT_TRUE(board);
     EXPECT_EQ(textOf(*board, "TextClose"), "OK");
     EXPECT_EQ(textOf(*board, "TextInfo"),
@@ -137,7 +137,7 @@ TEST_F(SmallBoardsTest, TheNetworkFailureBoardExplainsWithinItsWidthAndDropsItsL
     EXPECT_EQ(labelOf(*board, "TextClose")->getMaxLineWidth(), 0);
     EXPECT_FALSE(board->getBackground()->isVisible());
     EXPECT_FALSE(board->getTitleBar()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     EXPECT_EQ(board->getRootNode()->getPosition(), (engine::Vec2{0, 1280}));
     step(framesFor(0.3f));
     EXPECT_NEAR(board->getRootNode()->getPositionY(), 0, 1e-3);
@@ -149,7 +149,7 @@ TEST_F(SmallBoardsTest, TheNetworkFailureBoardExplainsWithinItsWidthAndDropsItsL
 }
 
 TEST_F(SmallBoardsTest, TheBackButtonClosesTheNetworkFailureBoardDownward) {
-    engine::RefPtr<OptionBaseBoard> board = open(NETWORK_FAIL, true);
+    engine::RefPtr<BaseBoard> board = open(NETWORK_FAIL, true);
     ASSERT_TRUE(board);
     step(framesFor(0.3f));
     manager().getTheLastBoard()->menuDoneCallBack(nullptr);
@@ -170,7 +170,7 @@ TEST_F(SmallBoardsTest, TheExitBoardIsAPanelHoldingItsTitleQuestionAndButtons) {
     using testing_support::overlaps;
     for (const bool portrait : {true, false}) {
         setHostPortrait(portrait);
-        OptionBaseBoard* board = open(EXIT_GAME, false);
+        BaseBoard* board = open(EXIT_GAME, false);
         ASSERT_NE(board, nullptr);
         board->setPosition(CLDWinCenter());
         ASSERT_NE(board->getBackground()->getTexture(), nullptr) << "a panel with a picture";
@@ -202,41 +202,41 @@ TEST_F(SmallBoardsTest, TheExitBoardIsAPanelHoldingItsTitleQuestionAndButtons) {
 }
 
 TEST_F(SmallBoardsTest, TheExitBoardSpeaksThePlayersLanguage) {
-    for (int language = 0; language < STLang::kLanguageCount; ++language) {
+    for (int language = 0; language < Language::kLanguageCount; ++language) {
         useLanguage(language);
-        OptionBaseBoard* board = open(EXIT_GAME, false);
+        BaseBoard* board = open(EXIT_GAME, false);
         ASSERT_NE(board, nullptr);
-        STLang* lang = STLang::shared();
+        Language* lang = Language::shared();
         EXPECT_EQ(board->getTitleLabel()->getString(),
-                  STLabelBMFont::convertFirstLetterToCapital(lang->getValue("Exit Game")))
+                  FontLabel::convertFirstLetterToCapital(lang->getValue("Exit Game")))
             << language;
         auto* yes = dynamic_cast<engine::Label*>(board->getChildByTag(ExitGameBoard::kYesLabelTag));
         auto* cancel = dynamic_cast<engine::Label*>(board->getChildByTag(ExitGameBoard::kCancelLabelTag));
         ASSERT_NE(yes, nullptr);
         ASSERT_NE(cancel, nullptr);
-        EXPECT_EQ(yes->getString(), STLabelBMFont::convertFirstLetterToCapital(lang->getValue("YES")))
+        EXPECT_EQ(yes->getString(), FontLabel::convertFirstLetterToCapital(lang->getValue("YES")))
             << language;
-        EXPECT_EQ(cancel->getString(), STLabelBMFont::convertFirstLetterToCapital(lang->getValue("CANCEL")))
+        EXPECT_EQ(cancel->getString(), FontLabel::convertFirstLetterToCapital(lang->getValue("CANCEL")))
             << language;
         EXPECT_FALSE(lang->getValue("Exit Game").empty()) << language;
         auto* question = dynamic_cast<engine::Label*>(board->getChildByTag(ExitGameBoard::kQuestionLabelTag));
         ASSERT_NE(question, nullptr);
         const std::string asked = lang->getValue(ExitGameBoard::kQuestionKey);
         EXPECT_EQ(question->getString(), asked) << language;
-        if (language != STLang::kEnglish) {
+        if (language != Language::kEnglish) {
             EXPECT_NE(asked, "Leave the game? It is saved.") << language;
         }
         board->removeFromParent();
     }
     useLanguage(4);  // German
-    OptionBaseBoard* board = open(EXIT_GAME, false);
+    BaseBoard* board = open(EXIT_GAME, false);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->getTitleLabel()->getString(), "Spiel beenden");
     board->removeFromParent();
 }
 
 TEST_F(SmallBoardsTest, CancelClosesTheExitBoardQuietlyAndYesAsksToQuitWithoutClosingIt) {
-    engine::RefPtr<OptionBaseBoard> board = open(EXIT_GAME, false);
+    engine::RefPtr<BaseBoard> board = open(EXIT_GAME, false);
     ASSERT_TRUE(board);
     takeMessages();
     tap(worldCentre(*itemOf(*board, ExitGameBoard::kYesMenuTag)));

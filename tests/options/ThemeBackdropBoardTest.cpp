@@ -12,10 +12,10 @@ class ThemeBackdropBoardTest : public ThemeBoardTest {
 protected:
     static constexpr int kCount = BackDropBoard::kItemCount;
 
-    static std::vector<int> locksShown(const OptionBaseBoard& board) {
+    static std::vector<int> locksShown(const BaseBoard& board) {
         return shownNumbers(board, BackDropBoard::kLockPrefix, kCount);
     }
-    static std::vector<int> newSignsShown(const OptionBaseBoard& board) {
+    static std::vector<int> newSignsShown(const BaseBoard& board) {
         return shownNumbers(board, BackDropBoard::kNewPrefix, kCount);
     }
     static std::vector<int> markedNew() {
@@ -29,8 +29,8 @@ protected:
 
 TEST_F(ThemeBackdropBoardTest, AFreshInstallationShowsTheLastThreeLockedAndTheFirstInUse) {
     engine::MessageBus::share()->post("msgShowOptionBoard", BACK_DROP);
-    ASSERT_EQ(OptionBoardManager::share()->size(), 1);
-    auto* board = dynamic_cast<BackDropBoard*>(OptionBoardManager::share()->getTheLastBoard());
+    ASSERT_EQ(BoardStack::share()->size(), 1);
+    auto* board = dynamic_cast<BackDropBoard*>(BoardStack::share()->getTheLastBoard());
     ASSERT_NE(board, nullptr);
     // Choosing the current backdrop again at the opening lets the table redraw.
     EXPECT_EQ(posted("msgUpdateGameLayer").size(), 1u);
@@ -44,9 +44,9 @@ TEST_F(ThemeBackdropBoardTest, AFreshInstallationShowsTheLastThreeLockedAndTheFi
     // The layout's own head replaces the base title bar and close menu; the light background stays.
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_FALSE(board->getTitleLabel()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     EXPECT_TRUE(board->getBackground()->isVisible());
-    STLabelBMFont* title = labelOf(*board, ThemeBoard::kTitleText);
+    FontLabel* title = labelOf(*board, ThemeBoard::kTitleText);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "BACKDROP");
     EXPECT_GE(title->getScale(), 0.5f);
@@ -58,17 +58,17 @@ TEST_F(ThemeBackdropBoardTest, TappingAnOpenBackdropMakesItTheTablesBackdrop) {
     ASSERT_NE(board, nullptr);
     tapChild(*board, ThemeBoard::itemName(4));
 
-    EXPECT_EQ(SkinManager::share()->getGameBgID(), 4);
+    EXPECT_EQ(Themes::share()->getGameBgID(), 4);
     EXPECT_EQ(store().getInt(SettingsKeys::kGameBgId, 0), 4);
     EXPECT_TRUE(inUseOn(*board, 4));
     EXPECT_EQ(posted("msgUpdateGameLayer").size(), 1u);
     EXPECT_TRUE(posted("msgShowOptionBoard").empty());
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"SelectGameBG:GameBg4"});
-    EXPECT_EQ(OptionBoardManager::share()->getTheLastBoard(), board);
+    EXPECT_EQ(BoardStack::share()->getTheLastBoard(), board);
 }
 
 TEST_F(ThemeBackdropBoardTest, TappingALockedBackdropOpensTheInvitationAndKeepsTheBackdrop) {
-    SkinManager::share()->selectGameBg(2);
+    Themes::share()->selectGameBg(2);
     ThemeBoard* board = openAtRest(BACK_DROP);
     ASSERT_NE(board, nullptr);
     tapChild(*board, ThemeBoard::itemName(8));
@@ -76,27 +76,27 @@ TEST_F(ThemeBackdropBoardTest, TappingALockedBackdropOpensTheInvitationAndKeepsT
     EXPECT_EQ(posted("msgShowOptionBoard"), std::vector<intptr_t>{INVITE_FRIEND_SIMPLE});
     EXPECT_TRUE(posted("msgUpdateGameLayer").empty());
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"SelectGameBG:GameBg8"});
-    EXPECT_EQ(SkinManager::share()->getGameBgID(), 2);
+    EXPECT_EQ(Themes::share()->getGameBgID(), 2);
     EXPECT_EQ(store().getInt(SettingsKeys::kGameBgId, 0), 2);
     EXPECT_TRUE(inUseOn(*board, 2));
 }
 
 TEST_F(ThemeBackdropBoardTest, ADownloadedBackdropInUseLeavesTheSignWhereTheLayoutPutIt) {
     host_->answer("getBackGroundThemeNames", "sea.jpg,dunes.jpg,moon.jpg,");
-    SkinManager::share()->refreshFileNames();
-    SkinManager::share()->selectGameBg(12);
-    ASSERT_EQ(SkinManager::share()->getGameBgID(), 12);
+    Themes::share()->refreshFileNames();
+    Themes::share()->selectGameBg(12);
+    ASSERT_EQ(Themes::share()->getGameBgID(), 12);
 
     engine::MessageBus::share()->post("msgShowOptionBoard", BACK_DROP);
-    auto* board = dynamic_cast<BackDropBoard*>(OptionBoardManager::share()->getTheLastBoard());
+    auto* board = dynamic_cast<BackDropBoard*>(BoardStack::share()->getTheLastBoard());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(posted("msgUpdateGameLayer").size(), 1u);
-    EXPECT_EQ(SkinManager::share()->getGameBgID(), 12);
+    EXPECT_EQ(Themes::share()->getGameBgID(), 12);
 
     // Fresh from the layout file, the sign stands at the same place, hidden.
     auto layout = engine::LayoutLoader::createNode("uiforms/port/Backdrop_port.csb");
     ASSERT_TRUE(layout);
-    const engine::Node* placed = CSBHelper::seekNodeByName(layout.get(), ThemeBoard::kInUseSign);
+    const engine::Node* placed = LayoutHelper::seekNodeByName(layout.get(), ThemeBoard::kInUseSign);
     const engine::Node* sign = child(*board, ThemeBoard::kInUseSign);
     ASSERT_NE(placed, nullptr);
     ASSERT_NE(sign, nullptr);
@@ -116,7 +116,7 @@ TEST_F(ThemeBackdropBoardTest, AnInvitationWhileTheBoardIsOpenTakesTheLocksOffAn
     // Now open, backdrop 8 is chosen like any other.
     takeMessages();
     tapChild(*board, ThemeBoard::itemName(8));
-    EXPECT_EQ(SkinManager::share()->getGameBgID(), 8);
+    EXPECT_EQ(Themes::share()->getGameBgID(), 8);
     EXPECT_TRUE(posted("msgShowOptionBoard").empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(ThemeBackdropBoardTest, TappingANewBackdropClearsEveryNewMark) {
     tapChild(*board, ThemeBoard::itemName(9));
     EXPECT_TRUE(markedNew().empty());
     EXPECT_TRUE(newSignsShown(*board).empty());
-    EXPECT_EQ(SkinManager::share()->getGameBgID(), 9);
+    EXPECT_EQ(Themes::share()->getGameBgID(), 9);
 }
 
 TEST_F(ThemeBackdropBoardTest, OnlyATapEndingOnTheItemChoosesIt) {
@@ -148,7 +148,7 @@ TEST_F(ThemeBackdropBoardTest, OnlyATapEndingOnTheItemChoosesIt) {
     touches->touchMoved(0, {5, 5});
     touches->touchEnded(0, {5, 5});
 
-    EXPECT_EQ(SkinManager::share()->getGameBgID(), 1);
+    EXPECT_EQ(Themes::share()->getGameBgID(), 1);
     EXPECT_TRUE(eventsSent().empty());
     EXPECT_TRUE(posted("msgUpdateGameLayer").empty());
 }
@@ -160,8 +160,8 @@ TEST_F(ThemeBackdropBoardTest, TheCloseButtonDropsTheBoardOneWindowDownAndRemove
     const engine::Vec2 rest = board->getPosition();
     tapChild(*board, ThemeBoard::kCloseButton);
 
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
-    EXPECT_EQ(takeSounds(), std::vector<std::string>{OptionBaseBoard::kSlideOutSound});
+    EXPECT_EQ(BoardStack::share()->size(), 0);
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{BaseBoard::kSlideOutSound});
     step(framesFor(kCloseSeconds) - 1);
     EXPECT_EQ(board->getParent(), table_.get());
     step(2);
@@ -177,11 +177,11 @@ TEST_F(ThemeBackdropBoardTest, TurningTheDeviceRebuildsTheBoardFromTheLandscapeL
     tapChild(*before, ThemeBoard::itemName(5));
 
     setHostPortrait(false);
-    OptionBoardManager::share()->refreshBoards();
+    BoardStack::share()->refreshBoards();
     step(kSettleFrames);
 
-    ASSERT_EQ(OptionBoardManager::share()->size(), 1);
-    auto* after = dynamic_cast<BackDropBoard*>(OptionBoardManager::share()->getTheLastBoard());
+    ASSERT_EQ(BoardStack::share()->size(), 1);
+    auto* after = dynamic_cast<BackDropBoard*>(BoardStack::share()->getTheLastBoard());
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before.get());
     EXPECT_EQ(before->getParent(), nullptr);
@@ -195,15 +195,15 @@ TEST_F(ThemeBackdropBoardTest, TurningTheDeviceRebuildsTheBoardFromTheLandscapeL
 TEST_F(ThemeBackdropBoardTest, WithoutItsLayoutFileTheBoardStillOpensChoosesAndCloses) {
     testing_support::TempDir empty;
     engine::FileSystem::share()->setResourceRoot(empty.path());
-    SkinManager::share()->selectGameBg(5);
+    Themes::share()->selectGameBg(5);
     engine::MessageBus::share()->post("msgShowOptionBoard", BACK_DROP);
-    OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+    BaseBoard* board = BoardStack::share()->getTheLastBoard();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->getRootNode(), nullptr);
     EXPECT_EQ(posted("msgUpdateGameLayer").size(), 1u);
-    EXPECT_EQ(SkinManager::share()->getGameBgID(), 5);
+    EXPECT_EQ(Themes::share()->getGameBgID(), 5);
 
     step(kSettleFrames);
     board->menuDoneCallBack(nullptr);  // the device's back button
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+    EXPECT_EQ(BoardStack::share()->size(), 0);
 }

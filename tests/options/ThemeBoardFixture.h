@@ -16,12 +16,12 @@
 #include "game/SettingsKeys.h"
 #include "options/themes/ThemeBoard.h"
 #include "options/themes/ThemeBoards.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 #include "screen/ScreenMetrics.h"
-#include "screen/SkinManager.h"
 #include "screen/ThemeLocks.h"
+#include "screen/Themes.h"
 #include "shell/BottomMenuNode.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 class ThemeBoardTest : public BoardTest {
 protected:
@@ -42,7 +42,7 @@ protected:
     }
 
     void TearDown() override {
-        GameLayer::setBottomMenuFactory(nullptr);
+        TableScene::setBottomMenuFactory(nullptr);
         engine::MessageBus::share()->removeAllObservers(&themeMessages_);
         engine::MessageBus::share()->removeAllObservers(&tableStandIn_);
         BoardTest::TearDown();
@@ -52,33 +52,33 @@ protected:
     void standInForTable() {
         auto* bus = engine::MessageBus::share();
         bus->addObserver(&tableStandIn_, "msgShowOptionBoard", [this](intptr_t object) {
-            OptionBoardManager::share()->openBoard(object, true, table_.get());
+            BoardStack::share()->openBoard(object, true, table_.get());
         });
         bus->addObserver(&tableStandIn_, "msgShowOptionBoardWithOutEffect", [this](intptr_t object) {
-            OptionBoardManager::share()->openBoard(object, false, table_.get());
+            BoardStack::share()->openBoard(object, false, table_.get());
         });
     }
 
     // Opens a board as the table does on "msgShowOptionBoard" and lets it come to rest; the
     // messages and sounds of the opening are dropped.
-    ThemeBoard* openAtRest(OptionBoardType kind) {
+    ThemeBoard* openAtRest(BoardKind kind) {
         engine::MessageBus::share()->post("msgShowOptionBoard", kind);
         step(kSettleFrames);
-        auto* board = dynamic_cast<ThemeBoard*>(OptionBoardManager::share()->getTheLastBoard());
+        auto* board = dynamic_cast<ThemeBoard*>(BoardStack::share()->getTheLastBoard());
         takeMessages();
         takeSounds();
         return board;
     }
 
-    static engine::Node* child(const OptionBaseBoard& board, const std::string& name) {
-        return CSBHelper::seekNodeByName(board.getRootNode(), name);
+    static engine::Node* child(const BaseBoard& board, const std::string& name) {
+        return LayoutHelper::seekNodeByName(board.getRootNode(), name);
     }
-    static bool shown(const OptionBaseBoard& board, const std::string& name) {
+    static bool shown(const BaseBoard& board, const std::string& name) {
         const engine::Node* node = child(board, name);
         return node != nullptr && node->isVisible();
     }
     // The numbers n of the nodes `prefix`n (n = 1 … count) that are visible.
-    static std::vector<int> shownNumbers(const OptionBaseBoard& board, const std::string& prefix, int count) {
+    static std::vector<int> shownNumbers(const BaseBoard& board, const std::string& prefix, int count) {
         std::vector<int> numbers;
         for (int n = 1; n <= count; ++n) {
             if (shown(board, prefix + std::to_string(n))) numbers.push_back(n);
@@ -90,7 +90,7 @@ protected:
         return node.getParent()->convertToWorldSpace(node.getPosition());
     }
     // Whether the in-use sign is shown on the button of theme `id`.
-    static bool inUseOn(const OptionBaseBoard& board, int id) {
+    static bool inUseOn(const BaseBoard& board, int id) {
         const engine::Node* sign = child(board, ThemeBoard::kInUseSign);
         const engine::Node* button = child(board, ThemeBoard::itemName(id));
         if (sign == nullptr || button == nullptr || !sign->isVisible()) return false;
@@ -99,8 +99,8 @@ protected:
         return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
     }
     // The label a text placeholder was replaced by.
-    static STLabelBMFont* labelOf(const OptionBaseBoard& board, const std::string& placeholder) {
-        return dynamic_cast<STLabelBMFont*>(child(board, placeholder + CSBHelper::kLabelSuffix));
+    static FontLabel* labelOf(const BaseBoard& board, const std::string& placeholder) {
+        return dynamic_cast<FontLabel*>(child(board, placeholder + LayoutHelper::kLabelSuffix));
     }
 
     // The messages of a kind posted since the last take.
@@ -118,12 +118,12 @@ protected:
         setHostPortrait(portrait);
         store().setInt(SettingsKeys::kEnterGameNum, 0);
         store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
-        GameLayer::setBottomMenuFactory(
+        TableScene::setBottomMenuFactory(
             [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
-        scene_ = GameLayer::createScene();
+        scene_ = TableScene::createScene();
         engine::Director::share()->runWithScene(scene_);
         for (const auto& child : scene_->getChildren()) {
-            if (auto* layer = dynamic_cast<GameLayer*>(child.get())) table_ = layer;
+            if (auto* layer = dynamic_cast<TableScene*>(child.get())) table_ = layer;
         }
         // The real table answers the board messages itself from now on.
         engine::MessageBus::share()->removeAllObservers(&tableStandIn_);

@@ -12,10 +12,10 @@ class ThemeCardStyleBoardTest : public ThemeBoardTest {
 protected:
     static constexpr int kBacks = BackStyleOptionBoard::kItemCount;
 
-    static std::vector<int> buttonsShown(const OptionBaseBoard& board) {
+    static std::vector<int> buttonsShown(const BaseBoard& board) {
         return shownNumbers(board, ThemeBoard::kItemPrefix, kBacks);
     }
-    static std::vector<int> newSignsShown(const OptionBaseBoard& board) {
+    static std::vector<int> newSignsShown(const BaseBoard& board) {
         return shownNumbers(board, BackStyleOptionBoard::kNewPrefix, kBacks);
     }
     static std::vector<int> markedNew() {
@@ -35,7 +35,7 @@ TEST_F(ThemeCardStyleBoardTest, LockedCardBacksShowNoButtonButAPadlockedBlank) {
     EXPECT_TRUE(shownNumbers(*board, BackStyleOptionBoard::kLockPrefix, kBacks).empty());
     EXPECT_EQ(shownNumbers(*board, BackStyleOptionBoard::kLockedPrefix, kBacks).size(), 10u);
     EXPECT_TRUE(inUseOn(*board, 1));
-    STLabelBMFont* title = labelOf(*board, ThemeBoard::kTitleText);
+    FontLabel* title = labelOf(*board, ThemeBoard::kTitleText);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "CARD BACK STYLE");
 }
@@ -48,7 +48,7 @@ TEST_F(ThemeCardStyleBoardTest, TappingALockedCardBackOpensTheRatingBoard) {
     EXPECT_EQ(posted("msgShowOptionBoard"), std::vector<intptr_t>{RATE});
     EXPECT_TRUE(posted("msgUpdateGameLayer").empty());
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"SelectCardBack:CardBack7"});
-    EXPECT_EQ(SkinManager::share()->getCardBackID(), 1);
+    EXPECT_EQ(Themes::share()->getCardBackID(), 1);
     EXPECT_TRUE(inUseOn(*board, 1));
 }
 
@@ -57,7 +57,7 @@ TEST_F(ThemeCardStyleBoardTest, TappingAnOpenCardBackPutsItOnEveryCard) {
     ASSERT_NE(board, nullptr);
     tapChild(*board, ThemeBoard::itemName(3));
 
-    EXPECT_EQ(SkinManager::share()->getCardBackID(), 3);
+    EXPECT_EQ(Themes::share()->getCardBackID(), 3);
     EXPECT_EQ(store().getInt(SettingsKeys::kCardBackId, 0), 3);
     EXPECT_TRUE(inUseOn(*board, 3));
     EXPECT_EQ(posted("msgUpdateGameLayer").size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(ThemeCardStyleBoardTest, ARatingWhileTheBoardIsOpenBringsTheFiveCardBacks
     // The unlocked card back covers its blank and is chosen like any other.
     takeMessages();
     tapChild(*board, ThemeBoard::itemName(9));
-    EXPECT_EQ(SkinManager::share()->getCardBackID(), 9);
+    EXPECT_EQ(Themes::share()->getCardBackID(), 9);
     EXPECT_TRUE(posted("msgShowOptionBoard").empty());
     // It carried the mark: every card back's mark goes, not only its own.
     EXPECT_TRUE(markedNew().empty());
@@ -114,18 +114,18 @@ TEST_F(ThemeCardStyleBoardTest, TappingCardFrontTwoStoresItAndRedrawsTheTable) {
     EXPECT_TRUE(inUseOn(*board, 1));
     tapChild(*board, ThemeBoard::itemName(2));
 
-    EXPECT_EQ(SkinManager::share()->getCardFaceID(), 2);
+    EXPECT_EQ(Themes::share()->getCardFaceID(), 2);
     EXPECT_EQ(store().getInt(SettingsKeys::kCardFaceId, 0), 2);
     EXPECT_TRUE(inUseOn(*board, 2));
     EXPECT_EQ(posted("msgUpdateGameLayer").size(), 1u);
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"SelectCardFront:CardFront2"});
-    STLabelBMFont* title = labelOf(*board, ThemeBoard::kTitleText);
+    FontLabel* title = labelOf(*board, ThemeBoard::kTitleText);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "CARD FRONT STYLE");
 }
 
 TEST_F(ThemeCardStyleBoardTest, TheCardFrontBoardOpensOnTheStoredStyle) {
-    SkinManager::share()->selectCardFace(2);
+    Themes::share()->selectCardFace(2);
     ThemeBoard* board = openAtRest(FRONT_STYLE);
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(inUseOn(*board, 2));

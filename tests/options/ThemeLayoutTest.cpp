@@ -16,7 +16,7 @@ using testing_support::liesInside;
 using testing_support::worldRect;
 
 struct LayoutCase {
-    OptionBoardType kind;
+    BoardKind kind;
     const char* name;  // of the pictures
     int items;
     bool marks;  // lock and "new" signs
@@ -34,14 +34,14 @@ const std::vector<LayoutCase>& layoutCases() {
 }
 
 // The picture item n of a board must show.
-std::string itemPicture(OptionBoardType kind, int n) {
+std::string itemPicture(BoardKind kind, int n) {
     char file[64];
     if (kind == FRONT_STYLE) {
         std::snprintf(file, sizeof file, "Pic/Card-Style-%02d.png", n);
         return file;
     }
-    return kind == BACK_DROP ? SkinManager::share()->getGameBgFileNameByGameBgId(n)
-                             : SkinManager::share()->getCardBgFileNameByCardBgId(n);
+    return kind == BACK_DROP ? Themes::share()->getGameBgFileNameByGameBgId(n)
+                             : Themes::share()->getCardBgFileNameByCardBgId(n);
 }
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -53,9 +53,9 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class ThemeLayoutTest : public ThemeBoardTest {
 protected:
-    OptionBaseBoard* openAt(const LayoutCase& c, bool portrait) {
+    BaseBoard* openAt(const LayoutCase& c, bool portrait) {
         setHostPortrait(portrait);
-        OptionBaseBoard* board = open(c.kind, false);
+        BaseBoard* board = open(c.kind, false);
         step(kSettleFrames);
         return board;
     }
@@ -65,7 +65,7 @@ TEST_F(ThemeLayoutTest, EveryBoardHasTheChildrenItsCodeLooksForAndEachItemShowsI
     for (bool portrait : {true, false}) {
         for (const LayoutCase& c : layoutCases()) {
             const std::string where = std::string(c.name) + (portrait ? " portrait: " : " landscape: ");
-            OptionBaseBoard* board = openAt(c, portrait);
+            BaseBoard* board = openAt(c, portrait);
             ASSERT_NE(board, nullptr) << where;
             ASSERT_NE(board->getRootNode(), nullptr) << where;
             const engine::Size design = portrait ? engine::Size{720, 1280} : engine::Size{1280, 720};
@@ -92,7 +92,7 @@ TEST_F(ThemeLayoutTest, ItemsStandApartInsideTheWindowInBothOrientations) {
     for (bool portrait : {true, false}) {
         for (const LayoutCase& c : layoutCases()) {
             const std::string where = std::string(c.name) + (portrait ? " portrait: " : " landscape: ");
-            OptionBaseBoard* board = openAt(c, portrait);
+            BaseBoard* board = openAt(c, portrait);
             ASSERT_NE(board, nullptr) << where;
             const engine::Rect window{{0, 0}, CLDWinSize()};
             std::vector<std::string> names = {"ButtonClose", "ImgTitleBg"};
@@ -117,13 +117,13 @@ TEST_F(ThemeLayoutTest, ItemsStandApartInsideTheWindowInBothOrientations) {
 
 TEST_F(ThemeLayoutTest, TheTitleStaysOnItsPlateAndTheQuestionOnItsPanelInEveryLanguage) {
     for (bool portrait : {true, false}) {
-        for (int language = 0; language < STLang::kLanguageCount; ++language) {
+        for (int language = 0; language < Language::kLanguageCount; ++language) {
             useLanguage(language);
             for (const LayoutCase& c : layoutCases()) {
                 const std::string where = std::string(c.name) +
                                           (portrait ? " portrait in " : " landscape in ") +
-                                          STLang::shared()->getLangName(language) + ": ";
-                OptionBaseBoard* board = openAt(c, portrait);
+                                          Language::shared()->getLangName(language) + ": ";
+                BaseBoard* board = openAt(c, portrait);
                 ASSERT_NE(board, nullptr) << where;
                 const engine::Node* title = labelOf(*board, ThemeBoard::kTitleText);
                 const engine::Node* plate = child(*board, ThemeBoard::kTitleBg);
@@ -152,10 +152,10 @@ TEST_F(ThemeLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
             ThemeLocks::share()->unLockAllByInvite();
             ThemeLocks::share()->setBgIsNew(9, false);
             ThemeLocks::share()->lockBg(8);
-            SkinManager::share()->selectGameBg(2);
-            SkinManager::share()->selectCardBack(3);
+            Themes::share()->selectGameBg(2);
+            Themes::share()->selectCardBack(3);
             startTable(portrait);
-            OptionBaseBoard* board = open(c.kind, true);
+            BaseBoard* board = open(c.kind, true);
             ASSERT_NE(board, nullptr) << c.name;
             step(kSettleFrames);
             const std::string path =
@@ -169,10 +169,10 @@ TEST_F(ThemeLayoutTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
 TEST_F(ThemeLayoutTest, PicturesOfTheLongestTextsInRussian) {
     constexpr int kRussian = 7;
     for (bool portrait : {true, false}) {
-        for (OptionBoardType kind : {FRONT_STYLE, NEW_THEME_TIP}) {
+        for (BoardKind kind : {FRONT_STYLE, NEW_THEME_TIP}) {
             startTable(portrait);
             useLanguage(kRussian);
-            OptionBaseBoard* board = open(kind, true);
+            BaseBoard* board = open(kind, true);
             ASSERT_NE(board, nullptr);
             step(kSettleFrames);
             const std::string path = pictureOfTheWindow("theme-ru-" + std::to_string(kind) +

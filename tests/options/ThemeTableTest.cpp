@@ -28,7 +28,7 @@ void collectFaceDown(const engine::Node& node, std::vector<const CardSprite*>& c
 
 class ThemeTableTest : public ThemeBoardTest {
 protected:
-    GameLayer& layer() { return dynamic_cast<GameLayer&>(*table_); }
+    TableScene& layer() { return dynamic_cast<TableScene&>(*table_); }
 };
 
 TEST_F(ThemeTableTest, AChosenBackdropReplacesTheTablesBackground) {
@@ -36,7 +36,7 @@ TEST_F(ThemeTableTest, AChosenBackdropReplacesTheTablesBackground) {
         startTable(portrait);
         ASSERT_NE(layer().getBackground(), nullptr);
         ASSERT_TRUE(endsWith(layer().getBackground()->getTexture()->key(), "BG01.jpg"));
-        OptionBaseBoard* board = open(BACK_DROP);
+        BaseBoard* board = open(BACK_DROP);
         ASSERT_NE(board, nullptr);
         step(kSettleFrames);
         tapChild(*board, ThemeBoard::itemName(4));
@@ -44,13 +44,13 @@ TEST_F(ThemeTableTest, AChosenBackdropReplacesTheTablesBackground) {
         ASSERT_NE(layer().getBackground(), nullptr);
         EXPECT_TRUE(endsWith(layer().getBackground()->getTexture()->key(), "BG04.jpg"))
             << layer().getBackground()->getTexture()->key();
-        SkinManager::share()->selectGameBg(1);
+        Themes::share()->selectGameBg(1);
     }
 }
 
 TEST_F(ThemeTableTest, AChosenCardBackTurnsUpOnEveryFaceDownCard) {
     startTable(true);
-    OptionBaseBoard* board = open(BACK_STYLE);
+    BaseBoard* board = open(BACK_STYLE);
     ASSERT_NE(board, nullptr);
     step(kSettleFrames);
     tapChild(*board, ThemeBoard::itemName(3));

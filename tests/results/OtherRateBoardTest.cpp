@@ -41,8 +41,8 @@ TEST_F(OtherRateBoardTest, TheLineComesFromTheOnlineConfiguration) {
         OtherRateBoard* board = openOtherRate();
         ASSERT_NE(board, nullptr) << config;
         ASSERT_NE(board->getTextLabel(), nullptr);
-        ASSERT_FALSE(STLang::shared()->getValue(key).empty()) << key;
-        EXPECT_EQ(board->getTextLabel()->getString(), STLang::shared()->getValue(key)) << config;
+        ASSERT_FALSE(Language::shared()->getValue(key).empty()) << key;
+        EXPECT_EQ(board->getTextLabel()->getString(), Language::shared()->getValue(key)) << config;
         board->removeFromParent();
     }
 }
@@ -63,11 +63,10 @@ TEST_F(OtherRateBoardTest, RateItUnlocksOnceMarksThePlayerAsRatedAndAlwaysOpensT
         const std::vector<Message> thanks = {{"msgShowOptionBoard", OTHER_RATE_SUCCESS}};
         EXPECT_EQ(takeMessages(), round == 0 ? thanks : std::vector<Message>{}) << round;
         if (round == 0) {
-            EXPECT_NE(dynamic_cast<OtherRateSuccessBoard*>(OptionBoardManager::share()->getTheLastBoard()),
-                      nullptr);
+            EXPECT_NE(dynamic_cast<OtherRateSuccessBoard*>(BoardStack::share()->getTheLastBoard()), nullptr);
         }
         step(framesFor(0.2f) + 1);
-        while (OptionBoardManager::share()->size() > 0) OptionBoardManager::share()->pop();
+        while (BoardStack::share()->size() > 0) BoardStack::share()->pop();
     }
 }
 
@@ -85,7 +84,7 @@ TEST_F(OtherRateBoardTest, AnIdeaOpensTheMailAndTheThanks) {
 }
 
 TEST_F(OtherRateBoardTest, NoThanksSlidesTheBoardDownByOneWindowHeight) {
-    engine::RefPtr<OptionBaseBoard> held = open(OTHER_RATE);
+    engine::RefPtr<BaseBoard> held = open(OTHER_RATE);
     auto* board = dynamic_cast<OtherRateBoard*>(held.get());
     ASSERT_NE(board, nullptr);
     step(framesFor(0.3f) + 1);
@@ -93,8 +92,8 @@ TEST_F(OtherRateBoardTest, NoThanksSlidesTheBoardDownByOneWindowHeight) {
     const engine::Vec2 rest = board->getPosition();
     tapItem(*board, OtherRateBoard::kCancelMenuTag);
     EXPECT_TRUE(board->isClosing());
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
-    EXPECT_EQ(takeSounds(), std::vector<std::string>{OptionBaseBoard::kSlideOutSound});
+    EXPECT_EQ(BoardStack::share()->size(), 0);
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{BaseBoard::kSlideOutSound});
     step(framesFor(0.2f) + 1);
     EXPECT_EQ(board->getParent(), nullptr);
     EXPECT_NEAR(board->getPositionY(), rest.y - 1280, 1e-3);
@@ -118,7 +117,7 @@ TEST_F(OtherRateBoardTest, ThreeButtonsUnderTheLogoAndTheWholeBoardInsideTheWind
             ASSERT_NE(item, nullptr) << tag;
             EXPECT_EQ(item->getParent()->getPosition(), (engine::Vec2{0, y})) << tag;
             EXPECT_EQ(item->getContentSize(), OtherRateBoard::kButtonSize);
-            const STLabelBMFont* caption = BoardWidgets::captionOf(item);
+            const FontLabel* caption = BoardWidgets::captionOf(item);
             ASSERT_NE(caption, nullptr);
             EXPECT_LE(caption->getScaleX(), 0.7f + 1e-4f);
             y -= 105;
@@ -140,7 +139,7 @@ TEST_F(OtherRateBoardTest, TheThanksShowTheLogoTheLineAndAnOkThatCloses) {
     ASSERT_NE(board->getChildByTag(OtherRateBoard::kLogoTag), nullptr);
     EXPECT_NEAR(board->getChildByTag(OtherRateBoard::kLogoTag)->getPositionY(), 300 - 2.25f * 115, 1e-3);
     ASSERT_NE(board->getTextLabel(), nullptr);
-    EXPECT_EQ(board->getTextLabel()->getString(), STLang::shared()->getValue("rate_pop_text_3"));
+    EXPECT_EQ(board->getTextLabel()->getString(), Language::shared()->getValue("rate_pop_text_3"));
     EXPECT_NEAR(board->getTextLabel()->getPositionY(), 300 - 3.5f * 115, 1e-3);
     engine::MenuItem* ok = menuItem(*board, OtherRateSuccessBoard::kOkMenuTag);
     ASSERT_NE(ok, nullptr);
@@ -157,7 +156,7 @@ TEST_F(OtherRateBoardTest, TheInvitationThanksHaveNoTitleAndAnOkThatCloses) {
     EXPECT_EQ(board->getTitleBar(), nullptr);
     EXPECT_EQ(board->getTitleLabel(), nullptr);
     ASSERT_NE(board->getTextLabel(), nullptr);
-    EXPECT_EQ(board->getTextLabel()->getString(), STLang::shared()->getValue(InviteSuccessBoard::kTextKey));
+    EXPECT_EQ(board->getTextLabel()->getString(), Language::shared()->getValue(InviteSuccessBoard::kTextKey));
     engine::MenuItem* ok = menuItem(*board, ThanksBoard::kOkMenuTag);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->getParent()->getPosition(), (engine::Vec2{0, -0.3f * 320}));

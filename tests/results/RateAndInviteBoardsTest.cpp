@@ -29,11 +29,11 @@ protected:
         ThemeLocks::share()->initFirstRunLocks();
     }
 
-    static engine::Button* star(const OptionBaseBoard& board, int number) {
+    static engine::Button* star(const BaseBoard& board, int number) {
         return dynamic_cast<engine::Button*>(board.getChildByTag(RateBoard::kFirstStarTag + number - 1));
     }
-    static void tapCloseMenu(const OptionBaseBoard& board) {
-        engine::Node* menu = board.getChildByTag(OptionBaseBoard::kDoneMenuTag);
+    static void tapCloseMenu(const BaseBoard& board) {
+        engine::Node* menu = board.getChildByTag(BaseBoard::kDoneMenuTag);
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->getChildrenCount(), 1u);
         tap(worldCentre(*menu->getChildren().front()));
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(RateAndInviteBoardsTest, TheRatingBoardOffersFiveStarsUnderItsInvitation) {
-    for (int language : {STLang::kEnglish, 9}) {
+    for (int language : {Language::kEnglish, 9}) {
         useLanguage(language);
         auto* board = dynamic_cast<RateBoard*>(open(RATE, false));
         ASSERT_NE(board, nullptr);
@@ -62,11 +62,11 @@ TEST_F(RateAndInviteBoardsTest, TheRatingBoardOffersFiveStarsUnderItsInvitation)
         EXPECT_TRUE(board->getTitleLabel()->isVisible());
         EXPECT_EQ(
             board->getTitleLabel()->getString(),
-            STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue("Enjoying Solitaire?")));
+            FontLabel::convertFirstLetterToCapital(Language::shared()->getValue("Enjoying Solitaire?")));
 
-        const STLabelBMFont* invite = board->getInviteLabel();
+        const FontLabel* invite = board->getInviteLabel();
         ASSERT_NE(invite, nullptr);
-        EXPECT_EQ(invite->getString(), STLang::shared()->getValue(RateBoard::kInviteKey));
+        EXPECT_EQ(invite->getString(), Language::shared()->getValue(RateBoard::kInviteKey));
         EXPECT_FLOAT_EQ(invite->getScaleX(), language == 9 ? 0.4f : 0.5f);
         EXPECT_EQ(invite->getAnchorPoint(), (engine::Vec2{0.5f, 1}));
         EXPECT_NEAR(invite->getPositionY(), 225 - 1.1f * 115, 1e-3);
@@ -81,10 +81,10 @@ TEST_F(RateAndInviteBoardsTest, TheRatingBoardOffersFiveStarsUnderItsInvitation)
             EXPECT_NEAR(button->getPositionY(), -0.23f * 450, 1e-3) << number;
             EXPECT_NEAR(button->getContentSize().width * button->getScaleX(), 0.6f * 96, 1e-3) << number;
         }
-        const STLabelBMFont* hint = board->getHintLabel();
+        const FontLabel* hint = board->getHintLabel();
         ASSERT_NE(hint, nullptr);
-        EXPECT_EQ(hint->getString(), STLabelBMFont::convertFirstLetterToCapital(
-                                         STLang::shared()->getValue(RateBoard::kHintKey)));
+        EXPECT_EQ(hint->getString(),
+                  FontLabel::convertFirstLetterToCapital(Language::shared()->getValue(RateBoard::kHintKey)));
         EXPECT_NEAR(hint->getPositionY(), -0.38f * 450, 1e-3);
         EXPECT_LE(hint->getScaleX(), 0.7f + 1e-4f);
         EXPECT_LE(hint->getContentSize().width * hint->getScaleX(), 0.95f * 640 + 1e-3f);
@@ -110,7 +110,7 @@ TEST_F(RateAndInviteBoardsTest, AStarRatesWithItsNumberOnceAndThanksForTheFirstR
         store().setBool(SettingsKeys::kHasAlreadyRateUs, false);
         host_->clearCalls();
         engine::MessageBus::share()->post("msgShowOptionBoard", RATE);
-        OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+        BaseBoard* board = BoardStack::share()->getTheLastBoard();
         ASSERT_NE(dynamic_cast<RateBoard*>(board), nullptr);
         step(framesFor(0.3f) + 1);
         takeMessages();
@@ -125,20 +125,19 @@ TEST_F(RateAndInviteBoardsTest, AStarRatesWithItsNumberOnceAndThanksForTheFirstR
         if (i == 0) {
             EXPECT_EQ(takeMessages(),
                       (std::vector<Message>{{"msgShowOptionBoard", RATE_SUCCESS}, {"msgRateSuccess", 0}}));
-            EXPECT_NE(dynamic_cast<RateSuccessBoard*>(OptionBoardManager::share()->getTheLastBoard()),
-                      nullptr)
+            EXPECT_NE(dynamic_cast<RateSuccessBoard*>(BoardStack::share()->getTheLastBoard()), nullptr)
                 << "the thanks open over the table";
-            OptionBoardManager::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
+            BoardStack::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
         } else {
             EXPECT_TRUE(takeMessages().empty()) << "later ratings show no thanks";
         }
         step(framesFor(0.2f) + 1);
-        EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+        EXPECT_EQ(BoardStack::share()->size(), 0);
     }
 }
 
 TEST_F(RateAndInviteBoardsTest, ClosingTheRatingBoardLeavesThePlayerUnrated) {
-    OptionBaseBoard* board = open(RATE);
+    BaseBoard* board = open(RATE);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"RateUsCannel"})
         << "reported before anything is touched";
@@ -156,12 +155,12 @@ TEST_F(RateAndInviteBoardsTest, AnOpeningIsReportedOnceHoweverOftenTheDeviceTurn
     ASSERT_NE(open(RATE), nullptr);
     step(framesFor(0.3f) + 1);
     for (int turn = 0; turn < 2; ++turn) {
-        OptionBoardManager::share()->refreshBoards();
-        ASSERT_NE(dynamic_cast<RateBoard*>(OptionBoardManager::share()->getTheLastBoard()), nullptr)
+        BoardStack::share()->refreshBoards();
+        ASSERT_NE(dynamic_cast<RateBoard*>(BoardStack::share()->getTheLastBoard()), nullptr)
             << "rebuilt after turn " << turn;
     }
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"RateUsCannel"});
-    OptionBoardManager::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
+    BoardStack::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
     step(framesFor(0.2f) + 1);
     ASSERT_NE(open(RATE), nullptr);
     EXPECT_EQ(eventsSent(), (std::vector<std::string>{"RateUsCannel", "RateUsCannel"}))
@@ -174,9 +173,9 @@ TEST_F(RateAndInviteBoardsTest, TheRatingThanksHaveNoTitleAndAnOkThatCloses) {
     EXPECT_EQ(board->getBackground()->getContentSize(), RateSuccessBoard::kBackgroundSize);
     EXPECT_EQ(board->getTitleBar(), nullptr);
     EXPECT_EQ(board->getTitleLabel(), nullptr);
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     ASSERT_NE(board->getTextLabel(), nullptr);
-    EXPECT_EQ(board->getTextLabel()->getString(), STLang::shared()->getValue(RateSuccessBoard::kTextKey));
+    EXPECT_EQ(board->getTextLabel()->getString(), Language::shared()->getValue(RateSuccessBoard::kTextKey));
     EXPECT_EQ(board->getTextLabel()->getColor(), kBody);
     engine::MenuItem* ok = menuItem(*board, RateSuccessBoard::kOkMenuTag);
     ASSERT_NE(ok, nullptr);
@@ -186,7 +185,7 @@ TEST_F(RateAndInviteBoardsTest, TheRatingThanksHaveNoTitleAndAnOkThatCloses) {
     step(framesFor(0.3f) + 1);
     tap(worldCentre(*ok));
     EXPECT_TRUE(board->isClosing());
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+    EXPECT_EQ(BoardStack::share()->size(), 0);
 }
 
 TEST_F(RateAndInviteBoardsTest, TheInvitationShowsAFannedHandOfTheBackdropsItUnlocks) {
@@ -226,7 +225,7 @@ TEST_F(RateAndInviteBoardsTest, TheInvitationShowsAFannedHandOfTheBackdropsItUnl
     EXPECT_GT(board->getGiftLabel()->getLocalZOrder(),
               board->getChildByTag(InviteFriendBoard::kPreviewTagBase + 9)->getLocalZOrder());
     ASSERT_NE(board->getTextLabel(), nullptr);
-    EXPECT_EQ(board->getTextLabel()->getString(), STLang::shared()->getValue(InviteFriendBoard::kTextKey));
+    EXPECT_EQ(board->getTextLabel()->getString(), Language::shared()->getValue(InviteFriendBoard::kTextKey));
     EXPECT_EQ(board->getTextLabel()->getPosition(), (engine::Vec2{0, -130}));
     EXPECT_EQ(board->getTextLabel()->getAnchorPoint(), (engine::Vec2{0.5f, 1}));
     engine::MenuItem* invite = menuItem(*board, InviteFriendBoard::kInviteMenuTag);
@@ -250,7 +249,7 @@ TEST_F(RateAndInviteBoardsTest, InvitingReportsWhereFromAndUnlocksTheBackdropsTh
         const Case& c = cases[i];
         host_->clearCalls();
         if (*c.from != '\0') InviteFriendBoard::setResString(c.from);
-        OptionBaseBoard* board = open(c.kind);
+        BaseBoard* board = open(c.kind);
         ASSERT_NE(board, nullptr);
         step(framesFor(0.3f) + 1);
         takeMessages();
@@ -268,7 +267,7 @@ TEST_F(RateAndInviteBoardsTest, InvitingReportsWhereFromAndUnlocksTheBackdropsTh
                                                 {"msgInviteSuccess", 0}};
         EXPECT_EQ(takeMessages(), i == 0 ? firstTime : std::vector<Message>{}) << c.reported;
         step(framesFor(0.2f) + 1);
-        while (OptionBoardManager::share()->size() > 0) OptionBoardManager::share()->pop();
+        while (BoardStack::share()->size() > 0) BoardStack::share()->pop();
     }
 }
 
@@ -284,7 +283,7 @@ TEST_F(RateAndInviteBoardsTest, AnInvitationNotSharedIsToldOnTheBoardAndUnlocksO
         for (const int kind : {INVITE_FRIEND, INVITE_FRIEND_SIMPLE}) {
             SCOPED_TRACE(std::string(c.answer) + " " + std::to_string(kind));
             host_->answer("shareInvitation", c.answer);
-            OptionBaseBoard* board = open(kind);
+            BaseBoard* board = open(kind);
             ASSERT_NE(board, nullptr);
             step(framesFor(0.3f) + 1);
             const int tag = kind == INVITE_FRIEND ? InviteFriendBoard::kInviteMenuTag
@@ -292,13 +291,13 @@ TEST_F(RateAndInviteBoardsTest, AnInvitationNotSharedIsToldOnTheBoardAndUnlocksO
             tap(worldCentre(*menuItem(*board, tag)));
             EXPECT_FALSE(board->isClosing());
             EXPECT_FALSE(board->getChildByTag(tag)->isVisible());
-            const STLabelBMFont* text = kind == INVITE_FRIEND
-                                            ? dynamic_cast<InviteFriendBoard*>(board)->getTextLabel()
-                                            : dynamic_cast<InviteFriendSimpleBoard*>(board)->getTextLabel();
+            const FontLabel* text = kind == INVITE_FRIEND
+                                        ? dynamic_cast<InviteFriendBoard*>(board)->getTextLabel()
+                                        : dynamic_cast<InviteFriendSimpleBoard*>(board)->getTextLabel();
             ASSERT_NE(text, nullptr);
-            EXPECT_EQ(text->getString(), STLang::shared()->getValue(c.told));
+            EXPECT_EQ(text->getString(), Language::shared()->getValue(c.told));
             EXPECT_EQ(!backdropsLocked(), c.unlocked);
-            while (OptionBoardManager::share()->size() > 0) OptionBoardManager::share()->pop();
+            while (BoardStack::share()->size() > 0) BoardStack::share()->pop();
             board->removeFromParent();
         }
     }
@@ -322,7 +321,7 @@ TEST_F(RateAndInviteBoardsTest, TheSimpleInvitationCancelsWithoutInviting) {
         ASSERT_NE(item, nullptr) << c.key;
         EXPECT_EQ(item->getParent()->getPosition(), (engine::Vec2{c.x, -0.35f * 450})) << c.key;
         EXPECT_EQ(BoardWidgets::captionOf(item)->getString(),
-                  STLabelBMFont::convertFirstLetterToCapital(STLang::shared()->getValue(c.key)));
+                  FontLabel::convertFirstLetterToCapital(Language::shared()->getValue(c.key)));
     }
     step(framesFor(0.3f) + 1);
     tap(worldCentre(*menuItem(*board, InviteFriendSimpleBoard::kCancelMenuTag)));

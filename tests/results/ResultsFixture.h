@@ -12,7 +12,7 @@
 #include "engine/render/MenuItem.h"
 #include "options/BoardFixture.h"
 #include "results/ResultsBoards.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 #include "screen/ScreenMetrics.h"
 #include "support/DrawnBounds.h"
 
@@ -30,36 +30,36 @@ protected:
 
     // The text of the label that stands in for a placeholder of the board's layout; "<none>"
     // when there is no such label.
-    static std::string placed(const OptionBaseBoard& board, const std::string& placeholder) {
+    static std::string placed(const BaseBoard& board, const std::string& placeholder) {
         const auto* label = placedLabel(board, placeholder);
         return label != nullptr ? label->getString() : "<none>";
     }
-    static const STLabelBMFont* placedLabel(const OptionBaseBoard& board, const std::string& placeholder) {
-        return dynamic_cast<const STLabelBMFont*>(
-            CSBHelper::seekNodeByName(board.getRootNode(), placeholder + CSBHelper::kLabelSuffix));
+    static const FontLabel* placedLabel(const BaseBoard& board, const std::string& placeholder) {
+        return dynamic_cast<const FontLabel*>(
+            LayoutHelper::seekNodeByName(board.getRootNode(), placeholder + LayoutHelper::kLabelSuffix));
     }
 
     // Every label the board draws from code (not from its layout), depth first in child order.
-    static std::vector<STLabelBMFont*> boardLabels(const OptionBaseBoard& board) {
-        std::vector<STLabelBMFont*> labels;
+    static std::vector<FontLabel*> boardLabels(const BaseBoard& board) {
+        std::vector<FontLabel*> labels;
         for (const auto& child : board.getChildren()) {
             if (child.get() == board.getRootNode()) continue;
-            if (auto* label = dynamic_cast<STLabelBMFont*>(child.get())) labels.push_back(label);
-            for (STLabelBMFont* inner : boardLabelsBelow(*child)) labels.push_back(inner);
+            if (auto* label = dynamic_cast<FontLabel*>(child.get())) labels.push_back(label);
+            for (FontLabel* inner : boardLabelsBelow(*child)) labels.push_back(inner);
         }
         return labels;
     }
-    static std::vector<STLabelBMFont*> boardLabelsBelow(const engine::Node& node) {
-        std::vector<STLabelBMFont*> labels;
+    static std::vector<FontLabel*> boardLabelsBelow(const engine::Node& node) {
+        std::vector<FontLabel*> labels;
         for (const auto& child : node.getChildren()) {
-            if (auto* label = dynamic_cast<STLabelBMFont*>(child.get())) labels.push_back(label);
-            for (STLabelBMFont* inner : boardLabelsBelow(*child)) labels.push_back(inner);
+            if (auto* label = dynamic_cast<FontLabel*>(child.get())) labels.push_back(label);
+            for (FontLabel* inner : boardLabelsBelow(*child)) labels.push_back(inner);
         }
         return labels;
     }
     // The label on the board whose text is `text`; null when none.
-    static STLabelBMFont* boardLabel(const OptionBaseBoard& board, const std::string& text) {
-        for (STLabelBMFont* label : boardLabels(board)) {
+    static FontLabel* boardLabel(const BaseBoard& board, const std::string& text) {
+        for (FontLabel* label : boardLabels(board)) {
             if (label->getString() == text) return label;
         }
         return nullptr;

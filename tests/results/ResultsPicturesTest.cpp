@@ -12,12 +12,12 @@
 #include "results/BoardWidgets.h"
 #include "results/WinBoard.h"
 #include "shell/BottomMenuNode.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 namespace {
 
 struct BoardCase {
-    OptionBoardType kind;
+    BoardKind kind;
     const char* picture;
     std::vector<std::string> children;  // the layout names the board's code looks for
 };
@@ -85,7 +85,7 @@ protected:
         store().setInt(SettingsKeys::kCumulativeScoreOfWin, 1234567);
     }
     void TearDown() override {
-        GameLayer::setBottomMenuFactory(nullptr);
+        TableScene::setBottomMenuFactory(nullptr);
         ResultsTest::TearDown();
     }
 
@@ -95,12 +95,12 @@ protected:
         useWindow(portrait ? 720 : 1280, portrait ? 1280 : 720, portrait);
         store().setInt(SettingsKeys::kEnterGameNum, 0);
         store().setBool(SettingsKeys::kIsShowHowToPlayBoard, false);
-        GameLayer::setBottomMenuFactory(
+        TableScene::setBottomMenuFactory(
             [](bool empty) -> engine::RefPtr<engine::Node> { return BottomMenuNode::create(empty); });
-        scene_ = GameLayer::createScene();
+        scene_ = TableScene::createScene();
         engine::Director::share()->runWithScene(scene_);
         for (const auto& child : scene_->getChildren()) {
-            if (auto* layer = dynamic_cast<GameLayer*>(child.get())) table_ = layer;
+            if (auto* layer = dynamic_cast<TableScene*>(child.get())) table_ = layer;
         }
         step(150);  // the deal and, in landscape, the switch of layout
     }
@@ -172,11 +172,11 @@ TEST_F(ResultsPicturesTest, EveryLayoutBoardHasTheChildrenItsCodeLooksForInBothO
         useWindow(portrait ? 720 : 1280, portrait ? 1280 : 720, portrait);
         for (const BoardCase& c : boardCases()) {
             if (c.children.empty()) continue;
-            OptionBaseBoard* board = open(c.kind, false);
+            BaseBoard* board = open(c.kind, false);
             ASSERT_NE(board, nullptr) << c.picture;
             ASSERT_NE(board->getRootNode(), nullptr) << c.picture << " " << orientation(portrait);
             for (const std::string& name : c.children) {
-                EXPECT_NE(CSBHelper::seekNodeByName(board->getRootNode(), name), nullptr)
+                EXPECT_NE(LayoutHelper::seekNodeByName(board->getRootNode(), name), nullptr)
                     << c.picture << " " << orientation(portrait) << ": " << name;
             }
             board->removeFromParent();
@@ -187,17 +187,17 @@ TEST_F(ResultsPicturesTest, EveryLayoutBoardHasTheChildrenItsCodeLooksForInBothO
 TEST_F(ResultsPicturesTest, EverythingStaysInsideTheWindowAndItsPanelInEveryLanguage) {
     for (bool portrait : {true, false}) {
         useWindow(portrait ? 720 : 1280, portrait ? 1280 : 720, portrait);
-        for (int language = 0; language < STLang::kLanguageCount; ++language) {
+        for (int language = 0; language < Language::kLanguageCount; ++language) {
             useLanguage(language);
             for (const BoardCase& c : boardCases()) {
-                OptionBaseBoard* board = open(c.kind, c.kind == OTHER_RATE);
+                BaseBoard* board = open(c.kind, c.kind == OTHER_RATE);
                 ASSERT_NE(board, nullptr) << c.picture;
                 step(framesFor(0.3f) + 1);  // a layout that drops in has landed
                 const std::string where = std::string(c.picture) + " " + orientation(portrait) + " in " +
-                                          STLang::shared()->getLangName(language);
+                                          Language::shared()->getLangName(language);
                 expectInside(board->getRootNode() != nullptr ? *board->getRootNode() : *board, where);
                 const std::vector<engine::MenuItem*> buttons = buttonsOf(*board);
-                for (STLabelBMFont* label : boardLabels(*board)) {
+                for (FontLabel* label : boardLabels(*board)) {
                     if (!label->isVisible()) continue;
                     EXPECT_TRUE(testing_support::liesInside(testing_support::worldRect(*label), testing_support::worldRect(*board->getBackground())))
                         << where << ": \"" << label->getString() << "\" leaves the background";
@@ -215,12 +215,12 @@ TEST_F(ResultsPicturesTest, EverythingStaysInsideTheWindowAndItsPanelInEveryLang
 
 TEST_F(ResultsPicturesTest, PicturesOfEveryBoardOverTheTableInBothOrientations) {
     // English, and German for its long words.
-    for (const auto& [language, suffix] : {std::pair{STLang::kEnglish, ""}, std::pair{4, "-de"}}) {
+    for (const auto& [language, suffix] : {std::pair{Language::kEnglish, ""}, std::pair{4, "-de"}}) {
         useLanguage(language);
         for (bool portrait : {true, false}) {
             for (const BoardCase& c : boardCases()) {
                 startTable(portrait);
-                OptionBaseBoard* board = open(c.kind, true);
+                BaseBoard* board = open(c.kind, true);
                 ASSERT_NE(board, nullptr) << c.picture;
                 step(framesFor(0.7f));
                 const engine::Size frame = engine::Director::share()->getView()->getFrameSize();

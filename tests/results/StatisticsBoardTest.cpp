@@ -9,13 +9,13 @@
 
 #include "ResultsFixture.h"
 #include "engine/render/NineSliceSprite.h"
-#include "game/DailyChallengeManage.h"
+#include "game/ChallengeRecords.h"
+#include "game/StatisticsKeys.h"
+#include "game/WinRecorder.h"
 #include "results/BoardWidgets.h"
 #include "results/ResetDataBoard.h"
 #include "results/StatisticsBoard.h"
 #include "results/StatisticsValues.h"
-#include "game/StatisticsKeys.h"
-#include "game/WinRecorder.h"
 #include "screen/RulesName.h"
 
 namespace {
@@ -42,7 +42,7 @@ const std::vector<std::string> kValueLabels = {"ValueGamePlayed", "ValueGameWon"
 
 class StatisticsBoardTest : public ResultsTest {
 protected:
-    std::vector<std::string> shownValues(const OptionBaseBoard& board) {
+    std::vector<std::string> shownValues(const BaseBoard& board) {
         std::vector<std::string> values;
         for (const std::string& name : kValueLabels) values.push_back(placed(board, name));
         return values;
@@ -80,27 +80,27 @@ TEST(StatisticsValuesTest, TimeTextHasNoTimeForZeroAndHoursFromOneHourOn) {
 
 TEST_F(StatisticsBoardTest, ShowsTheStoredResultsUnderTheirCaptionsInTheCurrentLanguage) {
     storeCounters(store(), {12, 5, 2, 71, 203, 180, 655});
-    for (int language : {STLang::kEnglish, 3, 9}) {
+    for (int language : {Language::kEnglish, 3, 9}) {
         useLanguage(language);
-        OptionBaseBoard* board = open(STATISTICS);
+        BaseBoard* board = open(STATISTICS);
         ASSERT_NE(board, nullptr);
         ASSERT_NE(board->getRootNode(), nullptr);
         EXPECT_EQ(shownValues(*board),
                   (std::vector<std::string>{"12", "5", "2", "41.67%", "71", "03:23", "180", "655"}));
-        STLang* lang = STLang::shared();
+        Language* lang = Language::shared();
         for (const StatisticsValues::Row& row : StatisticsValues::rows()) {
             const std::string caption = lang->getValue(row.captionKey);
             ASSERT_FALSE(caption.empty()) << row.captionKey;
-            EXPECT_EQ(placed(*board, row.captionLabel), STLabelBMFont::convertFirstLetterToCapital(caption));
+            EXPECT_EQ(placed(*board, row.captionLabel), FontLabel::convertFirstLetterToCapital(caption));
         }
         EXPECT_EQ(placed(*board, "TextTitle"),
-                  STLabelBMFont::convertFirstLetterToCapital(lang->getValue("STATISTICS")));
+                  FontLabel::convertFirstLetterToCapital(lang->getValue("STATISTICS")));
         EXPECT_EQ(placed(*board, "TextReset"),
-                  STLabelBMFont::convertFirstLetterToCapital(lang->getValue("RESET")));
-        EXPECT_EQ(placed(*board, "TextOk"), STLabelBMFont::convertFirstLetterToCapital(lang->getValue("OK")));
+                  FontLabel::convertFirstLetterToCapital(lang->getValue("RESET")));
+        EXPECT_EQ(placed(*board, "TextOk"), FontLabel::convertFirstLetterToCapital(lang->getValue("OK")));
         // Under the title, the set shown: without a saved game, the default set.
         EXPECT_EQ(placed(*board, "TextAllStatistics"),
-                  STLabelBMFont::convertFirstLetterToCapital(RulesName::ofStatistics(GameRules())));
+                  FontLabel::convertFirstLetterToCapital(RulesName::ofStatistics(GameRules())));
         board->removeFromParent();
     }
 }
@@ -115,23 +115,23 @@ TEST_F(StatisticsBoardTest, EveryCaptionEndsInTheSameColonInEachLanguage) {
         }
         return "no colon";
     };
-    for (int language = 0; language < STLang::kLanguageCount; ++language) {
+    for (int language = 0; language < Language::kLanguageCount; ++language) {
         useLanguage(language);
-        SCOPED_TRACE(STLang::shared()->getLangName(language));
-        const std::string first = STLang::shared()->getValue(StatisticsValues::rows().front().captionKey);
+        SCOPED_TRACE(Language::shared()->getLangName(language));
+        const std::string first = Language::shared()->getValue(StatisticsValues::rows().front().captionKey);
         for (const StatisticsValues::Row& row : StatisticsValues::rows()) {
-            EXPECT_EQ(colonEnding(STLang::shared()->getValue(row.captionKey)), colonEnding(first))
+            EXPECT_EQ(colonEnding(Language::shared()->getValue(row.captionKey)), colonEnding(first))
                 << row.captionKey;
         }
     }
 }
 
 TEST_F(StatisticsBoardTest, TheTitleFitsItsPlateWithinItsScales) {
-    OptionBaseBoard* board = open(STATISTICS);
+    BaseBoard* board = open(STATISTICS);
     ASSERT_NE(board, nullptr);
-    const STLabelBMFont* title = placedLabel(*board, "TextTitle");
+    const FontLabel* title = placedLabel(*board, "TextTitle");
     ASSERT_NE(title, nullptr);
-    engine::Node* plate = CSBHelper::seekNodeByName(board->getRootNode(), "ImgTitleBg");
+    engine::Node* plate = LayoutHelper::seekNodeByName(board->getRootNode(), "ImgTitleBg");
     ASSERT_NE(plate, nullptr);
     EXPECT_GE(title->getScaleX(), StatisticsBoard::kTitleMinScale - 1e-4f);
     EXPECT_LE(title->getScaleX(), StatisticsBoard::kTitleMaxScale + 1e-4f);
@@ -140,14 +140,14 @@ TEST_F(StatisticsBoardTest, TheTitleFitsItsPlateWithinItsScales) {
 }
 
 TEST_F(StatisticsBoardTest, DropsInFromAboveWithTheBaseHeadHidden) {
-    OptionBaseBoard* board = open(STATISTICS);
+    BaseBoard* board = open(STATISTICS);
     ASSERT_NE(board, nullptr);
     engine::Node* root = board->getRootNode();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getPosition(), (engine::Vec2{0, 1280}));
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_FALSE(board->getTitleLabel()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     step(framesFor(0.15f));
     EXPECT_LT(root->getPositionY(), 1280);
     EXPECT_GT(std::abs(root->getPositionY()), 0.5f) << "still moving";
@@ -169,11 +169,11 @@ TEST_F(StatisticsBoardTest, TheBackdropCoversTheWindowWithTheCloseButtonInItsCor
     for (const Case& c : {Case{720, 1280, true}, Case{720, 1600, true}, Case{720, 1080, true},
                           Case{1280, 720, false}, Case{1280, 640, false}, Case{1280, 960, false}}) {
         useWindow(c.width, c.height, c.portrait);
-        OptionBaseBoard* board = open(STATISTICS, false);
+        BaseBoard* board = open(STATISTICS, false);
         ASSERT_NE(board, nullptr);
         step(framesFor(0.3f) + 1);  // the layout has dropped in
-        engine::Node* backdrop = CSBHelper::seekNodeByName(board->getRootNode(), "BoardBg");
-        engine::Node* close = CSBHelper::seekNodeByName(board->getRootNode(), "ButtonClose");
+        engine::Node* backdrop = LayoutHelper::seekNodeByName(board->getRootNode(), "BoardBg");
+        engine::Node* close = LayoutHelper::seekNodeByName(board->getRootNode(), "ButtonClose");
         ASSERT_NE(backdrop, nullptr);
         ASSERT_NE(close, nullptr);
         const engine::Rect box = testing_support::worldRect(*backdrop);
@@ -195,15 +195,15 @@ TEST_F(StatisticsBoardTest, TheBackdropCoversTheWindowWithTheCloseButtonInItsCor
 
 TEST_F(StatisticsBoardTest, OkAndCloseSlideTheBoardDownAndRemoveIt) {
     for (const char* button : {"ButtonOk", "ButtonClose"}) {
-        engine::RefPtr<OptionBaseBoard> board = open(STATISTICS, false);
+        engine::RefPtr<BaseBoard> board = open(STATISTICS, false);
         ASSERT_TRUE(board);
         step(framesFor(0.3f) + 1);
         takeSounds();
         const engine::Vec2 rest = board->getPosition();
         tapChild(*board, button);
         EXPECT_TRUE(board->isClosing()) << button;
-        EXPECT_EQ(OptionBoardManager::share()->size(), 0) << button;
-        EXPECT_EQ(takeSounds(), std::vector<std::string>{OptionBaseBoard::kSlideOutSound});
+        EXPECT_EQ(BoardStack::share()->size(), 0) << button;
+        EXPECT_EQ(takeSounds(), std::vector<std::string>{BaseBoard::kSlideOutSound});
         step(framesFor(0.2f) + 1);
         EXPECT_EQ(board->getParent(), nullptr) << button;
         EXPECT_NEAR(board->getPositionY(), rest.y - 1280, 1e-3) << button;
@@ -218,17 +218,17 @@ TEST_F(StatisticsBoardTest, ResetAsksFirstThenClearsOnlyTheStatisticsAndRedrawsA
     store().setInt("Best_Score_2024_5_17", 175);
     store().setInt("2024517", 2);
     store().setInt("Best_Challenge_Score_Of_2024_5", 160);
-    DailyChallengeManage::share()->success(2024, 5, 3);
+    ChallengeRecords::share()->success(2024, 5, 3);
     engine::MessageBus::share()->post("msgShowOptionBoard", STATISTICS);
-    OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+    BaseBoard* board = BoardStack::share()->getTheLastBoard();
     ASSERT_NE(board, nullptr);
     step(framesFor(0.3f) + 1);
     takeMessages();
 
     tapChild(*board, "ButtonReset");
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", RESET_DATA}}));
-    ASSERT_EQ(OptionBoardManager::share()->size(), 2);
-    auto* confirm = dynamic_cast<ResetDataBoard*>(OptionBoardManager::share()->getTheLastBoard());
+    ASSERT_EQ(BoardStack::share()->size(), 2);
+    auto* confirm = dynamic_cast<ResetDataBoard*>(BoardStack::share()->getTheLastBoard());
     ASSERT_NE(confirm, nullptr);
     step(framesFor(0.3f) + 1);
     EXPECT_EQ(store().getInt(SettingsKeys::kTotalPlayNum, -1), 9) << "nothing is cleared before the answer";
@@ -237,7 +237,7 @@ TEST_F(StatisticsBoardTest, ResetAsksFirstThenClearsOnlyTheStatisticsAndRedrawsA
     ASSERT_NE(reset, nullptr);
     bool confirmClosedFirst = false;
     engine::MessageBus::share()->addObserver(this, "msgResetStaData", [&](intptr_t) {
-        confirmClosedFirst = confirm->isClosing() && OptionBoardManager::share()->getTheLastBoard() == board;
+        confirmClosedFirst = confirm->isClosing() && BoardStack::share()->getTheLastBoard() == board;
     });
     tap(worldCentre(*reset));
     EXPECT_TRUE(confirmClosedFirst);
@@ -246,18 +246,18 @@ TEST_F(StatisticsBoardTest, ResetAsksFirstThenClearsOnlyTheStatisticsAndRedrawsA
     EXPECT_EQ(store().getInt("Best_Score_2024_5_17", 0), 175);
     EXPECT_EQ(store().getInt("2024517", 0), 2);
     EXPECT_EQ(store().getInt("Best_Challenge_Score_Of_2024_5", 0), 160);
-    EXPECT_TRUE(DailyChallengeManage::share()->isChallengeSuccess(2024, 5, 3));
-    EXPECT_EQ(OptionBoardManager::share()->size(), 1);
+    EXPECT_TRUE(ChallengeRecords::share()->isChallengeSuccess(2024, 5, 3));
+    EXPECT_EQ(BoardStack::share()->size(), 1);
     EXPECT_FALSE(board->isClosing());
 }
 
 TEST_F(StatisticsBoardTest, CancelClosesTheConfirmationAndClearsNothing) {
     actAsTable();
     storeCounters(store(), {9, 4, 3, 60, 240, 175, 640});
-    OptionBaseBoard* board = open(STATISTICS);
+    BaseBoard* board = open(STATISTICS);
     ASSERT_NE(board, nullptr);
     engine::MessageBus::share()->post("msgShowOptionBoard", RESET_DATA);
-    auto* confirm = dynamic_cast<ResetDataBoard*>(OptionBoardManager::share()->getTheLastBoard());
+    auto* confirm = dynamic_cast<ResetDataBoard*>(BoardStack::share()->getTheLastBoard());
     ASSERT_NE(confirm, nullptr);
     step(framesFor(0.3f) + 1);
     engine::MenuItem* cancel = menuItem(*confirm, ResetDataBoard::kCancelMenuTag);
@@ -268,23 +268,23 @@ TEST_F(StatisticsBoardTest, CancelClosesTheConfirmationAndClearsNothing) {
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(store().getInt(SettingsKeys::kTotalPlayNum, -1), 9);
     EXPECT_EQ(placed(*board, "ValueGamePlayed"), "9");
-    EXPECT_EQ(OptionBoardManager::share()->getTheLastBoard(), board);
+    EXPECT_EQ(BoardStack::share()->getTheLastBoard(), board);
 }
 
 TEST_F(StatisticsBoardTest, TheConfirmationIsALightBoxWithTheQuestionAndTwoButtonsBelowIt) {
-    OptionBaseBoard* board = open(RESET_DATA, false);
+    BaseBoard* board = open(RESET_DATA, false);
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getBackground(), nullptr);
     EXPECT_EQ(board->getBackground()->getContentSize(), ResetDataBoard::kBackgroundSize);
     EXPECT_EQ(board->getTitleBar(), nullptr);
     EXPECT_EQ(board->getTitleLabel(), nullptr);
-    EXPECT_EQ(board->getChildByTag(OptionBaseBoard::kDoneMenuTag), nullptr);
+    EXPECT_EQ(board->getChildByTag(BaseBoard::kDoneMenuTag), nullptr);
 
     auto* confirm = dynamic_cast<ResetDataBoard*>(board);
     ASSERT_NE(confirm, nullptr);
-    const STLabelBMFont* question = confirm->getQuestionLabel();
+    const FontLabel* question = confirm->getQuestionLabel();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->getString(), STLang::shared()->getValue(ResetDataBoard::kQuestionKey));
+    EXPECT_EQ(question->getString(), Language::shared()->getValue(ResetDataBoard::kQuestionKey));
     EXPECT_EQ(question->getPosition(), (engine::Vec2{0, 64}));
     EXPECT_EQ(question->getColor(), (engine::Color3B{90, 70, 80}));
     EXPECT_FLOAT_EQ(question->getScaleX(), 0.6f);
@@ -301,9 +301,9 @@ TEST_F(StatisticsBoardTest, TheConfirmationIsALightBoxWithTheQuestionAndTwoButto
         ASSERT_NE(item, nullptr) << c.caption;
         EXPECT_EQ(item->getParent()->getPosition(), (engine::Vec2{c.x, -96})) << c.caption;
         EXPECT_EQ(item->getContentSize(), ResetDataBoard::kButtonSize) << c.caption;
-        const STLabelBMFont* caption = BoardWidgets::captionOf(item);
+        const FontLabel* caption = BoardWidgets::captionOf(item);
         ASSERT_NE(caption, nullptr) << c.caption;
-        EXPECT_EQ(caption->getString(), STLang::shared()->getValue(c.caption));
+        EXPECT_EQ(caption->getString(), Language::shared()->getValue(c.caption));
         EXPECT_TRUE(caption->isShadowEnabled());
         EXPECT_LE(caption->getTextSize().width, 220 * 0.8f + 1e-3f);
         EXPECT_LE(caption->getTextSize().height, 75 * 0.6f + 1e-3f);
@@ -322,7 +322,7 @@ TEST_F(StatisticsBoardTest, EachRuleSetKeepsItsOwnResultsAndTheBoardSwitchesBetw
     EXPECT_EQ(StatisticsKeys::total(SettingsKeys::kTotalWinNum), 6);
 
     store().setInt(SettingsKeys::kRulesOfLastGame, GameRules::classic().code());
-    OptionBaseBoard* opened = open(STATISTICS, false);
+    BaseBoard* opened = open(STATISTICS, false);
     auto* board = dynamic_cast<StatisticsBoard*>(opened);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->getShownSet(), GameRules::classic());

@@ -7,9 +7,9 @@
 
 #include "ResultsFixture.h"
 #include "engine/render/NineSliceSprite.h"
-#include "game/CardDataManager.h"
-#include "game/DailyChallengeManage.h"
+#include "game/ChallengeRecords.h"
 #include "game/DealCode.h"
+#include "game/Dealer.h"
 #include "game/PyramidSolverTrials.h"
 #include "game/WinRecorder.h"
 #include "results/InviteFriendBoard.h"
@@ -20,16 +20,16 @@ protected:
     void SetUp() override {
         ResultsTest::SetUp();
         WinBoard::setData(64, 203, 145, 160, 190);
-        DailyChallengeManage::share()->init();
+        ChallengeRecords::share()->init();
     }
     void TearDown() override {
-        DailyChallengeManage::share()->setJustNowSuccess(false);
+        ChallengeRecords::share()->setJustNowSuccess(false);
         ResultsTest::TearDown();
     }
 
     void playedChallenge(int year, int month, int day) {
         store().setBool(SettingsKeys::kCurrentGameIsChallenge, true);
-        DailyChallengeManage::share()->setChallengeData(year, month, day);
+        ChallengeRecords::share()->setChallengeData(year, month, day);
     }
     // Records a won game as the table does, handing the board its numbers.
     static void winChallenge() {
@@ -43,13 +43,13 @@ protected:
 
     // Opens the board as the win does and lets it land.
     // Held, so that the board can still be looked at once it has gone.
-    engine::RefPtr<OptionBaseBoard> openAfterWin() {
-        engine::RefPtr<OptionBaseBoard> board = open(WIN);
+    engine::RefPtr<BaseBoard> openAfterWin() {
+        engine::RefPtr<BaseBoard> board = open(WIN);
         if (board) step(framesFor(0.3f) + 1);
         return board;
     }
 
-    std::vector<std::string> shownNumbers(const OptionBaseBoard& board) {
+    std::vector<std::string> shownNumbers(const BaseBoard& board) {
         std::vector<std::string> shown;
         for (const char* name : {"ValueMoves", "ValueTime", "ValueScore", "ValueTodayBest", "ValueRecord"}) {
             shown.push_back(placed(board, name));
@@ -70,7 +70,7 @@ TEST_F(WinBoardTest, ShowsTheNumbersOfTheGameJustWon) {
     };
     for (const Case& c : cases) {
         WinBoard::setData(c.moves, c.time, c.score, c.todayBest, c.record);
-        OptionBaseBoard* board = open(WIN, false);
+        BaseBoard* board = open(WIN, false);
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(shownNumbers(*board), c.shown);
         board->removeFromParent();
@@ -81,9 +81,9 @@ TEST_F(WinBoardTest, ShowsTheCodeOfTheDealJustWonInItsDrawMode) {
     const std::vector<Card> deck = StockTrials::fullDeck();
     for (const bool drawThree : {false, true}) {
         const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, drawThree};
-        CardDataManager().initDeal(deal);
+        Dealer().initDeal(deal);
         store().setBool(SettingsKeys::kIsDraw3, drawThree);
-        OptionBaseBoard* board = open(WIN, false);
+        BaseBoard* board = open(WIN, false);
         ASSERT_NE(board, nullptr);
         const std::string shown = placed(*board, "TextDealCode");
         EXPECT_NE(shown.find(DealCode::grouped(DealCode::encode(deal))), std::string::npos) << shown;
@@ -95,11 +95,11 @@ TEST_F(WinBoardTest, ShowsTheCodeOfTheDealJustWonInItsDrawMode) {
 TEST_F(WinBoardTest, TheCopyButtonPutsTheDealCodeOnTheClipboard) {
     const std::vector<Card> deck = StockTrials::fullDeck();
     const DealDeck deal{{deck.begin(), deck.begin() + 28}, {deck.begin() + 28, deck.end()}, false};
-    CardDataManager().initDeal(deal);
-    OptionBaseBoard* board = open(WIN, false);
+    Dealer().initDeal(deal);
+    BaseBoard* board = open(WIN, false);
     ASSERT_NE(board, nullptr);
     step(framesFor(1.0f));
-    engine::Node* copy = CSBHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode");
+    engine::Node* copy = LayoutHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(placed(*board, "TextCopyCode"), "COPY");
     tap(worldCentre(*copy));
@@ -117,7 +117,7 @@ TEST_F(WinBoardTest, TheNumbersAndTheInvitationsSourceArriveByMessage) {
     won.todayBest = 90;
     won.record = 91;
     engine::MessageBus::share()->post("msgWinBoardData", reinterpret_cast<intptr_t>(&won));
-    OptionBaseBoard* board = open(WIN, false);
+    BaseBoard* board = open(WIN, false);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(shownNumbers(*board), (std::vector<std::string>{"57", "01:01", "88", "90", "91"}));
     engine::MessageBus::share()->post("msgWinBoardData", 0);  // nothing to tell: the numbers stay
@@ -137,23 +137,23 @@ TEST_F(WinBoardTest, ANewBestScoreShowsTheSameNumberAsScoreAndRecord) {
                          });
     recorder.setShowWinBoard([](const WinBoardData& data) { WinBoard::setData(data); });
     recorder.recordWin(175, 58, 240);
-    OptionBaseBoard* board = open(WIN, false);
+    BaseBoard* board = open(WIN, false);
     ASSERT_TRUE(board);
     EXPECT_EQ(shownNumbers(*board), (std::vector<std::string>{"58", "04:00", "175", "175", "175"}));
 }
 
 TEST_F(WinBoardTest, TextsInTheCurrentLanguageWithCapitalsWhereTheyBelong) {
-    for (int language : {STLang::kEnglish, 4, 0}) {
+    for (int language : {Language::kEnglish, 4, 0}) {
         useLanguage(language);
-        STLang* lang = STLang::shared();
-        OptionBaseBoard* board = open(WIN, false);
+        Language* lang = Language::shared();
+        BaseBoard* board = open(WIN, false);
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(placed(*board, "TextTitle"),
-                  STLabelBMFont::convertAllLetterToCapital(lang->getValue("GAME SCORE")));
+                  FontLabel::convertAllLetterToCapital(lang->getValue("GAME SCORE")));
         EXPECT_EQ(placed(*board, "TextInvite"),
-                  STLabelBMFont::convertAllLetterToCapital(lang->getValue("Invite Button")));
+                  FontLabel::convertAllLetterToCapital(lang->getValue("Invite Button")));
         EXPECT_EQ(placed(*board, "TextNewGame"),
-                  STLabelBMFont::convertAllLetterToCapital(lang->getValue("NEW GAME")));
+                  FontLabel::convertAllLetterToCapital(lang->getValue("NEW GAME")));
         for (const auto& [name, key] :
              std::vector<std::pair<const char*, const char*>>{{"TextMoves", "moves"},
                                                               {"TextTime", "time"},
@@ -161,13 +161,13 @@ TEST_F(WinBoardTest, TextsInTheCurrentLanguageWithCapitalsWhereTheyBelong) {
                                                               {"TextTodayBest", "Today Best :"},
                                                               {"TextRecord", "Record :"}}) {
             ASSERT_FALSE(lang->getValue(key).empty()) << key;
-            EXPECT_EQ(placed(*board, name), STLabelBMFont::convertFirstLetterToCapital(lang->getValue(key)))
+            EXPECT_EQ(placed(*board, name), FontLabel::convertFirstLetterToCapital(lang->getValue(key)))
                 << key;
         }
         board->removeFromParent();
     }
-    useLanguage(STLang::kEnglish);
-    OptionBaseBoard* board = open(WIN, false);
+    useLanguage(Language::kEnglish);
+    BaseBoard* board = open(WIN, false);
     ASSERT_TRUE(board);
     EXPECT_EQ(placed(*board, "TextTitle"), "GAME SCORE");
     EXPECT_EQ(placed(*board, "TextInvite"), "INVITE");
@@ -175,7 +175,7 @@ TEST_F(WinBoardTest, TextsInTheCurrentLanguageWithCapitalsWhereTheyBelong) {
 }
 
 TEST_F(WinBoardTest, DropsInAndRestsWithEveryPartOfTheFrameworkHidden) {
-    OptionBaseBoard* board = open(WIN);
+    BaseBoard* board = open(WIN);
     ASSERT_TRUE(board);
     ASSERT_NE(board->getRootNode(), nullptr);
     EXPECT_EQ(board->getRootNode()->getPosition(), (engine::Vec2{0, 1280}));
@@ -184,7 +184,7 @@ TEST_F(WinBoardTest, DropsInAndRestsWithEveryPartOfTheFrameworkHidden) {
     EXPECT_FALSE(board->getBackground()->isVisible());
     EXPECT_FALSE(board->getTitleBar()->isVisible());
     EXPECT_FALSE(board->getTitleLabel()->isVisible());
-    EXPECT_FALSE(board->getChildByTag(OptionBaseBoard::kDoneMenuTag)->isVisible());
+    EXPECT_FALSE(board->getChildByTag(BaseBoard::kDoneMenuTag)->isVisible());
     step(framesFor(0.3f) + 1);
     EXPECT_NEAR(board->getRootNode()->getPositionY(), 0, 1e-3);
     EXPECT_GT(board->getRootNode()->getNumberOfRunningActions(), 0u) << "resting after the drop";
@@ -195,7 +195,7 @@ TEST_F(WinBoardTest, DropsInAndRestsWithEveryPartOfTheFrameworkHidden) {
 }
 
 TEST_F(WinBoardTest, AfterAnOrdinaryGameTheButtonDealsAWinnableDeal) {
-    engine::RefPtr<OptionBaseBoard> board = openAfterWin();
+    engine::RefPtr<BaseBoard> board = openAfterWin();
     ASSERT_TRUE(board);
     EXPECT_EQ(placed(*board, "TextNewGame"), "NEW GAME");
     EXPECT_EQ(eventsSent(), std::vector<std::string>{"WinNumNewGame"});
@@ -203,10 +203,10 @@ TEST_F(WinBoardTest, AfterAnOrdinaryGameTheButtonDealsAWinnableDeal) {
     takeSounds();
     tapChild(*board, "ButtonNewGame");
     EXPECT_TRUE(board->isClosing());
-    EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+    EXPECT_EQ(BoardStack::share()->size(), 0);
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgWinDealGame", 0}}));
     EXPECT_EQ(eventsSent(), (std::vector<std::string>{"WinNumNewGame", "ClickWinBoardNewGameButton"}));
-    EXPECT_EQ(takeSounds(), std::vector<std::string>{OptionBaseBoard::kSlideOutSound});
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{BaseBoard::kSlideOutSound});
     step(framesFor(0.2f) + 1);
     EXPECT_EQ(board->getParent(), nullptr);
     EXPECT_TRUE(takeMessages().empty()) << "no challenge board after an ordinary game";
@@ -217,27 +217,27 @@ TEST_F(WinBoardTest, AfterAChallengeTheButtonClosesAndAFirstSolutionIsCelebrated
     playedChallenge(2024, 5, 3);
     for (int round = 0; round < 2; ++round) {
         winChallenge();
-        EXPECT_TRUE(DailyChallengeManage::share()->isChallengeSuccess(2024, 5, 3)) << "stored with the win";
+        EXPECT_TRUE(ChallengeRecords::share()->isChallengeSuccess(2024, 5, 3)) << "stored with the win";
         EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 1);
-        engine::RefPtr<OptionBaseBoard> board = openAfterWin();
+        engine::RefPtr<BaseBoard> board = openAfterWin();
         ASSERT_TRUE(board);
         EXPECT_EQ(placed(*board, "TextNewGame"), "OK");
         takeMessages();
         tapChild(*board, "ButtonNewGame");
         EXPECT_TRUE(board->isClosing());
         EXPECT_TRUE(takeMessages().empty()) << "no new deal after a challenge";
-        EXPECT_FALSE(DailyChallengeManage::share()->getJustNowSuccess()) << "celebrated once it is gone";
+        EXPECT_FALSE(ChallengeRecords::share()->getJustNowSuccess()) << "celebrated once it is gone";
         step(framesFor(0.2f) + 1);
         EXPECT_EQ(board->getParent(), nullptr);
         if (round == 0) {
             EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", DAILY_CHALLENGE}}));
-            EXPECT_TRUE(DailyChallengeManage::share()->getJustNowSuccess());
+            EXPECT_TRUE(ChallengeRecords::share()->getJustNowSuccess());
         } else {
             EXPECT_TRUE(takeMessages().empty()) << "a date solved before is not celebrated again";
-            EXPECT_FALSE(DailyChallengeManage::share()->getJustNowSuccess());
+            EXPECT_FALSE(ChallengeRecords::share()->getJustNowSuccess());
         }
         EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 1) << "closing counts nothing";
-        DailyChallengeManage::share()->setJustNowSuccess(false);
+        ChallengeRecords::share()->setJustNowSuccess(false);
     }
     EXPECT_EQ(eventsSent(), (std::vector<std::string>{"WinNumDailyChallenge", "WinNumDailyChallenge"}));
 }
@@ -247,13 +247,13 @@ TEST_F(WinBoardTest, TheBackButtonAfterAChallengeCelebratesTooEvenAfterATurn) {
     winChallenge();
     ASSERT_TRUE(openAfterWin());
     actAsTable();
-    OptionBoardManager::share()->refreshBoards();  // the device turned: the board is rebuilt
-    ASSERT_NE(dynamic_cast<WinBoard*>(OptionBoardManager::share()->getTheLastBoard()), nullptr);
+    BoardStack::share()->refreshBoards();  // the device turned: the board is rebuilt
+    ASSERT_NE(dynamic_cast<WinBoard*>(BoardStack::share()->getTheLastBoard()), nullptr);
     takeMessages();
-    OptionBoardManager::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
+    BoardStack::share()->getTheLastBoard()->menuDoneCallBack(nullptr);
     step(framesFor(0.2f) + 1);
     EXPECT_EQ(takeMessages(), (std::vector<Message>{{"msgShowOptionBoard", DAILY_CHALLENGE}}));
-    EXPECT_TRUE(DailyChallengeManage::share()->getJustNowSuccess());
+    EXPECT_TRUE(ChallengeRecords::share()->getJustNowSuccess());
     EXPECT_EQ(store().getInt(SettingsKeys::kTotalChallengeSuccessNum, 0), 1);
 }
 
@@ -263,7 +263,7 @@ TEST_F(WinBoardTest, AnOrdinaryWinAfterAChallengeCelebratesNothing) {
     // The next game is no challenge; its numbers alone replace the challenge's.
     store().setBool(SettingsKeys::kCurrentGameIsChallenge, false);
     WinBoard::setData(10, 20, 30, 40, 50);
-    engine::RefPtr<OptionBaseBoard> board = openAfterWin();
+    engine::RefPtr<BaseBoard> board = openAfterWin();
     ASSERT_TRUE(board);
     takeMessages();
     board->closeEffect();
@@ -273,7 +273,7 @@ TEST_F(WinBoardTest, AnOrdinaryWinAfterAChallengeCelebratesNothing) {
 
 TEST_F(WinBoardTest, InviteOpensTheInvitationFromTheWinBoardAndStaysOpen) {
     InviteFriendBoard::setResString("RootOptionBoard");
-    engine::RefPtr<OptionBaseBoard> board = openAfterWin();
+    engine::RefPtr<BaseBoard> board = openAfterWin();
     ASSERT_TRUE(board);
     takeMessages();
     tapChild(*board, "ButtonInvite");
@@ -305,7 +305,7 @@ TEST_F(WinBoardTest, TheRatingPromptOpensHalfASecondAfterTheWinTheConfigurationN
         host_->setOnlineConfig("in_app_opts", c.config);
         store().setInt(SettingsKeys::kTotalWinNum, c.wins);
         store().setBool(SettingsKeys::kHasAlreadyRateUs, c.rated);
-        OptionBaseBoard* board = open(WIN);
+        BaseBoard* board = open(WIN);
         ASSERT_NE(board, nullptr);
         takeMessages();
         step(framesFor(0.5f) - 1);
@@ -319,7 +319,7 @@ TEST_F(WinBoardTest, TheRatingPromptOpensHalfASecondAfterTheWinTheConfigurationN
 TEST_F(WinBoardTest, TheRebuildAfterATurnNeitherCountsTheWinAgainNorPromptsAgain) {
     host_->setOnlineConfig("in_app_opts", "{rate_pop=5}{rate_pop_type=1}");
     store().setInt(SettingsKeys::kTotalWinNum, 5);
-    OptionBaseBoard* board = open(WIN, false);
+    BaseBoard* board = open(WIN, false);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->getRootNode()->getPosition(), (engine::Vec2{0, 0}));
     step(framesFor(1.0f));
@@ -332,7 +332,7 @@ TEST(WinBoardRuleTest, RatingPromptOnlyOnTheConfiguredWinCount) {
         int wins;
         const char* ratePop;
         const char* type;
-        std::optional<OptionBoardType> board;
+        std::optional<BoardKind> board;
     };
     const Case cases[] = {
         {5, "5", "1", RATE},        {5, "5", "2", OTHER_RATE},     {6, "5", "1", std::nullopt},

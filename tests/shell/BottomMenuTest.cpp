@@ -10,10 +10,10 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TextBMFont.h"
-#include "game/DailyChallengeManage.h"
+#include "game/ChallengeRecords.h"
 #include "game/SettingsKeys.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
+#include "screen/LayoutHelper.h"
 #include "shell/BottomMenuNode.h"
 
 namespace {
@@ -44,19 +44,20 @@ TEST_P(BottomMenuLayoutTest, HoldsEveryNamedChildOfItsKind) {
     auto root = engine::LayoutLoader::createNode(GetParam());
     ASSERT_TRUE(root) << GetParam();
     for (const char* name : {"BottomMenuBoard", "BottomMenuBoardBg", "DailyPointSign", "PlayBoard"}) {
-        EXPECT_NE(CSBHelper::seekNodeByName(root.get(), name), nullptr) << name;
+        EXPECT_NE(LayoutHelper::seekNodeByName(root.get(), name), nullptr) << name;
     }
-    EXPECT_NE(dynamic_cast<engine::ImageView*>(CSBHelper::seekNodeByName(root.get(), "GameHeadBg")), nullptr);
-    EXPECT_NE(CSBHelper::seekNodeByName(root.get(), "ImgPlayEffect"), nullptr);
+    EXPECT_NE(dynamic_cast<engine::ImageView*>(LayoutHelper::seekNodeByName(root.get(), "GameHeadBg")),
+              nullptr);
+    EXPECT_NE(LayoutHelper::seekNodeByName(root.get(), "ImgPlayEffect"), nullptr);
     for (const char* name :
          {"ButtonOptions", "ButtonDaily", "ButtonPlay", "ButtonHint", "ButtonUndo", "MoreGameIcon",
           "ButtonSeparateTouch", "ButtonNewGame", "ButtonReplay", "ButtonStatistics", "ButtonScore"}) {
-        EXPECT_NE(dynamic_cast<engine::Button*>(CSBHelper::seekNodeByName(root.get(), name)), nullptr)
+        EXPECT_NE(dynamic_cast<engine::Button*>(LayoutHelper::seekNodeByName(root.get(), name)), nullptr)
             << name;
     }
     for (const char* name : {"TextOptions", "TextDaily", "TextPlay", "TextHint", "TextUndo", "TextNewGame",
                              "TextReplay", "TextStatistics", "TextScore"}) {
-        EXPECT_NE(dynamic_cast<engine::TextBMFont*>(CSBHelper::seekNodeByName(root.get(), name)), nullptr)
+        EXPECT_NE(dynamic_cast<engine::TextBMFont*>(LayoutHelper::seekNodeByName(root.get(), name)), nullptr)
             << name;
     }
 }
@@ -246,7 +247,7 @@ TEST_F(BottomMenuTest, TheDailyMarkShowsUntilTodaysChallengeIsSolved) {
     ASSERT_NE(before, nullptr);
     EXPECT_TRUE(before->getChild("DailyPointSign")->isVisible());
 
-    DailyChallengeManage::share()->success(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+    ChallengeRecords::share()->success(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
     EXPECT_FALSE(build()->getChild("DailyPointSign")->isVisible());
 
     engine::Clock::setFixedTime(noon + 24 * 3600);
@@ -262,8 +263,8 @@ TEST_F(BottomMenuTest, CaptionsAreTheCurrentLanguagesTextsInCapitals) {
         engine::Node* holder = menu->getChild(placeholder);
         ASSERT_NE(holder, nullptr) << placeholder;
         EXPECT_FALSE(holder->isVisible()) << placeholder;
-        auto* label = dynamic_cast<STLabelBMFont*>(
-            holder->getParent()->getChildByName(std::string(placeholder) + CSBHelper::kLabelSuffix));
+        auto* label = dynamic_cast<FontLabel*>(
+            holder->getParent()->getChildByName(std::string(placeholder) + LayoutHelper::kLabelSuffix));
         ASSERT_NE(label, nullptr) << placeholder;
         EXPECT_EQ(label->getString(), text);
     }

@@ -13,11 +13,11 @@
 #include "engine/render/Menu.h"
 #include "engine/ui/Button.h"
 #include "game/SettingsKeys.h"
-#include "screen/CSBHelper.h"
-#include "screen/OptionBaseBoard.h"
-#include "screen/OptionBoardManager.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/BaseBoard.h"
+#include "screen/BoardStack.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 #include "screen/ScreenMetrics.h"
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
@@ -43,7 +43,8 @@ std::string languageName(int index) {
 
 // The label standing in for a placeholder of a layout.
 const engine::Node* captionOf(const engine::Node* root, const std::string& placeholder) {
-    return CSBHelper::seekNodeByName(const_cast<engine::Node*>(root), placeholder + CSBHelper::kLabelSuffix);
+    return LayoutHelper::seekNodeByName(const_cast<engine::Node*>(root),
+                                        placeholder + LayoutHelper::kLabelSuffix);
 }
 
 class CaptionFitTest : public ShellTest, public ::testing::WithParamInterface<int> {
@@ -58,7 +59,7 @@ protected:
         ASSERT_TRUE(delegate.applicationDidFinishLaunching());  // the board factories
     }
     void TearDown() override {
-        STLang::shared()->selectLanguage(STLang::kEnglish);
+        Language::shared()->selectLanguage(Language::kEnglish);
         ShellTest::TearDown();
     }
 
@@ -68,7 +69,7 @@ protected:
         } else {
             useWindow(1280, 720, false);
         }
-        STLang::shared()->selectLanguage(language);
+        Language::shared()->selectLanguage(language);
     }
 
     static Rect window() { return {0, 0, CLDWinSize().width, CLDWinSize().height}; }
@@ -126,14 +127,14 @@ TEST_P(CaptionFitTest, PlayBoardCaptionsStayOnTheirItems) {
 TEST_P(CaptionFitTest, ThemePreviewNamesStayUnderTheirPreviews) {
     for (const bool portrait : {true, false}) {
         use(GetParam(), portrait);
-        OptionBaseBoard* board = OptionBoardManager::share()->openBoard(ROOT_OPTION, false, scene_.get());
+        BaseBoard* board = BoardStack::share()->openBoard(ROOT_OPTION, false, scene_.get());
         ASSERT_NE(board, nullptr);
         const std::pair<const char*, const char*> previews[] = {{"TextBackDrop", "BtnBackDrop"},
                                                                 {"TextFrontStyle", "BtnFrontStyle"},
                                                                 {"TextBackStyle", "BtnBackStyle"}};
         for (const auto& [placeholder, preview] : previews) {
             const engine::Node* label = captionOf(board->getRootNode(), placeholder);
-            const engine::Node* button = CSBHelper::seekNodeByName(board->getRootNode(), preview);
+            const engine::Node* button = LayoutHelper::seekNodeByName(board->getRootNode(), preview);
             ASSERT_TRUE(label && button) << placeholder;
             const Rect box = drawnBounds(*label);
             const Rect frame = testing_support::worldRect(*button);
@@ -150,19 +151,19 @@ TEST_P(CaptionFitTest, ThemePreviewNamesStayUnderTheirPreviews) {
 TEST_P(CaptionFitTest, EveryBoardTitleKeepsClearOfItsCloseButton) {
     for (const bool portrait : {true, false}) {
         use(GetParam(), portrait);
-        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
-            OptionBaseBoard* board = OptionBoardManager::share()->openBoard(kind, true, scene_.get());
+        for (int kind = 0; kind < kBoardKindCount; ++kind) {
+            BaseBoard* board = BoardStack::share()->openBoard(kind, true, scene_.get());
             if (board == nullptr) continue;
             step(40);
             std::vector<std::pair<const engine::Node*, const engine::Node*>> pairs;
-            const engine::Node* menu = board->getChildByTag(OptionBaseBoard::kDoneMenuTag);
+            const engine::Node* menu = board->getChildByTag(BaseBoard::kDoneMenuTag);
             if (board->getTitleLabel() && board->getTitleLabel()->isVisible() && menu && menu->isVisible() &&
                 !menu->getChildren().empty()) {
                 pairs.emplace_back(board->getTitleLabel(), menu->getChildren().front().get());
             }
             if (board->getRootNode() != nullptr) {
                 const engine::Node* title = captionOf(board->getRootNode(), "TextTitle");
-                const engine::Node* close = CSBHelper::seekNodeByName(board->getRootNode(), "ButtonClose");
+                const engine::Node* close = LayoutHelper::seekNodeByName(board->getRootNode(), "ButtonClose");
                 if (title && close && close->isVisible()) pairs.emplace_back(title, close);
             }
             for (const auto& [title, close] : pairs) {
@@ -196,7 +197,7 @@ TEST_P(CaptionFitTest, CaptionsStayAtLeastSevenTenthsOfTheBodyText) {
             if (!node.isVisible()) return;
             if (const auto* label = dynamic_cast<const engine::Label*>(&node);
                 label != nullptr && !label->getString().empty() &&
-                node.getName().find(CSBHelper::kLabelSuffix) != std::string::npos) {
+                node.getName().find(LayoutHelper::kLabelSuffix) != std::string::npos) {
                 EXPECT_GE(scaleIn(node, root), kFloor - 1e-3f)
                     << node.getName() << " \"" << label->getString() << "\" " << where;
             }
@@ -204,7 +205,7 @@ TEST_P(CaptionFitTest, CaptionsStayAtLeastSevenTenthsOfTheBodyText) {
         };
     for (const bool portrait : {true, false}) {
         use(GetParam(), portrait);
-        OptionBaseBoard* board = OptionBoardManager::share()->openBoard(ROOT_OPTION, false, scene_.get());
+        BaseBoard* board = BoardStack::share()->openBoard(ROOT_OPTION, false, scene_.get());
         ASSERT_NE(board, nullptr);
         check(*board->getRootNode(), *board->getRootNode(), "options " + where(portrait));
         board->removeFromParent();
@@ -216,7 +217,7 @@ TEST_P(CaptionFitTest, CaptionsStayAtLeastSevenTenthsOfTheBodyText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::Range(0, STLang::kLanguageCount),
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::Range(0, Language::kLanguageCount),
                          [](const ::testing::TestParamInfo<int>& info) { return languageName(info.param); });
 
 // The Russian and the Korean bottom menus, written to the build folder
@@ -225,14 +226,14 @@ TEST_F(ShellTest, SavesPicturesOfTheRussianAndKoreanBottomMenus) {
     store().setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
     for (const auto& [language, file] :
          {std::pair{7, "captions_russian_menu.png"}, std::pair{5, "captions_korean_menu.png"}}) {
-        STLang::shared()->selectLanguage(language);
+        Language::shared()->selectLanguage(language);
         auto menu = BottomMenuNode::create(false);
         ASSERT_TRUE(menu);
         scene_->addChild(menu);
         EXPECT_FALSE(savePicture(file, 720, 1280).empty()) << file;
         menu->removeFromParent();
     }
-    STLang::shared()->selectLanguage(STLang::kEnglish);
+    Language::shared()->selectLanguage(Language::kEnglish);
 }
 
 }  // namespace

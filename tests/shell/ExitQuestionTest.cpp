@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "ShellFixture.h"
+#include "bridge/BoardKind.h"
 #include "bridge/DesktopHost.h"
-#include "bridge/OptionBoardType.h"
 #include "engine/render/Menu.h"
 #include "game/SettingsKeys.h"
 #include "options/ExitGameBoard.h"
-#include "screen/OptionBoardManager.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/BoardStack.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
 #include "screen/ScreenMetrics.h"
 #include "shell/AppDelegate.h"
 #include "table/TableKeyboard.h"
@@ -33,7 +33,7 @@ protected:
         previous_ = HostBridge::install(desktop_);
     }
     void TearDown() override {
-        STLang::shared()->selectLanguage(STLang::kEnglish);
+        Language::shared()->selectLanguage(Language::kEnglish);
         HostBridge::install(previous_);
         ShellTest::TearDown();
     }
@@ -45,9 +45,9 @@ protected:
 TEST_F(ExitQuestionTest, TheBackKeyAsksInTheGamesOwnBoardAndLanguageOnTheRunningTable) {
     AppDelegate delegate;
     ASSERT_TRUE(delegate.applicationDidFinishLaunching());
-    STLang::shared()->selectLanguage(4);  // German
+    Language::shared()->selectLanguage(4);  // German
     auto scene = engine::Scene::create();
-    auto table = GameLayer::create();
+    auto table = TableScene::create();
     ASSERT_TRUE(table);
     scene->addChild(table);
     engine::Director::share()->replaceScene(scene);
@@ -58,7 +58,7 @@ TEST_F(ExitQuestionTest, TheBackKeyAsksInTheGamesOwnBoardAndLanguageOnTheRunning
     engine::MessageBus::share()->post("msgClickAndroidReturnButton");
     step(framesFor(0.1f) + 2);  // the back key acts after its short delay
     step(30);                   // the board slides in
-    auto* board = dynamic_cast<ExitGameBoard*>(OptionBoardManager::share()->getTheLastBoard());
+    auto* board = dynamic_cast<ExitGameBoard*>(BoardStack::share()->getTheLastBoard());
     ASSERT_NE(board, nullptr) << "no exit board on the table";
     EXPECT_EQ(board->getParent(), table.get());
     EXPECT_EQ(board->getTitleLabel()->getString(), "Spiel beenden");
@@ -86,7 +86,7 @@ TEST_F(ExitQuestionTest, EscCancelsAndEnterPressesTheFocusedButton) {
     AppDelegate delegate;
     ASSERT_TRUE(delegate.applicationDidFinishLaunching());
     auto scene = engine::Scene::create();
-    auto table = GameLayer::create();
+    auto table = TableScene::create();
     ASSERT_TRUE(table);
     scene->addChild(table);
     engine::Director::share()->replaceScene(scene);
@@ -97,11 +97,11 @@ TEST_F(ExitQuestionTest, EscCancelsAndEnterPressesTheFocusedButton) {
         engine::MessageBus::share()->post("msgClickAndroidReturnButton");
         step(framesFor(0.1f) + 2);
         step(30);
-        return dynamic_cast<ExitGameBoard*>(OptionBoardManager::share()->getTheLastBoard());
+        return dynamic_cast<ExitGameBoard*>(BoardStack::share()->getTheLastBoard());
     };
-    for (const auto& [language, picture] : {std::pair{STLang::kEnglish, "exit_question_english.png"},
+    for (const auto& [language, picture] : {std::pair{Language::kEnglish, "exit_question_english.png"},
                                             std::pair{7, "exit_question_russian.png"}}) {
-        STLang::shared()->selectLanguage(language);
+        Language::shared()->selectLanguage(language);
         ExitGameBoard* board = ask();
         ASSERT_NE(board, nullptr) << language;
         EXPECT_FALSE(savePicture(picture, 720, 1280).empty());
@@ -109,7 +109,7 @@ TEST_F(ExitQuestionTest, EscCancelsAndEnterPressesTheFocusedButton) {
         engine::MessageBus::share()->post("msgClickAndroidReturnButton");  // Esc
         step(framesFor(0.1f) + 2);
         step(framesFor(ExitGameBoard::kCloseTime) + 2);
-        EXPECT_EQ(OptionBoardManager::share()->getTheLastBoard(), nullptr) << "Esc closes the question";
+        EXPECT_EQ(BoardStack::share()->getTheLastBoard(), nullptr) << "Esc closes the question";
         for (const auto& message : takeMessages()) EXPECT_NE(message.first, "msgExitGame");
         EXPECT_FALSE(engine::Director::share()->isEnded());
     }

@@ -5,8 +5,8 @@
 #include "engine/UiTestStage.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TextBMFont.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
+#include "screen/LayoutHelper.h"
 
 namespace {
 
@@ -21,15 +21,16 @@ TEST_F(PlaceholderLabelFrameTest, LabelsTakeThePlaceholdersPlaceOnScreen) {
     auto root = engine::LayoutLoader::createNode(kEveryWidget);
     ASSERT_TRUE(root);
     scene_->addChild(root);
-    CSBHelper::updateFntTextToLabel(root.get(), "TextTitle", "statistics", -1, engine::TextHAlignment::Center,
-                                    CSBHelper::kNoTextColor, -1, CSBHelper::kNoShadow, -1, -1);
-    CSBHelper::updateFntTextToLabel(
+    LayoutHelper::updateFntTextToLabel(root.get(), "TextTitle", "statistics", -1,
+                                       engine::TextHAlignment::Center, LayoutHelper::kNoTextColor, -1,
+                                       LayoutHelper::kNoShadow, -1, -1);
+    LayoutHelper::updateFntTextToLabel(
         root.get(), "TextFooter", "every day a new special deal unlocks for you to play", 500,
-        engine::TextHAlignment::Center, CSBHelper::kNoTextColor, -1, {0, 0, 0, 255}, 0.9f, 1.5f);
+        engine::TextHAlignment::Center, LayoutHelper::kNoTextColor, -1, {0, 0, 0, 255}, 0.9f, 1.5f);
     capture();
     saveFrame("placeholder-labels.png");
 
-    auto* footer = dynamic_cast<STLabelBMFont*>(CSBHelper::seekNodeByName(root.get(), "TextFooter_in_game"));
+    auto* footer = dynamic_cast<FontLabel*>(LayoutHelper::seekNodeByName(root.get(), "TextFooter_in_game"));
     ASSERT_TRUE(footer);
     EXPECT_GT(footer->getStringNumLines(), 1);
     const engine::Rect box = footer->getBoundingBox();
@@ -44,7 +45,7 @@ TEST_F(PlaceholderLabelFrameTest, LabelsTakeThePlaceholdersPlaceOnScreen) {
         }
     }
     EXPECT_TRUE(yellow);
-    EXPECT_FALSE(CSBHelper::seekNodeByName(root.get(), "TextFooter")->isVisible());
+    EXPECT_FALSE(LayoutHelper::seekNodeByName(root.get(), "TextFooter")->isVisible());
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "engine/render/TextureCache.h"
 #include "game/SettingsKeys.h"
 #include "platform/TempDir.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
 #include "shell/PlayBoard.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST_F(PlayBoardTest, CaptionsAreTheItemsTextsInCapitalsFittedToTheItem) {
     ASSERT_NE(board, nullptr);
     const char* texts[] = {"NEW GAME", "WINNING DEAL", "REPLAY", "STATISTICS"};
     for (int k = 0; k < PlayBoard::kItemCount; ++k) {
-        auto* label = dynamic_cast<STLabelBMFont*>(board->getChildByTag(PlayBoard::kCaptionTagBase + k));
+        auto* label = dynamic_cast<FontLabel*>(board->getChildByTag(PlayBoard::kCaptionTagBase + k));
         ASSERT_NE(label, nullptr) << k;
         EXPECT_EQ(label->getString(), texts[k]);
         EXPECT_LE(label->getScale(), 0.7f);
@@ -156,13 +156,13 @@ TEST_F(PlayBoardTest, ABoardWithoutItsPicturesIsStillClosedByATap) {
 TEST_F(PlayBoardTest, ALongCaptionPopsInToTheScaleThatFitsItsItem) {
     // Indonesian: "PERMAINAN PASTI MENANG" is wider than its item at 0.7.
     store().setBool(SettingsKeys::kHasAlreadySelectLanguage, true);
-    STLang::shared()->selectLanguage(10);
+    Language::shared()->selectLanguage(10);
     PlayBoard* board = open(true, true);
     ASSERT_NE(board, nullptr);
     step(framesFor(PlayBoard::itemDelay(3) + 0.2f) + 2);
     bool anySmaller = false;
     for (int k = 0; k < PlayBoard::kItemCount; ++k) {
-        auto* label = dynamic_cast<STLabelBMFont*>(board->getChildByTag(PlayBoard::kCaptionTagBase + k));
+        auto* label = dynamic_cast<FontLabel*>(board->getChildByTag(PlayBoard::kCaptionTagBase + k));
         ASSERT_NE(label, nullptr) << k;
         EXPECT_NEAR(label->getScale(), board->getCaptionScale(k), 1e-3) << label->getString();
         EXPECT_LE(label->getContentSize().width * label->getScale(), 0.95f * 450 + 0.5f)
@@ -170,7 +170,7 @@ TEST_F(PlayBoardTest, ALongCaptionPopsInToTheScaleThatFitsItsItem) {
         anySmaller = anySmaller || board->getCaptionScale(k) < PlayBoard::kCaptionScale - 1e-3f;
     }
     EXPECT_TRUE(anySmaller) << "no Indonesian caption needed a smaller scale";
-    STLang::shared()->selectLanguage(1);
+    Language::shared()->selectLanguage(1);
 }
 
 TEST_F(PlayBoardTest, OpensAboveTheMenuGrowingAndRisingAndIsHeardAndReported) {
@@ -262,11 +262,11 @@ protected:
         // No invitation to the day's challenge over the menu.
         store().setBool(SettingsKeys::kIsNotifyChallenge, false);
     }
-    GameLayer* buildTable() {
+    TableScene* buildTable() {
         AppDelegate delegate;
         delegate.applicationDidFinishLaunching();
         auto scene = engine::Scene::create();
-        auto table = GameLayer::create();
+        auto table = TableScene::create();
         if (!table) return nullptr;
         scene->addChild(table);
         engine::Director::share()->replaceScene(scene);
@@ -278,7 +278,7 @@ protected:
 TEST_F(PlayBoardOnTableTest, AnEmptyTableGlowsAndThePlayButtonOpensTheBoardWithReplayGrey) {
     // Nothing played yet: the table starts empty (a start after games were played deals one).
     store().setInt(SettingsKeys::kTotalPlayNum, 0);
-    GameLayer* table = buildTable();
+    TableScene* table = buildTable();
     ASSERT_NE(table, nullptr);
     auto* menu = dynamic_cast<BottomMenuNode*>(table->getBottomMenu());
     ASSERT_NE(menu, nullptr);
@@ -300,7 +300,7 @@ TEST_F(PlayBoardOnTableTest, AnEmptyTableGlowsAndThePlayButtonOpensTheBoardWithR
 }
 
 TEST_F(PlayBoardOnTableTest, TheBackButtonClosesTheBoardWithItsAnimation) {
-    GameLayer* table = buildTable();
+    TableScene* table = buildTable();
     ASSERT_NE(table, nullptr);
     engine::MessageBus::share()->post("msgShowPlayBoard");
     step(framesFor(0.7f));
@@ -318,7 +318,7 @@ TEST_F(PlayBoardOnTableTest, TheBackButtonClosesTheBoardWithItsAnimation) {
 }
 
 TEST_F(PlayBoardOnTableTest, TheTableIgnoresThePlayButtonWhileItIsBusy) {
-    GameLayer* table = buildTable();
+    TableScene* table = buildTable();
     ASSERT_NE(table, nullptr);
     engine::MessageBus::share()->post("msgSetGameLayerTouchEnable", 0);
     engine::MessageBus::share()->post("msgShowPlayBoard");
@@ -329,7 +329,7 @@ TEST_F(PlayBoardOnTableTest, TheTableIgnoresThePlayButtonWhileItIsBusy) {
 }
 
 TEST_F(PlayBoardOnTableTest, TurningTheDeviceRebuildsTheMenuAndTheOpenBoardInTheMiddle) {
-    GameLayer* table = buildTable();
+    TableScene* table = buildTable();
     ASSERT_NE(table, nullptr);
     engine::MessageBus::share()->post("msgShowPlayBoard");
     step(framesFor(0.7f));
@@ -356,7 +356,7 @@ TEST_F(PlayBoardOnTableTest, TurningTheDeviceRebuildsTheMenuAndTheOpenBoardInThe
 
 // The options board's left-hand switch moves the real menu's side buttons at once.
 TEST_F(PlayBoardOnTableTest, TheLeftHandSwitchMirrorsTheMenuAtOnce) {
-    GameLayer* table = buildTable();
+    TableScene* table = buildTable();
     ASSERT_NE(table, nullptr);
     auto* menu = dynamic_cast<BottomMenuNode*>(table->getBottomMenu());
     ASSERT_NE(menu, nullptr);
@@ -364,10 +364,10 @@ TEST_F(PlayBoardOnTableTest, TheLeftHandSwitchMirrorsTheMenuAtOnce) {
     const engine::Vec2 optionsPlace = menu->getLayoutPosition("ButtonOptions");
     ASSERT_EQ(menu->getChild("ButtonOptions")->getPosition(), optionsPlace);
     store().setBool(SettingsKeys::kIsLeftHand, true);
-    engine::MessageBus::share()->post("msgSwitchHandTpye", 1);
+    engine::MessageBus::share()->post("msgSwitchHandType", 1);
     EXPECT_EQ(menu->getChild("ButtonOptions")->getPosition(), undoPlace);
     EXPECT_EQ(menu->getChild("ButtonUndo")->getPosition(), optionsPlace);
     store().setBool(SettingsKeys::kIsLeftHand, false);
-    engine::MessageBus::share()->post("msgSwitchHandTpye", 0);
+    engine::MessageBus::share()->post("msgSwitchHandType", 0);
     EXPECT_EQ(menu->getChild("ButtonOptions")->getPosition(), optionsPlace);
 }

@@ -12,9 +12,9 @@
 #include "ShellFixture.h"
 #include "engine/ui/Button.h"
 #include "game/SettingsKeys.h"
-#include "screen/OptionBaseBoard.h"
-#include "screen/OptionBoardManager.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/BaseBoard.h"
+#include "screen/BoardStack.h"
+#include "screen/FontLabel.h"
 #include "screen/ScreenMetrics.h"
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
@@ -72,7 +72,7 @@ protected:
     }
 
     // Launches on a frame of the shape, as the host would, and deals a game.
-    GameLayer* launchAndDeal(const Shape& s) {
+    TableScene* launchAndDeal(const Shape& s) {
         const float w = static_cast<float>(s.portrait ? s.shortSide : s.longSide);
         const float h = static_cast<float>(s.portrait ? s.longSide : s.shortSide);
         auto* director = engine::Director::share();
@@ -84,7 +84,7 @@ protected:
         AppDelegate delegate;
         if (!delegate.applicationDidFinishLaunching()) return nullptr;
         auto scene = engine::Scene::create();
-        auto table = GameLayer::create();
+        auto table = TableScene::create();
         if (!table) return nullptr;
         scene->addChild(table);
         director->replaceScene(scene);
@@ -106,7 +106,7 @@ protected:
 
     // Everything of the table that must stay clear of everything else, but the pyramid's own
     // cards, which overlap one another by design.
-    static std::vector<Part> tableParts(GameLayer& table) {
+    static std::vector<Part> tableParts(TableScene& table) {
         std::vector<Part> parts;
         const TableView& view = table.getView();
         parts.push_back({"stock", cardBox(view.placeOf(CardSpot::stockTop()).position)});
@@ -127,7 +127,7 @@ protected:
     }
 
     // Where every pyramid card's sprite stands, row 0 first, left to right.
-    static std::vector<engine::Vec2> cardPositions(GameLayer& table) {
+    static std::vector<engine::Vec2> cardPositions(TableScene& table) {
         std::vector<engine::Vec2> at;
         const PyramidGame& game = table.getGame();
         for (int r = 0; r < 7; ++r)
@@ -136,7 +136,7 @@ protected:
         return at;
     }
 
-    static std::vector<Rect> pyramidCards(GameLayer& table) {
+    static std::vector<Rect> pyramidCards(TableScene& table) {
         std::vector<Rect> cards;
         for (engine::Vec2 at : cardPositions(table)) cards.push_back(cardBox(at));
         return cards;
@@ -149,9 +149,9 @@ protected:
 
 TEST_P(ScreenShapesTest, TheTableFitsTheWindowAndNothingOverlaps) {
     const Shape s = GetParam();
-    GameLayer* table = launchAndDeal(s);
+    TableScene* table = launchAndDeal(s);
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(ScreenDirectionManager::share()->getScreenType(),
+    ASSERT_EQ(Orientation::share()->getScreenType(),
               s.portrait ? ScreenType::Portrait : ScreenType::Landscape);
     const Rect win = window();
     const std::vector<Rect> cards = pyramidCards(*table);
@@ -182,14 +182,14 @@ TEST_P(ScreenShapesTest, TheTableFitsTheWindowAndNothingOverlaps) {
 
 TEST_P(ScreenShapesTest, EveryBoardOpenedOverTheTableLiesInsideTheWindow) {
     const Shape s = GetParam();
-    GameLayer* table = launchAndDeal(s);
+    TableScene* table = launchAndDeal(s);
     ASSERT_NE(table, nullptr);
     const Rect win = window();
     int opened = 0;
-    for (int kind = 0; kind < kOptionBoardTypeCount; ++kind) {
+    for (int kind = 0; kind < kBoardKindCount; ++kind) {
         engine::MessageBus::share()->post("msgShowOptionBoard", kind);
         step(40);  // the slide-in
-        OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+        BaseBoard* board = BoardStack::share()->getTheLastBoard();
         if (board == nullptr) continue;
         ++opened;
         const Rect box = drawnBounds(*board);
@@ -213,7 +213,7 @@ TEST_P(ScreenShapesTest, EveryBoardOpenedOverTheTableLiesInsideTheWindow) {
 // Turning a tablet to landscape and back puts every card, the stock and the draw button back
 // where they were at launch.
 TEST_F(ScreenShapesTest, TurningThereAndBackRestoresEveryPosition) {
-    GameLayer* table = launchAndDeal({768, 1024, true});
+    TableScene* table = launchAndDeal({768, 1024, true});
     ASSERT_NE(table, nullptr);
     auto positions = [table] {
         std::vector<engine::Vec2> at = cardPositions(*table);
@@ -230,7 +230,7 @@ TEST_F(ScreenShapesTest, TurningThereAndBackRestoresEveryPosition) {
         host_->answer("getScreenHeight", portrait ? "1024" : "768");
         engine::MessageBus::share()->post("msgSwitchScreen", portrait ? 1 : 0);
         step(framesFor(0.2f) + 2);
-        ASSERT_EQ(ScreenDirectionManager::share()->getScreenType(),
+        ASSERT_EQ(Orientation::share()->getScreenType(),
                   portrait ? ScreenType::Portrait : ScreenType::Landscape);
     }
     EXPECT_EQ(CLDWinSize(), windowBefore);
@@ -253,7 +253,7 @@ TEST_F(ScreenShapesTest, SavesPicturesOfTheTableOnSquatAndWideWindows) {
                                 {{720, 720, true}, "shapes_1x1.png"},
                                 {{1080, 2520, false}, "shapes_21x9.png"}};
     for (const Picture& p : pictures) {
-        GameLayer* table = launchAndDeal(p.shape);
+        TableScene* table = launchAndDeal(p.shape);
         ASSERT_NE(table, nullptr);
         const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
         const std::string path =
@@ -269,7 +269,7 @@ TEST_F(ScreenShapesTest, SavesPicturesOfTheOptionsBoardOnATabletAndASquare) {
                                                       {{1000, 1000, false}, "shapes_options_1000x1000.png"},
                                                       {{1080, 2400, true}, "shapes_options_1080x2400.png"}};
     for (const auto& [shape, file] : pictures) {
-        GameLayer* table = launchAndDeal(shape);
+        TableScene* table = launchAndDeal(shape);
         ASSERT_NE(table, nullptr);
         engine::MessageBus::share()->post("msgShowOptionBoard", ROOT_OPTION);
         step(40);

@@ -27,14 +27,14 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
-#include "game/DailyChallengeManage.h"
-#include "game/UndoManager.h"
-#include "screen/ScreenDirectionManager.h"
-#include "screen/SkinManager.h"
+#include "game/ChallengeRecords.h"
+#include "game/UndoStack.h"
+#include "screen/Orientation.h"
+#include "screen/Themes.h"
 #include "support/ScopedServices.h"
 #include "support/ScreenTest.h"
 #include "table/CardSprite.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -52,8 +52,8 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         host_ = services_.host();
-        DailyChallengeManage::share()->init();
-        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        ChallengeRecords::share()->init();
+        Orientation::share()->setScreenType(ScreenType::Portrait);
         for (const char* name : kWatched) {
             engine::MessageBus::share()->addObserver(
                 this, name, [this, name](intptr_t object) { messages_.emplace_back(name, object); });
@@ -65,9 +65,9 @@ protected:
 
     void TearDown() override {
         // Launch installs the shell's hooks on the table; later tests start without them.
-        GameLayer::setBottomMenuFactory(nullptr);
-        GameLayer::setPlayBoardFactory(nullptr);
-        GameLayer::setPlayBoardCloser(nullptr);
+        TableScene::setBottomMenuFactory(nullptr);
+        TableScene::setPlayBoardFactory(nullptr);
+        TableScene::setPlayBoardCloser(nullptr);
         engine::AudioEngine::share()->setPlayListener({});
         engine::MessageBus::share()->removeAllObservers(this);
         auto* director = engine::Director::share();
@@ -77,7 +77,7 @@ protected:
         scene_.reset();
         renderer_.reset();
         engine::Clock::setFixedTime(std::nullopt);
-        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        Orientation::share()->setScreenType(ScreenType::Portrait);
     }
 
     // A fresh running scene in a window of width x height pixels and design units (fixed width),

@@ -10,13 +10,13 @@
 #include "ShellFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "screen/ScreenMetrics.h"
 #include "game/SettingsKeys.h"
+#include "screen/ScreenMetrics.h"
 #include "shell/AppDelegate.h"
 #include "shell/BackdropPreloader.h"
 #include "shell/BottomMenuNode.h"
 #include "shell/StartLayer.h"
-#include "table/GameLayer.h"
+#include "table/TableScene.h"
 
 namespace fs = std::filesystem;
 
@@ -31,11 +31,11 @@ StartLayer* runningStartLayer() {
     return nullptr;
 }
 
-GameLayer* runningTable() {
+TableScene* runningTable() {
     engine::Scene* scene = engine::Director::share()->getRunningScene();
     if (scene == nullptr) return nullptr;
     for (const auto& child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<GameLayer*>(child.get())) return layer;
+        if (auto* layer = dynamic_cast<TableScene*>(child.get())) return layer;
     }
     return nullptr;
 }
@@ -212,8 +212,8 @@ TEST_F(StartLayerTest, BackdropsArePreloadedUpToTheFirstMissingPicture) {
         fs::copy_file(fs::path(PYRAMID_RESOURCE_DIR) / "uiforms/ui/GameBg/BG01.jpg", downloads / name);
     }
     host_->answer("getBackGroundThemeNames", "Sea.jpg,Dune.jpg,Moss.jpg,");
-    SkinManager::share()->refreshFileNames();
-    ASSERT_EQ(SkinManager::share()->getGameBgFileNames().size(), 12u);
+    Themes::share()->refreshFileNames();
+    ASSERT_EQ(Themes::share()->getGameBgFileNames().size(), 12u);
     engine::FileSystem::share()->setResourceRoot(resourcesWithout({"uiforms/ui/GameBg/BG07.jpg"}));
 
     auto start = StartLayer::create();
@@ -339,13 +339,13 @@ TEST_F(StartLayerTest, EveryLaterStartShowsTheTableAtOnceAndPreloadsTheBackdrops
     EXPECT_EQ(runningStartLayer(), nullptr);
     ASSERT_NE(runningTable(), nullptr);
     EXPECT_EQ(host_->countOf("popChildProtectWindow"), 1);
-    const std::vector<std::string> backdrops = SkinManager::share()->getGameBgFileNames();
+    const std::vector<std::string> backdrops = Themes::share()->getGameBgFileNames();
     ASSERT_GE(backdrops.size(), 2u);
     auto loaded = [&] {
         int count = 0;
         for (int id = 1; id <= static_cast<int>(backdrops.size()); ++id) {
             count += engine::TextureCache::share()->getTexture(
-                         SkinManager::share()->getGameBgFileNameByGameBgId(id)) != nullptr;
+                         Themes::share()->getGameBgFileNameByGameBgId(id)) != nullptr;
         }
         return count;
     };

@@ -13,7 +13,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/UndoManager.h"
+#include "game/UndoStack.h"
 #include "platform/TempDir.h"
 
 namespace testing_support {
@@ -30,11 +30,11 @@ public:
         savedWritable_ = files->writablePath();
         files->setResourceRoot(PYRAMID_RESOURCE_DIR);
         files->setWritablePath(dataDir_.path());
-        UndoManager::share()->clear();
+        UndoStack::share()->clear();
     }
 
     ~ScopedGameServices() {
-        UndoManager::share()->clear();
+        UndoStack::share()->clear();
         auto* files = engine::FileSystem::share();
         files->setResourceRoot(savedRoot_);
         files->setSearchPaths(savedPaths_);

@@ -15,8 +15,8 @@
 
 #include "bridge/HostBridge.h"
 #include "bridge/RecordingHost.h"
-#include "screen/OptionBoardManager.h"
-#include "screen/SkinManager.h"
+#include "screen/BoardStack.h"
+#include "screen/Themes.h"
 #include "support/ScopedGameServices.h"
 
 namespace testing_support {
@@ -26,20 +26,19 @@ public:
     ScopedServices() : host_(std::make_shared<RecordingHost>()) {
         game_.emplace();
         previousHost_ = HostBridge::install(host_);
-        SkinManager::share()->init();
+        Themes::share()->init();
         host_->clearCalls();  // the skins asked for the downloaded themes; the test starts afresh
-        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind)
-            savedFactories_[kind] =
-                OptionBoardManager::share()->boardFactory(static_cast<OptionBoardType>(kind));
+        for (int kind = 0; kind < kBoardKindCount; ++kind)
+            savedFactories_[kind] = BoardStack::share()->boardFactory(static_cast<BoardKind>(kind));
     }
 
     ~ScopedServices() {
-        for (int kind = 0; kind < kOptionBoardTypeCount; ++kind)
-            OptionBoardManager::share()->setBoardFactory(static_cast<OptionBoardType>(kind),
-                                                         std::move(savedFactories_[kind]));
+        for (int kind = 0; kind < kBoardKindCount; ++kind)
+            BoardStack::share()->setBoardFactory(static_cast<BoardKind>(kind),
+                                                 std::move(savedFactories_[kind]));
         HostBridge::install(previousHost_);
         game_.reset();  // the skins are read again from the store put back
-        SkinManager::share()->init();
+        Themes::share()->init();
     }
 
     ScopedServices(const ScopedServices&) = delete;
@@ -52,7 +51,7 @@ private:
     std::optional<ScopedGameServices> game_;
     std::shared_ptr<RecordingHost> host_;
     std::shared_ptr<HostBridge> previousHost_;
-    std::array<OptionBoardManager::BoardFactory, kOptionBoardTypeCount> savedFactories_;
+    std::array<BoardStack::BoardFactory, kBoardKindCount> savedFactories_;
 };
 
 }  // namespace testing_support

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  -0.15f}));
 
 TEST_F(CardSpriteTest, StyleTwoComposesTheSuffixedPicturesAtTheirOwnPlaces) {
-    SkinManager::share()->selectCardFace(2);
+    Themes::share()->selectCardFace(2);
     auto sprite = CardSprite::create(card(12, Spades));
     ASSERT_TRUE(sprite && sprite->getFace());
     const auto& pictures = sprite->getFace()->getChildren();
@@ -179,7 +179,7 @@ TEST_F(CardSpriteTest, StyleTwoComposesTheSuffixedPicturesAtTheirOwnPlaces) {
 
 TEST_F(CardSpriteTest, AMissingFacePictureLeavesItAndThoseAfterItOut) {
     // No style-3 pictures are built: the number is missing, so nothing of the face is added.
-    SkinManager::share()->selectCardFace(3);
+    Themes::share()->selectCardFace(3);
     auto sprite = CardSprite::create(card(12, Hearts));
     ASSERT_TRUE(sprite);
     ASSERT_NE(sprite->getFace(), nullptr);
@@ -188,12 +188,12 @@ TEST_F(CardSpriteTest, AMissingFacePictureLeavesItAndThoseAfterItOut) {
 }
 
 TEST_F(CardSpriteTest, AFaceDownCardShowsTheChosenBackSmallerAndRaised) {
-    SkinManager::share()->selectCardBack(3);
+    Themes::share()->selectCardBack(3);
     auto sprite = CardSprite::create(card(5, Hearts, false));
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->getFace(), nullptr);
-    EXPECT_EQ(textureOf(sprite->getBackground()), SkinManager::share()->getCardBgFileNameByCardBgId(3));
-    EXPECT_NE(textureOf(sprite->getBackground()), SkinManager::share()->getCardBgFileNameByCardBgId(1));
+    EXPECT_EQ(textureOf(sprite->getBackground()), Themes::share()->getCardBgFileNameByCardBgId(3));
+    EXPECT_NE(textureOf(sprite->getBackground()), Themes::share()->getCardBgFileNameByCardBgId(1));
     EXPECT_FLOAT_EQ(sprite->getBackground()->getScaleX(), CardSprite::getCardScale() - 0.03f);
     EXPECT_FLOAT_EQ(sprite->getBackground()->getPositionY(), 2.0f);
     EXPECT_FLOAT_EQ(sprite->getBackground()->getPositionX(), 0.0f);
@@ -201,12 +201,12 @@ TEST_F(CardSpriteTest, AFaceDownCardShowsTheChosenBackSmallerAndRaised) {
 
 TEST_F(CardSpriteTest, ADownloadedBackWhoseFileIsGoneShowsTheFirstBack) {
     host_->answer("getCardBackThemeNames", "gone-back.png,");
-    SkinManager::share()->init();
-    SkinManager::share()->selectCardBack(11);
-    ASSERT_EQ(SkinManager::share()->getCardBackID(), 11);
+    Themes::share()->init();
+    Themes::share()->selectCardBack(11);
+    ASSERT_EQ(Themes::share()->getCardBackID(), 11);
     auto sprite = CardSprite::create(card(5, Hearts, false));
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(textureOf(sprite->getBackground()), SkinManager::share()->getCardBgFileNameByCardBgId(1));
+    EXPECT_EQ(textureOf(sprite->getBackground()), Themes::share()->getCardBgFileNameByCardBgId(1));
     EXPECT_TRUE(sprite->containThePos(sprite->convertToWorldSpace({0, 0})));
 }
 
@@ -222,9 +222,9 @@ TEST_F(CardSpriteTest, ACopyShowsTheSameCard) {
 
 TEST_F(CardSpriteTest, AThemeChangeRebuildsThePictures) {
     auto sprite = CardSprite::create(card(4, Spades, false));
-    SkinManager::share()->selectCardBack(2);
+    Themes::share()->selectCardBack(2);
     sprite->initCard();
-    EXPECT_EQ(textureOf(sprite->getBackground()), SkinManager::share()->getCardBgFileNameByCardBgId(2));
+    EXPECT_EQ(textureOf(sprite->getBackground()), Themes::share()->getCardBgFileNameByCardBgId(2));
 }
 
 // --- the flip
@@ -259,7 +259,7 @@ TEST_F(CardSpriteTest, CloseTurnsTheCardFaceDownWithTheFlip) {
     step(7);
     EXPECT_FALSE(sprite->getCardInfo().isOpen);
     EXPECT_EQ(sprite->getFace(), nullptr);
-    EXPECT_EQ(textureOf(sprite->getBackground()), SkinManager::share()->getCardBgFileNameByCardBgId(1));
+    EXPECT_EQ(textureOf(sprite->getBackground()), Themes::share()->getCardBgFileNameByCardBgId(1));
 }
 
 TEST_F(CardSpriteTest, OpeningAFaceUpCardOrClosingAFaceDownOneStartsNothing) {

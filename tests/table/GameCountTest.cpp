@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 #include "game/DealCode.h"
 #include "game/PyramidSolverTrials.h"
 
@@ -14,7 +14,7 @@ namespace keys = SettingsKeys;
 
 void post(const char* name) { engine::MessageBus::share()->post(name, 0); }
 
-class GameCountTest : public GameLayerTest {
+class GameCountTest : public TableSceneTest {
 protected:
     // A fresh data folder: no store values, no saved game of an older version; and no table
     // left running from the case before (it would hear this one's messages).
@@ -54,7 +54,7 @@ TEST_F(GameCountTest, EachWayOfStartingCountsTheGameOnce) {
         {"first start", [this] { startTable(); }, 1, 1},
         {"first start with a deal code",
          [this] {
-             GameLayer::holdFirstDeal(true);
+             TableScene::holdFirstDeal(true);
              startTable().startDealOfCode(coded());
          },
          1, 1},
@@ -65,19 +65,22 @@ TEST_F(GameCountTest, EachWayOfStartingCountsTheGameOnce) {
              restartTable();
          },
          1, 2},
-        {"a replay", [this] {
+        {"a replay",
+         [this] {
              startTable();
              step(kDealFrames);
              post("msgReplayGame");
          },
          2, 1},
-        {"a new game", [this] {
+        {"a new game",
+         [this] {
              startTable();
              step(kDealFrames);
              post("msgNewGame");
          },
          2, 1},
-        {"a daily challenge", [this] {
+        {"a daily challenge",
+         [this] {
              startTable();
              step(kDealFrames);
              post("msgDailyChallengeGameStart");
@@ -94,7 +97,7 @@ TEST_F(GameCountTest, EachWayOfStartingCountsTheGameOnce) {
         ASSERT_NE(layer_, nullptr);
         EXPECT_FALSE(layer_->getGame().place().isEmpty()) << "a game is on the table";
     }
-    GameLayer::holdFirstDeal(false);
+    TableScene::holdFirstDeal(false);
 }
 
 TEST_F(GameCountTest, AStreakEndsWithAGameLeftUnderWayNotWithAnUntouchedDeal) {

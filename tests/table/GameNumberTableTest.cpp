@@ -1,6 +1,6 @@
 // A game number played on the table deals its deal under its rules.
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 #include "game/GameNumber.h"
 #include "game/SolverPosition.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using namespace table_test;
 
-TEST_F(GameLayerTest, AGameNumberDealsItsCardsUnderItsRules) {
+TEST_F(TableSceneTest, AGameNumberDealsItsCardsUnderItsRules) {
     startTable();
     step(kSettle);
     const GameNumber number{90210, GameRules(true, 1)};

@@ -1,7 +1,7 @@
 // The recycles left beside the waste, and the recycle past the limit refused at the table with
 // the error sound; undo brings it back.
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 #include "game/GameRules.h"
 #include "game/HandBuiltPosition.h"
 #include "table/RecycleCount.h"
@@ -10,7 +10,7 @@ namespace {
 
 using namespace table_test;
 
-class RecycleCountTest : public GameLayerTest {
+class RecycleCountTest : public TableSceneTest {
 protected:
     // A pyramid whose Nine pairs only with the Four drawn last, resumed under the rules.
     void resumeUnder(const GameRules& rules) {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 #include "engine/platform/SaveAlarm.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "screen/Language.h"
 #include "table/SaveNotice.h"
 
 using namespace table_test;
@@ -14,23 +14,23 @@ using namespace table_test;
 namespace {
 
 // A few cards in the bottom rows, a stock of three and a waste of two.
-PlaceCardArea smallPyramid() {
+Pyramid smallPyramid() {
     return pyramidOf(
         {{}, {}, {}, {}, {}, {at(9, Spades, 1), at(13, Diamonds, 4)}, {at(4, Hearts, 1), at(6, Clubs, 2)}});
 }
-HandCardArea smallHand() {
+StockAndWaste smallHand() {
     return handOf({hand(2, Clubs), hand(10, Hearts), hand(1, Diamonds)}, {hand(5, Spades), hand(3, Hearts)});
 }
 
-class SaveNoticeTest : public GameLayerTest {
+class SaveNoticeTest : public TableSceneTest {
 protected:
     void SetUp() override {
-        GameLayerTest::SetUp();
+        TableSceneTest::SetUp();
         engine::SaveAlarm::reset();
     }
     void TearDown() override {
         engine::SaveAlarm::reset();
-        GameLayerTest::TearDown();
+        TableSceneTest::TearDown();
     }
     engine::Node* notice() { return table().getChildByName(SaveNotice::kName); }
     static int framesFor(float seconds) { return static_cast<int>(seconds * 60) + 2; }
@@ -46,9 +46,9 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceInThePlayersLanguageAndPlayGoesOn
         tapDraw();
     }
     step(60);
-    auto* line = dynamic_cast<STLabelBMFont*>(notice());
+    auto* line = dynamic_cast<FontLabel*>(notice());
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->getString(), STLang::shared()->getValue(LangKeys::kCannotSave));
+    EXPECT_EQ(line->getString(), Language::shared()->getValue(LangKeys::kCannotSave));
     EXPECT_NE(line->getString(), LangKeys::kCannotSave);  // a real text, not the bare key
     EXPECT_EQ(game().hand().getOpenQueue().size(), 3);           // the turn was played
     step(framesFor(SaveNotice::kShowSeconds + SaveNotice::kFadeSeconds));

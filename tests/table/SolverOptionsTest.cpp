@@ -1,8 +1,8 @@
 #include "TableSolverFixture.h"
 #include "engine/text/Label.h"
 #include "options/RootOptionBoard.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
+#include "screen/LayoutHelper.h"
 #include "table/TableKeyboard.h"
 
 namespace {
@@ -12,8 +12,8 @@ using namespace table_test;
 // `pyramid --deal-code`: the table deals exactly the coded cards, in the coded draw mode, as a
 // fresh game whose code the options board then shows.
 TEST_F(TableSolverTest, ACodedDealIsDealtInItsDrawModeAndItsCodeIsShownOnTheOptionsBoard) {
-    OptionBoardManager::share()->setBoardFactory(ROOT_OPTION,
-                                                 [](bool effect) { return RootOptionBoard::create(effect); });
+    BoardStack::share()->setBoardFactory(ROOT_OPTION,
+                                         [](bool effect) { return RootOptionBoard::create(effect); });
     saveShuffledDeal(8);
     startTable();
     step(1);
@@ -29,11 +29,11 @@ TEST_F(TableSolverTest, ACodedDealIsDealtInItsDrawModeAndItsCodeIsShownOnTheOpti
 
     engine::MessageBus::share()->post("msgShowOptionBoard", ROOT_OPTION);
     step(kSettle);
-    OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+    BaseBoard* board = BoardStack::share()->getTheLastBoard();
     ASSERT_NE(board, nullptr);
-    auto* text = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(board, "TextDealCode_in_game"));
+    auto* text = dynamic_cast<engine::Label*>(LayoutHelper::seekNodeByName(board, "TextDealCode_in_game"));
     if (text == nullptr)
-        text = dynamic_cast<engine::Label*>(CSBHelper::seekNodeByName(board, "TextDealCode"));
+        text = dynamic_cast<engine::Label*>(LayoutHelper::seekNodeByName(board, "TextDealCode"));
     ASSERT_NE(text, nullptr);
     EXPECT_NE(text->getString().find(DealCode::grouped(code)), std::string::npos) << text->getString();
 

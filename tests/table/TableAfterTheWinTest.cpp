@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 #include "engine/platform/MessageBus.h"
 #include "results/WinBoard.h"
-#include "screen/CSBHelper.h"
+#include "screen/LayoutHelper.h"
 
 using namespace table_test;
 namespace keys = SettingsKeys;
@@ -19,40 +19,39 @@ namespace {
 void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
 
 // One pair left: 5♦ with 8♣; the stock still holds a card.
-PlaceCardArea lastPair() { return pyramidOf({{}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0), at(8, Clubs, 1)}}); }
-HandCardArea someStock() { return handOf({hand(4, Clubs)}, {hand(6, Hearts)}); }
+Pyramid lastPair() { return pyramidOf({{}, {}, {}, {}, {}, {}, {at(5, Diamonds, 0), at(8, Clubs, 1)}}); }
+StockAndWaste someStock() { return handOf({hand(4, Clubs)}, {hand(6, Hearts)}); }
 
 }  // namespace
 
-class TableAfterTheWinTest : public GameLayerTest {
+class TableAfterTheWinTest : public TableSceneTest {
 protected:
     void SetUp() override {
-        GameLayerTest::SetUp();
-        OptionBoardManager::share()->setBoardFactory(WIN, [](bool withEffect) {
-            return engine::RefPtr<OptionBaseBoard>(WinBoard::create(withEffect));
-        });
+        TableSceneTest::SetUp();
+        BoardStack::share()->setBoardFactory(
+            WIN, [](bool withEffect) { return engine::RefPtr<BaseBoard>(WinBoard::create(withEffect)); });
     }
 
     // Resumes the last pair and plays it; the win board is up once the table is at rest.
-    GameLayer& winTheLastPair() {
+    TableScene& winTheLastPair() {
         saveGame(lastPair(), someStock(), 40, 30, 200);
-        GameLayer& layer = startTable();
+        TableScene& layer = startTable();
         step(1);
         drag(cardAt(6, 0), cardAt(6, 1));
         step(kSettle);
         EXPECT_EQ(layer.getState(), TableState::Won);
-        OptionBaseBoard* board = OptionBoardManager::share()->getTheLastBoard();
+        BaseBoard* board = BoardStack::share()->getTheLastBoard();
         EXPECT_TRUE(board != nullptr && board->getOptionBoardType() == WIN);
         return layer;
     }
 
     static void dropBoards() {
-        while (OptionBoardManager::share()->size() > 0) OptionBoardManager::share()->pop();
+        while (BoardStack::share()->size() > 0) BoardStack::share()->pop();
     }
 
     // A fresh game is on the table: 28 cards dealt, the stock and the draw button back, the
     // numbers at 0, and saved so.
-    void expectANewGame(GameLayer& layer, const std::string& how) {
+    void expectANewGame(TableScene& layer, const std::string& how) {
         EXPECT_EQ(layer.getGame().place().cardCount(), 28) << how;
         EXPECT_EQ(layer.getGame().hand().getClosedQueue().size() + layer.getGame().hand().getOpenQueue().size(), 24)
             << how;
@@ -77,8 +76,8 @@ TEST_F(TableAfterTheWinTest, EveryWayOffTheWinBoardLeavesOneNewGame) {
         {"Esc or Back", [] { post("msgClickAndroidReturnButton"); }, INIT_NEW_GAME},
         {"New Game",
          [this] {
-             engine::Node* board = OptionBoardManager::share()->getTheLastBoard();
-             engine::Node* button = CSBHelper::seekNodeByName(board, "ButtonNewGame");
+             engine::Node* board = BoardStack::share()->getTheLastBoard();
+             engine::Node* button = LayoutHelper::seekNodeByName(board, "ButtonNewGame");
              ASSERT_NE(button, nullptr);
              tap(button->getParent()->convertToWorldSpace(button->getPosition()));
          },
@@ -86,12 +85,12 @@ TEST_F(TableAfterTheWinTest, EveryWayOffTheWinBoardLeavesOneNewGame) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        GameLayer& layer = winTheLastPair();
+        TableScene& layer = winTheLastPair();
         step(kSettle);  // the board has dropped in
         const int played = store().getInt(keys::kTotalPlayNum, 0);
         way.leave();
         step(kSettle + kDealFrames);
-        EXPECT_EQ(OptionBoardManager::share()->size(), 0);
+        EXPECT_EQ(BoardStack::share()->size(), 0);
         EXPECT_EQ(store().getInt(keys::kTotalPlayNum, 0), played + 1) << "one deal, not two";
         EXPECT_EQ(layer.getCardManager().getInitGameType(), way.dealt);
         expectANewGame(layer, way.name);
@@ -106,13 +105,13 @@ TEST_F(TableAfterTheWinTest, AStartThatFindsTheWonGameSavedEmptyDealsANewOne) {
     winTheLastPair();
     ASSERT_EQ(savedPyramidCount(), 0);
     dropBoards();
-    GameLayer& again = restartTable();
+    TableScene& again = restartTable();
     step(kDealFrames);
     expectANewGame(again, "restarted after the win");
     EXPECT_EQ(again.getCardManager().getInitGameType(), INIT_NEW_GAME);
 
-    saveGame(PlaceCardArea(), HandCardArea());
-    GameLayer& fromNothing = restartTable();
+    saveGame(Pyramid(), StockAndWaste());
+    TableScene& fromNothing = restartTable();
     step(kDealFrames);
     expectANewGame(fromNothing, "started on an empty save");
 }

@@ -111,14 +111,14 @@ TEST_F(TableKeyboardTest, ArrowsMoveTheFocusAcrossTheTableAndEscDropsAPick) {
 }
 
 TEST_F(TableKeyboardTest, AnOpenBoardTakesTheFocusAndEnterPressesItsButtons) {
-    OptionBoardManager::share()->setBoardFactory(ROOT_OPTION,
-                                                 [](bool effect) { return RootOptionBoard::create(effect); });
+    BoardStack::share()->setBoardFactory(ROOT_OPTION,
+                                         [](bool effect) { return RootOptionBoard::create(effect); });
     saveShuffledDeal(2);
     startTable();
     step(1);
     engine::MessageBus::share()->post("msgShowOptionBoard", ROOT_OPTION);
     step(kSettle);
-    ASSERT_NE(OptionBoardManager::share()->getTheLastBoard(), nullptr);
+    ASSERT_NE(BoardStack::share()->getTheLastBoard(), nullptr);
     const std::vector<TableKeyboard::Item> items = keys().items();
     ASSERT_GT(items.size(), 5u);
     for (const auto& item : items) EXPECT_EQ(item.kind, TableKeyboard::Item::Button);
@@ -142,7 +142,7 @@ TEST_F(TableKeyboardTest, AnOpenBoardTakesTheFocusAndEnterPressesItsButtons) {
     ASSERT_TRUE(found);
     keys().press();
     step(kSettle);
-    EXPECT_EQ(OptionBoardManager::share()->getTheLastBoard(), nullptr);
+    EXPECT_EQ(BoardStack::share()->getTheLastBoard(), nullptr);
 }
 
 TEST_F(TableKeyboardTest, TheFocusOnTheTableIsDrawnForAPersonToSee) {

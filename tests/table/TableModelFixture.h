@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 
 namespace table_test {
 
@@ -28,7 +28,7 @@ inline std::string pileText(const std::vector<Card>& cards, bool withPlace) {
     return text;
 }
 
-class TableModelTest : public GameLayerTest {
+class TableModelTest : public TableSceneTest {
 protected:
     static constexpr const char* kRowKeys[7] = {"place_1", "place_2", "place_3", "place_4",
                                                 "place_5", "place_6", "place_7"};
@@ -101,7 +101,7 @@ protected:
                 if (view().spriteOf(c) == nullptr) out << cardKey(c, false) << " has no sprite\n";
         };
         if (table().getState() != TableState::Dealing) {
-            for (int r = 0; r < PlaceCardArea::kRowCount; ++r) needsSprite(model().place()[r].cards);
+            for (int r = 0; r < Pyramid::kRowCount; ++r) needsSprite(model().place()[r].cards);
             needsSprite(model().hand().getClosedQueue().cards);
             needsSprite(model().hand().getOpenQueue().cards);
         }
@@ -119,7 +119,7 @@ protected:
                 ++count;
             }
         };
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) addAll(model().place()[r].cards);
+        for (int r = 0; r < Pyramid::kRowCount; ++r) addAll(model().place()[r].cards);
         addAll(model().hand().getClosedQueue().cards);
         addAll(model().hand().getOpenQueue().cards);
         addAll(model().removed());
@@ -132,7 +132,7 @@ protected:
     // The saved game is the model's position with its numbers.
     std::string savedAgainstModel() {
         std::ostringstream out;
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        for (int r = 0; r < Pyramid::kRowCount; ++r) {
             const std::string saved = pileText(savedPile(kRowKeys[r]), true);
             const std::string held = pileText(model().place()[r].cards, true);
             if (saved != held) out << "saved row " << r << " [" << saved << "], the model [" << held << "]\n";

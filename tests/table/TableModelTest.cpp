@@ -22,16 +22,16 @@ namespace {
 
 void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
 
-std::string recordText(const UndoInfo& r) {
+std::string recordText(const UndoRecord& r) {
     return std::to_string(r.resArea) + "," + std::to_string(r.resQueIndex) + ">" +
            std::to_string(r.destArea) + "," + std::to_string(r.destQueIndex) + " n" +
            std::to_string(r.cardNum) + " " + cardKey(r.card, false) + " s" + std::to_string(r.score) + " r" +
            std::to_string(r.reopen);
 }
 
-std::string stackText(const UndoManager& stack) {
+std::string stackText(const UndoStack& stack) {
     std::string text;
-    for (const UndoInfo& r : stack.records()) text += recordText(r) + "; ";
+    for (const UndoRecord& r : stack.records()) text += recordText(r) + "; ";
     return text;
 }
 
@@ -79,7 +79,7 @@ protected:
         EXPECT_EQ(model().score(), shadow.score()) << when;
         EXPECT_EQ(model().moves(), shadow.moves()) << when;
         EXPECT_EQ(stackText(model().undoStack()), stackText(shadow.undoStack())) << when;
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+        for (int r = 0; r < Pyramid::kRowCount; ++r)
             EXPECT_EQ(pileText(model().place()[r].cards, true), pileText(shadow.place()[r].cards, true))
                 << when;
         EXPECT_EQ(pileText(model().hand().getClosedQueue().cards, false),
@@ -100,7 +100,7 @@ TEST_P(TableAgainstModelTest, ASolutionPlayedByTouchKeepsTheTableTheModelAndTheF
     startTable();  // the first launch deals a winning deal
     step(kDealFrames);
     ASSERT_EQ(model().place().cardCount(), 28);
-    PyramidGame shadow(model().place(), model().hand(), PyramidGame::Options{GameRules(drawThree), false, false});
+    PyramidGame shadow(model().place(), model().hand(), PyramidGame::Options{.rules = GameRules(drawThree)});
     compare(shadow, "dealt");
 
     PyramidSolver solver(SolverRules{drawThree ? 3 : 1, SolverRules::kUnlimited});
@@ -154,7 +154,7 @@ protected:
         if (choice == 1) return waste();
         if (choice == 2) return engine::Vec2{static_cast<float>(pick(720)), static_cast<float>(pick(1280))};
         std::vector<engine::Vec2> cards;
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+        for (int r = 0; r < Pyramid::kRowCount; ++r)
             for (int i = 0; i < model().place()[r].size(); ++i)
                 cards.push_back(view().placeOf(CardSpot::pyramid(r, i)).position);
         if (cards.empty()) return waste();
@@ -163,7 +163,7 @@ protected:
 
     // The card the model's hint would move (a tap on it plays the move), or the draw button.
     engine::Vec2 hintedCard() {
-        const TipInfo tip = model().hint();
+        const Hint tip = model().hint();
         if (tip.resArea == HAND_CLOSED) return stock();
         if (tip.resArea == HAND_OPEN) return waste();
         if (tip.resArea == PLACE) return view().placeOf(CardSpot::pyramid(tip.resQueIndex, tip.resCardIndex)).position;

@@ -21,7 +21,7 @@ protected:
         TableViewTest::TearDown();
     }
 
-    void show(const PlaceCardArea& pyramid, const HandCardArea& hand) {
+    void show(const Pyramid& pyramid, const StockAndWaste& hand) {
         game_ = PyramidGame(pyramid, hand);
         table_ = engine::Node::create();
         scene_->addChild(table_);
@@ -59,7 +59,7 @@ protected:
         ASSERT_NE(picture, nullptr);
         const float w = CardSprite::getCardSize().width;
         EXPECT_TRUE(isFelt(pixel(picture, feltPoint)));
-        for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
+        for (int r = 0; r < Pyramid::kRowCount; ++r) {
             for (int i = 0; i < game_.place()[r].size(); ++i) {
                 const engine::Vec2 at = view_->placeOf(CardSpot::pyramid(r, i)).position;
                 // The left strip of a card's face is its plain background, never the felt.
@@ -85,7 +85,7 @@ TEST_F(TablePictureTest, ADealtTableInPortrait) {
 
 TEST_F(TablePictureTest, ADealtTableInLandscape) {
     useWindow(1280, 720, false);
-    ScreenDirectionManager::share()->setScreenType(ScreenType::Landscape);
+    Orientation::share()->setScreenType(ScreenType::Landscape);
     deal(21);
     const std::string path = savePicture("table-landscape.png", 1280, 720);
     checkPicture(path, {1260, 20});
@@ -94,16 +94,16 @@ TEST_F(TablePictureTest, ADealtTableInLandscape) {
 TEST_F(TablePictureTest, CardBacksTheEmptyStockAndAHint) {
     // Face-down cards of five backs along the top, an empty stock and waste, and a hinted card.
     for (int back = 1; back <= 5; ++back) {
-        SkinManager::share()->selectCardBack(back);
+        Themes::share()->selectCardBack(back);
         auto sprite = CardSprite::create(card(1, Spades, false));
         ASSERT_TRUE(sprite);
         sprite->setPosition(static_cast<float>(back) * 120, 1100);
         scene_->addChild(sprite);
     }
     // Three cards of the bottom row, the middle one hinted.
-    PlaceCardArea pyramid;
+    Pyramid pyramid;
     pyramid.initQueue(6, rowOf({3, 10, 12}, Hearts));
-    show(pyramid, handOf(CardQueue(), CardQueue()));
+    show(pyramid, handOf(CardPile(), CardPile()));
     view_->showHint(CardSpot::pyramid(6, 1));
     step(30);  // half way into the glow's first fade
     const std::string path = savePicture("table-backs.png", 720, 1280);

@@ -3,9 +3,9 @@
 // host when the next of them falls due.
 #include <gtest/gtest.h>
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 #include "engine/core/Director.h"
-#include "screen/STLabelBMFont.h"
+#include "screen/FontLabel.h"
 #include "table/TableSolver.h"
 
 using namespace table_test;
@@ -13,7 +13,7 @@ namespace keys = SettingsKeys;
 
 namespace {
 
-class TableRestTest : public GameLayerTest {
+class TableRestTest : public TableSceneTest {
 protected:
     static double rest() { return engine::Director::share()->getTimeUntilNextFrame(); }
     static void frameOf(float seconds) { engine::Director::share()->mainLoop(seconds); }
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(TableRestTest, ARunningClockKeepsTimeOverLongFramesAndAsksForItsNextSecond) {
     saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs), hand(3, Clubs)}, {}), 0, 0, 10);
-    GameLayer& layer = startTable();
+    TableScene& layer = startTable();
     step(1);
     tapDraw();
     step(kSettle);
@@ -44,7 +44,7 @@ TEST_F(TableRestTest, ARunningClockKeepsTimeOverLongFramesAndAsksForItsNextSecon
 
 TEST_F(TableRestTest, TheIdleHintAsksForItsFrameAndComesTwentySecondsAfterTheLastTouch) {
     saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs), hand(3, Clubs)}, {}), 0, 0, 0);
-    GameLayer& layer = startTable();
+    TableScene& layer = startTable();
     step(1);
     layer.getSolver()->checker().waitUntilIdle();
     step(1);
@@ -61,7 +61,7 @@ TEST_F(TableRestTest, TheIdleHintAsksForItsFrameAndComesTwentySecondsAfterTheLas
 TEST_F(TableRestTest, WithTheIdleHintOffAnUnstartedTableHasNothingDue) {
     store().setBool(keys::kIsAutoHint, false);
     saveGame(pyramidOf({{at(13, Spades, 0)}}), handOf({hand(2, Clubs), hand(3, Clubs)}, {}), 0, 0, 0);
-    GameLayer& layer = startTable();
+    TableScene& layer = startTable();
     step(kSettle);
     // Once the solver has answered about the position, nothing is left to wait for.
     layer.getSolver()->checker().waitUntilIdle();

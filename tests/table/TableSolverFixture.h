@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameLayerFixture.h"
+#include "TableSceneFixture.h"
 #include "game/DealCode.h"
 #include "game/PyramidSolver.h"
 #include "game/PyramidSolverTrials.h"
@@ -17,12 +17,12 @@
 
 namespace table_test {
 
-class TableSolverTest : public GameLayerTest {
+class TableSolverTest : public TableSceneTest {
 protected:
     // A shuffled deck laid out as a fresh deal and saved as the running game.
     void saveShuffledDeal(uint64_t seed) {
-        PlaceCardArea place;
-        HandCardArea hand;
+        Pyramid place;
+        StockAndWaste hand;
         DealDeck::shuffled(seed).toAreas(place, hand);
         place.openAllCard();
         saveGame(place, hand);

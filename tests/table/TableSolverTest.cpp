@@ -1,7 +1,7 @@
 #include "TableSolverFixture.h"
 #include "game/SolverHint.h"
+#include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
-#include "screen/STLabelBMFont.h"
 
 namespace {
 
@@ -116,11 +116,11 @@ TEST_F(TableSolverTest, ATableWithoutAnyMoveSaysSoAndOffersANewGameAReplayAndAnU
 // instead, and the plain one again once winning hints are off.
 TEST_F(TableSolverTest, TheHintShowsAStepOfTheWinningLine) {
     PyramidSolver referee(SolverRules{1, SolverRules::kUnlimited});
-    std::optional<std::pair<PlaceCardArea, HandCardArea>> found;
+    std::optional<std::pair<Pyramid, StockAndWaste>> found;
     for (uint64_t seed = 1; seed <= 60 && !found; ++seed) {
         GameRandom random(seed);
-        PlaceCardArea place;
-        HandCardArea hand;
+        Pyramid place;
+        StockAndWaste hand;
         DealDeck::shuffled(seed).toAreas(place, hand);
         PyramidGame game(place, hand);
         for (int move = 0; move < 30 && !found; ++move) {
@@ -139,8 +139,8 @@ TEST_F(TableSolverTest, TheHintShowsAStepOfTheWinningLine) {
     startTable();
     settleSolver();
     const PyramidGame& game = table().getGame();
-    const TipInfo plainHint = game.hint();
-    const TipInfo hint = solver().hintFor(game);
+    const Hint plainHint = game.hint();
+    const Hint hint = solver().hintFor(game);
     EXPECT_FALSE(hint == plainHint);
     PyramidGame followed = game;
     ASSERT_TRUE(followed.apply(hint));

@@ -28,14 +28,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "game/CardQueue.h"
+#include "game/CardPile.h"
 #include "game/GameRandom.h"
-#include "game/HandCardArea.h"
-#include "game/PlaceCardArea.h"
-#include "game/UndoManager.h"
+#include "game/Pyramid.h"
+#include "game/StockAndWaste.h"
+#include "game/UndoStack.h"
 #include "platform/TempDir.h"
-#include "screen/ScreenDirectionManager.h"
-#include "screen/SkinManager.h"
+#include "screen/Orientation.h"
+#include "screen/Themes.h"
 #include "support/ScopedServices.h"
 #include "table/CardSprite.h"
 
@@ -49,7 +49,7 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         host_ = services_.host();
-        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        Orientation::share()->setScreenType(ScreenType::Portrait);
         engine::MessageBus::share()->addObserver(
             this, kTouchEnable, [this](intptr_t object) { touchEnables_.push_back(object); });
         engine::AudioEngine::share()->setPlayListener(
@@ -65,7 +65,7 @@ protected:
         director->setFrameDrawer(nullptr);
         scene_.reset();
         renderer_.reset();
-        ScreenDirectionManager::share()->setScreenType(ScreenType::Portrait);
+        Orientation::share()->setScreenType(ScreenType::Portrait);
     }
 
     // A fresh scene in a window of width × height design units (fixed width), the host telling
@@ -117,21 +117,21 @@ inline Card card(int number, CardColor color, bool open = true, int areaId = -1)
 }
 
 // A pyramid row of face-up cards with the given ranks (spades), area_id 0, 1, 2, …
-inline CardQueue rowOf(std::vector<int> ranks, CardColor color = Spades) {
-    CardQueue row;
+inline CardPile rowOf(std::vector<int> ranks, CardColor color = Spades) {
+    CardPile row;
     for (size_t i = 0; i < ranks.size(); ++i) row.pushBack(Card(ranks[i], color, true, static_cast<int>(i)));
     return row;
 }
 
 // A pyramid from rows of cards (missing rows are empty).
-inline PlaceCardArea pyramidOf(const std::vector<CardQueue>& rows) {
-    PlaceCardArea area;
+inline Pyramid pyramidOf(const std::vector<CardPile>& rows) {
+    Pyramid area;
     for (size_t r = 0; r < rows.size(); ++r) area.initQueue(static_cast<int>(r), rows[r]);
     return area;
 }
 
-inline HandCardArea handOf(const CardQueue& stock, const CardQueue& waste) {
-    HandCardArea hand;
+inline StockAndWaste handOf(const CardPile& stock, const CardPile& waste) {
+    StockAndWaste hand;
     hand.init(stock, waste);
     return hand;
 }
@@ -139,8 +139,8 @@ inline HandCardArea handOf(const CardQueue& stock, const CardQueue& waste) {
 // A full deal of a shuffled deck (fixed seed): 28 face-up pyramid cards with their places in
 // their rows, 24 face-down stock cards.
 struct Deal {
-    PlaceCardArea pyramid;
-    HandCardArea hand;
+    Pyramid pyramid;
+    StockAndWaste hand;
 };
 
 inline Deal dealOf(unsigned seed) {
@@ -152,8 +152,8 @@ inline Deal dealOf(unsigned seed) {
     GameRandom(seed).shuffle(deck);
     Deal deal;
     size_t next = 0;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        CardQueue row;
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        CardPile row;
         for (int i = 0; i <= r; ++i) {
             Card c = deck[next++];
             c.area_id = i;
@@ -162,8 +162,8 @@ inline Deal dealOf(unsigned seed) {
         }
         deal.pyramid.initQueue(r, row);
     }
-    deal.hand.init(CardQueue(std::vector<Card>(deck.begin() + static_cast<long>(next), deck.end())),
-                   CardQueue());
+    deal.hand.init(CardPile(std::vector<Card>(deck.begin() + static_cast<long>(next), deck.end())),
+                   CardPile());
     return deal;
 }
 

@@ -14,7 +14,7 @@
 #include "TableViewFixture.h"
 #include "game/CardArea.h"
 #include "game/PyramidGame.h"
-#include "table/STShock.h"
+#include "table/ShakeAction.h"
 #include "table/TableView.h"
 
 namespace {
@@ -34,8 +34,8 @@ protected:
         TableViewTest::TearDown();
     }
 
-    void start(const PlaceCardArea& pyramid, const HandCardArea& hand, bool drawThree = false) {
-        game_ = PyramidGame(pyramid, hand, PyramidGame::Options{GameRules(drawThree), false, false});
+    void start(const Pyramid& pyramid, const StockAndWaste& hand, bool drawThree = false) {
+        game_ = PyramidGame(pyramid, hand, PyramidGame::Options{.rules = GameRules(drawThree)});
         view_->show(game_);
     }
 
@@ -78,15 +78,19 @@ protected:
 // The position of most cases:
 //   row 5  2♠@0 4♣@4      row 6  5♦@0 8♣@1 K♥@3 9♥@6
 // stock 10♣ 3♦ 4♠ (4♠ on top), waste 2♥.
-PlaceCardArea twoRows() {
-    return pyramidOf({{}, {}, {}, {}, {},
-                      CardQueue({card(2, Spades, true, 0), card(4, Clubs, true, 4)}),
-                      CardQueue({card(5, Diamonds, true, 0), card(8, Clubs, true, 1), card(13, Hearts, true, 3),
-                                 card(9, Hearts, true, 6)})});
+Pyramid twoRows() {
+    return pyramidOf({{},
+                      {},
+                      {},
+                      {},
+                      {},
+                      CardPile({card(2, Spades, true, 0), card(4, Clubs, true, 4)}),
+                      CardPile({card(5, Diamonds, true, 0), card(8, Clubs, true, 1),
+                                card(13, Hearts, true, 3), card(9, Hearts, true, 6)})});
 }
-HandCardArea someHand() {
-    return handOf(CardQueue({card(10, Clubs, false), card(3, Diamonds, false), card(4, Spades, true)}),
-                  CardQueue({card(2, Hearts, true)}));
+StockAndWaste someHand() {
+    return handOf(CardPile({card(10, Clubs, false), card(3, Diamonds, false), card(4, Spades, true)}),
+                  CardPile({card(2, Hearts, true)}));
 }
 
 // --- show
@@ -103,7 +107,7 @@ TEST_F(TableViewOnModelTest, ShowPutsOneSpritePerCardWhereTheLayoutSays) {
     const TableLayout layout = TableLayout::current();
     EXPECT_EQ(view_->spriteOf(game_.place()[6].cards[3])->getPosition(), layout.pyramid(6, 3).position);
     // The same game shown again after a turn of the device: every card at its landscape place.
-    ScreenDirectionManager::share()->setScreenType(ScreenType::Landscape);
+    Orientation::share()->setScreenType(ScreenType::Landscape);
     view_->relayout();
     EXPECT_EQ(atRestAsTheModelSays(), "");
     EXPECT_EQ(view_->spriteOf(game_.place()[6].cards[3])->getPosition(),
@@ -111,7 +115,7 @@ TEST_F(TableViewOnModelTest, ShowPutsOneSpritePerCardWhereTheLayoutSays) {
 }
 
 TEST_F(TableViewOnModelTest, EmptyPilesShowTheirPicturesTheStocksWithTheReplayMarkAndTheArrow) {
-    start(twoRows(), HandCardArea());
+    start(twoRows(), StockAndWaste());
     ASSERT_NE(view_->stockSite(), nullptr);
     ASSERT_NE(view_->wasteSite(), nullptr);
     EXPECT_EQ(textureOf(view_->stockSite()), TableView::kEmptySiteFile);
@@ -208,8 +212,8 @@ TEST_F(TableViewOnModelTest, ChangesFasterThanTheFlightsCarryOnFromWhereTheCards
         view_->animate(game_.turnStock());
         checkEveryFrame(2);  // a tenth of a turn's flight
     }
-    const TipInfo tip = game_.hint();
-    if (tip.resArea != TipInfo::kTurnStock) {
+    const Hint tip = game_.hint();
+    if (tip.resArea != Hint::kTurnStock) {
         view_->animate(game_.apply(tip));
         checkEveryFrame(3);
         view_->animate(game_.undo());
@@ -306,7 +310,7 @@ TEST_F(TableViewTest, TheShakeSwingsTenUnitsEachWayAndEndsWhereItStarted) {
     node->setPosition(200, 300);
     scene_->addChild(node);
     // Two seconds, so that each of the ten moves lasts whole frames and its end is seen.
-    auto shock = STShock::create(2.0f);
+    auto shock = ShakeAction::create(2.0f);
     node->runAction(shock);
     float lowest = 200;
     float highest = 200;

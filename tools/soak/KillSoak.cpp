@@ -29,8 +29,8 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SqliteSettingsStore.h"
-#include "game/CardDataManager.h"
 #include "game/DealCode.h"
+#include "game/Dealer.h"
 #include "game/GameRandom.h"
 #include "game/GameRules.h"
 #include "game/PyramidSolverTrials.h"
@@ -53,16 +53,16 @@ struct Options {
 };
 
 struct Position {
-    PlaceCardArea place;
-    HandCardArea hand;
+    Pyramid place;
+    StockAndWaste hand;
 };
 
 Position positionOf(const std::string& text) {
     Position p;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
-        p.place.initQueue(r, CardQueue(SavedGame::cardsUnder(text, "place_" + std::to_string(r + 1))));
-    p.hand.init(CardQueue(SavedGame::cardsUnder(text, "hand_closed")),
-                CardQueue(SavedGame::cardsUnder(text, "hand_open")));
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
+        p.place.initQueue(r, CardPile(SavedGame::cardsUnder(text, "place_" + std::to_string(r + 1))));
+    p.hand.init(CardPile(SavedGame::cardsUnder(text, "hand_closed")),
+                CardPile(SavedGame::cardsUnder(text, "hand_open")));
     return p;
 }
 
@@ -72,19 +72,19 @@ int cardKey(const Card& c) { return c.number * 4 + static_cast<int>(c.color); }
 // dealt place, the stock and waste out of the dealt stock, and the cards gone pairing up.
 std::string whyNotReached(const Position& saved, const Position& deal) {
     std::map<int, std::pair<int, int>> dealtAt;  // card -> (row, place); row -1 for the stock
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
         for (const Card& c : deal.place[r].cards) dealtAt[cardKey(c)] = {r, c.area_id};
     for (const Card& c : deal.hand.getClosedQueue().cards) dealtAt[cardKey(c)] = {-1, -1};
     if (dealtAt.size() != 52) return "the deal holds " + std::to_string(dealtAt.size()) + " cards";
     std::map<int, int> left;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
         for (const Card& c : saved.place[r].cards) {
             const auto it = dealtAt.find(cardKey(c));
             if (it == dealtAt.end() || it->second != std::make_pair(r, c.area_id))
                 return "pyramid card " + std::to_string(c.color) + "-" + std::to_string(c.number) + " moved";
             ++left[cardKey(c)];
         }
-    for (const CardQueue& pile : {saved.hand.getClosedQueue(), saved.hand.getOpenQueue()})
+    for (const CardPile& pile : {saved.hand.getClosedQueue(), saved.hand.getOpenQueue()})
         for (const Card& c : pile.cards) {
             const auto it = dealtAt.find(cardKey(c));
             if (it == dealtAt.end() || it->second.first != -1)
@@ -104,16 +104,16 @@ std::string whyNotReached(const Position& saved, const Position& deal) {
 
 int removedCards(const Position& saved) {
     int left = saved.hand.getClosedQueue().size() + saved.hand.getOpenQueue().size();
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) left += saved.place[r].size();
+    for (int r = 0; r < Pyramid::kRowCount; ++r) left += saved.place[r].size();
     return 52 - left;
 }
 
 // The Kings no longer on the table: each left alone, in one move of its own.
 int kingsGone(const Position& saved) {
     int kings = 0;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r)
+    for (int r = 0; r < Pyramid::kRowCount; ++r)
         for (const Card& c : saved.place[r].cards) kings += c.number == kRanks ? 1 : 0;
-    for (const CardQueue& pile : {saved.hand.getClosedQueue(), saved.hand.getOpenQueue()})
+    for (const CardPile& pile : {saved.hand.getClosedQueue(), saved.hand.getOpenQueue()})
         for (const Card& c : pile.cards) kings += c.number == kRanks ? 1 : 0;
     return 4 - kings;
 }
@@ -212,9 +212,9 @@ std::vector<std::string> checkFolder(const std::string& data, Followed& seen, Ta
                 (now == after.ints.end() ? std::string("nothing") : std::to_string(now->second)));
     }
     seen.counters = after.ints;
-    const std::string replay = after.text(CardDataManager::kReplayFile);
+    const std::string replay = after.text(Dealer::kReplayFile);
     if (replay.empty()) return broken;  // killed before the first deal was stored
-    const std::optional<SavedGame> saved = SavedGame::read(after.text(CardDataManager::kCommonFile));
+    const std::optional<SavedGame> saved = SavedGame::read(after.text(Dealer::kCommonFile));
     if (!saved || !saved->hasNumbers) {
         broken.push_back("the running game's record cannot be read beside a stored deal");
         return broken;
@@ -276,8 +276,8 @@ int checkOnce(const std::string& data, const std::string& before) {
 // other three Kings, every other card paired off; and the deal it came from.
 struct NearWin {
     SavedGame game;
-    PlaceCardArea dealt;
-    HandCardArea dealtHand;
+    Pyramid dealt;
+    StockAndWaste dealtHand;
 };
 
 NearWin nearWin() {
@@ -286,10 +286,10 @@ NearWin nearWin() {
         for (int suit = 0; suit < 4; ++suit)
             others.emplace_back(number, static_cast<CardColor>(suit), false, 0);
     const Card king(kRanks, Diamonds, true, 0);
-    PlaceCardArea dealt;
+    Pyramid dealt;
     size_t next = 0;
-    for (int r = 0; r < PlaceCardArea::kRowCount; ++r) {
-        CardQueue row;
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        CardPile row;
         for (int i = 0; i <= r; ++i) {
             Card c = r == 6 && i == 0 ? king : others[next++];
             c.area_id = i;
@@ -298,18 +298,18 @@ NearWin nearWin() {
         }
         dealt.initQueue(r, row);
     }
-    CardQueue stock;
+    CardPile stock;
     for (; next < others.size(); ++next)
         stock.pushBack(Card(others[next].number, others[next].color, false, -1));
     for (const CardColor suit : {Spades, Hearts, Clubs}) stock.pushBack(Card(kRanks, suit, false, -1));
-    HandCardArea dealtHand;
-    dealtHand.init(stock, CardQueue());
+    StockAndWaste dealtHand;
+    dealtHand.init(stock, CardPile());
     SavedGame game;
-    game.place.initQueue(6, CardQueue(std::vector<Card>{king}));
-    CardQueue kings;
+    game.place.initQueue(6, CardPile(std::vector<Card>{king}));
+    CardPile kings;
     for (const CardColor suit : {Spades, Hearts, Clubs}) kings.pushBack(Card(kRanks, suit, false, -1));
     kings.openTheLastCard();
-    game.hand.init(kings, CardQueue());
+    game.hand.init(kings, CardPile());
     game.hasNumbers = true;
     game.score = 240;
     game.moves = 30;
@@ -324,14 +324,13 @@ int plantNearWin(const std::string& data) {
     std::filesystem::create_directories(data);
     const NearWin planted = nearWin();
     const SavedGame& game = planted.game;
-    const PlaceCardArea& dealt = planted.dealt;
-    const HandCardArea& dealtHand = planted.dealtHand;
+    const Pyramid& dealt = planted.dealt;
+    const StockAndWaste& dealtHand = planted.dealtHand;
     auto store = engine::SqliteSettingsStore::open(data + "/" + engine::SettingsStore::kFileName);
     if (!store) return 1;
     engine::SettingsStore::Transaction together(store.get());
-    store->setText(CardDataManager::kReplayFile,
-                   "{\n" + dealtHand.bakAllCards() + dealt.bakAllCards() + "\n}");
-    store->setText(CardDataManager::kCommonFile, game.write());
+    store->setText(Dealer::kReplayFile, "{\n" + dealtHand.cardsText() + dealt.cardsText() + "\n}");
+    store->setText(Dealer::kCommonFile, game.write());
     store->setInt("strgEnterGameNum", 1);
     store->setInt("strgTotalPlayNum", 1);
     store->setInt("strScoreOfLastGame", game.score);
@@ -347,10 +346,10 @@ int plantNearWin(const std::string& data) {
 int plantOlder(const std::string& data) {
     std::filesystem::create_directories(data);
     const NearWin planted = nearWin();
-    const std::string game = "{\n" + planted.game.hand.bakAllCards() + planted.game.place.bakAllCards() + "\n}";
-    const std::string deal = "{\n" + planted.dealtHand.bakAllCards() + planted.dealt.bakAllCards() + "\n}";
-    if (!engine::FileSystem::writeFileAtomically(data + "/" + CardDataManager::kCommonFile, game) ||
-        !engine::FileSystem::writeFileAtomically(data + "/" + CardDataManager::kReplayFile, deal))
+    const std::string game = "{\n" + planted.game.hand.cardsText() + planted.game.place.cardsText() + "\n}";
+    const std::string deal = "{\n" + planted.dealtHand.cardsText() + planted.dealt.cardsText() + "\n}";
+    if (!engine::FileSystem::writeFileAtomically(data + "/" + Dealer::kCommonFile, game) ||
+        !engine::FileSystem::writeFileAtomically(data + "/" + Dealer::kReplayFile, deal))
         return 1;
     sqlite3* db = nullptr;
     if (sqlite3_open((data + "/" + engine::SettingsStore::kFileName).c_str(), &db) != SQLITE_OK) return 1;

@@ -2,7 +2,7 @@
 
 #include "bridge/jni/ClientAndroid.h"
 
-bool AndroidHost::isScreenOriatationPortrait() { return ClientAndroid::isScreenOriatationPortrait(); }
+bool AndroidHost::isScreenOrientationPortrait() { return ClientAndroid::isScreenOrientationPortrait(); }
 void AndroidHost::urlView(const std::string& url) { ClientAndroid::urlView(url.c_str()); }
 void AndroidHost::mailTo(const std::string& address) { ClientAndroid::mailTo(address.c_str()); }
 

@@ -6,7 +6,7 @@
 // Installed by JNI_OnLoad.
 class AndroidHost : public HostBridge {
 public:
-    bool isScreenOriatationPortrait() override;
+    bool isScreenOrientationPortrait() override;
     void urlView(const std::string& url) override;
     void mailTo(const std::string& address) override;
     void setNotification(const std::string& title, const std::string& text, int delayMs, int id) override;

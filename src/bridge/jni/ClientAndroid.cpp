@@ -168,7 +168,7 @@ jstring ClientAndroid::toJavaString(JNIEnv* env, const std::string& text) {
     return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
 }
 
-bool ClientAndroid::isScreenOriatationPortrait() {
+bool ClientAndroid::isScreenOrientationPortrait() {
     return callBool({kActivity, "isScreenOriatationPortrait", "()Z"}, true);
 }
 

@@ -22,7 +22,7 @@ public:
     // is out of memory.
     static jstring toJavaString(JNIEnv* env, const std::string& text);
 
-    static bool isScreenOriatationPortrait();
+    static bool isScreenOrientationPortrait();
     static void urlView(const char* url);
     static void mailTo(const char* address);
     static void setNotification(const std::string& title, const std::string& text, int delayMs, int id);

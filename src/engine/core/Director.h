@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ActionManager.h"
+#include "engine/core/ActionRunner.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
@@ -95,7 +95,7 @@ public:
 
     // --- services
     [[nodiscard]] Scheduler* getScheduler() { return &scheduler_; }
-    [[nodiscard]] ActionManager* getActionManager() { return &actions_; }
+    [[nodiscard]] ActionRunner* getActionManager() { return &actions_; }
     [[nodiscard]] TouchDispatcher* getTouchDispatcher() { return &touches_; }
 
     // Back to a fresh start for the next test: no scene, no scheduled calls, no listeners,
@@ -111,7 +111,7 @@ private:
     std::unique_ptr<View> view_;
     FrameDrawer* drawer_ = nullptr;
     Scheduler scheduler_;
-    ActionManager actions_;
+    ActionRunner actions_;
     TouchDispatcher touches_;
     float interval_ = kDefaultFrameInterval;
     uint64_t totalFrames_ = 0;

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Action.h"
-#include "engine/core/ActionManager.h"
+#include "engine/core/ActionRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"

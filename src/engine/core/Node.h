@@ -213,7 +213,7 @@ public:
     static void markDirty();
 
 private:
-    friend class ActionManager;
+    friend class ActionRunner;
 
     void insertChild(RefPtr<Node> child, int localZOrder);
     void sortChildren() const;

@@ -2,8 +2,8 @@
 
 #include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
-#include "screen/SkinManager.h"
 #include "screen/ThemeLocks.h"
+#include "screen/Themes.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void BackDropBoard::select(int index) {
         engine::MessageBus::share()->post(Msg::kShowOptionBoard, INVITE_FRIEND_SIMPLE);
         return;
     }
-    SkinManager::share()->selectGameBg(id);
+    Themes::share()->selectGameBg(id);
     resetInUseSignPos(id);
     engine::MessageBus::share()->post(Msg::kUpdateGameLayer);
 }
@@ -77,7 +77,7 @@ void BackDropBoard::showNewSigns() {
     }
 }
 
-int BackDropBoard::currentThemeId() const { return SkinManager::share()->getGameBgID(); }
+int BackDropBoard::currentThemeId() const { return Themes::share()->getGameBgID(); }
 
 bool BackDropBoard::isThemeNew(int id) const { return ThemeLocks::share()->isBgIsNew(id); }
 

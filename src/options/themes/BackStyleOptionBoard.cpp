@@ -2,8 +2,8 @@
 
 #include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
-#include "screen/SkinManager.h"
 #include "screen/ThemeLocks.h"
+#include "screen/Themes.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BackStyleOptionBoard::select(int index) {
         engine::MessageBus::share()->post(Msg::kShowOptionBoard, RATE);
         return;
     }
-    SkinManager::share()->selectCardBack(id);
+    Themes::share()->selectCardBack(id);
     resetInUseSignPos(id);
     engine::MessageBus::share()->post(Msg::kUpdateGameLayer);
 }
@@ -90,7 +90,7 @@ void BackStyleOptionBoard::msgRateSuccessCallBack(intptr_t /*object*/) {
     hideAllLock();
 }
 
-int BackStyleOptionBoard::currentThemeId() const { return SkinManager::share()->getCardBackID(); }
+int BackStyleOptionBoard::currentThemeId() const { return Themes::share()->getCardBackID(); }
 
 bool BackStyleOptionBoard::isThemeNew(int id) const { return ThemeLocks::share()->isBackStyleIsNew(id); }
 

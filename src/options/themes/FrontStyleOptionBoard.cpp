@@ -2,7 +2,7 @@
 
 #include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
-#include "screen/SkinManager.h"
+#include "screen/Themes.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ FrontStyleOptionBoard::FrontStyleOptionBoard() : ThemeBoard(kSetup) {}
 
 void FrontStyleOptionBoard::select(int index) {
     const int id = index + 1;
-    SkinManager::share()->selectCardFace(id);
+    Themes::share()->selectCardFace(id);
     resetInUseSignPos(id);
     engine::MessageBus::share()->post(Msg::kUpdateGameLayer);
 }
 
-int FrontStyleOptionBoard::currentThemeId() const { return SkinManager::share()->getCardFaceID(); }
+int FrontStyleOptionBoard::currentThemeId() const { return Themes::share()->getCardFaceID(); }

@@ -3,7 +3,7 @@
 #include "bridge/MessageNames.h"
 #include "engine/platform/MessageBus.h"
 #include "engine/render/NineSliceSprite.h"
-#include "screen/CSBHelper.h"
+#include "screen/LayoutHelper.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ NewThemeTipBoard::NewThemeTipBoard() : ThemeBoard(kSetup) {}
 
 void NewThemeTipBoard::handleButton() {
     ThemeBoard::handleButton();
-    CSBHelper::registerButton(root_, kOkButton, [this](engine::Ref* sender, engine::TouchEventType type) {
+    LayoutHelper::registerButton(root_, kOkButton, [this](engine::Ref* sender, engine::TouchEventType type) {
         btnOkCallBack(sender, type);
     });
 }

@@ -3,15 +3,15 @@
 #include <climits>
 #include <cstdio>
 
-#include "host/UMengSDKCtrl.h"
-#include "screen/CSBHelper.h"
-#include "screen/STLabelBMFont.h"
-#include "screen/STLang.h"
+#include "host/Analytics.h"
+#include "screen/FontLabel.h"
+#include "screen/Language.h"
+#include "screen/LayoutHelper.h"
 
 ThemeBoard::ThemeBoard(const Setup& setup) : setup_(setup) {}
 
 bool ThemeBoard::init(bool withEffect) {
-    if (!OptionBaseBoard::init(setup_.type)) return false;
+    if (!BaseBoard::init(setup_.type)) return false;
     initRootCSBNode();
     handleButton();
     updateLanguage();
@@ -26,15 +26,15 @@ bool ThemeBoard::init(bool withEffect) {
 void ThemeBoard::initRootCSBNode() { loadLayout(setup_.layout); }
 
 void ThemeBoard::handleButton() {
-    CSBHelper::registerButton(root_, kCloseButton, [this](engine::Ref* sender, engine::TouchEventType type) {
-        btnCloseCallBack(sender, type);
-    });
+    LayoutHelper::registerButton(
+        root_, kCloseButton,
+        [this](engine::Ref* sender, engine::TouchEventType type) { btnCloseCallBack(sender, type); });
     registerItemButtons(kItemPrefix, setup_.itemCount);
 }
 
 void ThemeBoard::registerItemButtons(const char* prefix, int count) {
     for (int id = 1; id <= count; ++id) {
-        CSBHelper::registerButton(
+        LayoutHelper::registerButton(
             root_, prefix + std::to_string(id),
             [this](engine::Ref* sender, engine::TouchEventType type) { selectBgCallBack(sender, type); });
     }
@@ -42,20 +42,20 @@ void ThemeBoard::registerItemButtons(const char* prefix, int count) {
 
 void ThemeBoard::updateLanguage() {
     // The plate bounds the title; without one the title may run as wide as it likes.
-    float maxWidth = CSBHelper::kNoValue;
+    float maxWidth = LayoutHelper::kNoValue;
     if (const engine::Node* plate = child(kTitleBg)) maxWidth = plate->getContentSize().width - kTitleMargin;
     const std::string title =
-        STLabelBMFont::convertAllLetterToCapital(STLang::shared()->getValue(setup_.titleKey));
-    CSBHelper::updateFntTextToLabel(root_, kTitleText, title, maxWidth, engine::TextHAlignment::Center,
-                                    CSBHelper::kNoTextColor, CSBHelper::kNoValue, CSBHelper::kNoShadow,
-                                    setup_.titleMinScale, kTitleMaxScale);
+        FontLabel::convertAllLetterToCapital(Language::shared()->getValue(setup_.titleKey));
+    LayoutHelper::updateFntTextToLabel(root_, kTitleText, title, maxWidth, engine::TextHAlignment::Center,
+                                       LayoutHelper::kNoTextColor, LayoutHelper::kNoValue,
+                                       LayoutHelper::kNoShadow, setup_.titleMinScale, kTitleMaxScale);
 }
 
 void ThemeBoard::setPlainText(const char* placeholder, const char* key, float maxWidth) {
-    CSBHelper::updateFntTextToLabel(root_, placeholder, STLang::shared()->getValue(key), maxWidth,
-                                    engine::TextHAlignment::Left, CSBHelper::kNoTextColor,
-                                    CSBHelper::kNoValue, CSBHelper::kNoShadow, CSBHelper::kNoValue,
-                                    CSBHelper::kNoValue);
+    LayoutHelper::updateFntTextToLabel(root_, placeholder, Language::shared()->getValue(key), maxWidth,
+                                       engine::TextHAlignment::Left, LayoutHelper::kNoTextColor,
+                                       LayoutHelper::kNoValue, LayoutHelper::kNoShadow,
+                                       LayoutHelper::kNoValue, LayoutHelper::kNoValue);
 }
 
 void ThemeBoard::select(int /*index*/) {}
@@ -68,7 +68,7 @@ void ThemeBoard::selectBgCallBack(engine::Ref* sender, engine::TouchEventType ty
     if (setup_.event != nullptr) {
         char value[32];
         std::snprintf(value, sizeof value, setup_.valueFormat, number);
-        UMengSDKCtrl::reportEventParam(setup_.event, value);
+        Analytics::reportEventParam(setup_.event, value);
     }
     // One new theme looked at is enough: every "new" mark of the board goes.
     if (isThemeNew(number)) clearNewMarks();
@@ -109,9 +109,9 @@ std::string ThemeBoard::itemName(int id) { return kItemPrefix + std::to_string(i
 void ThemeBoard::hideBaseParts() { hideBaseHead(); }
 
 engine::Node* ThemeBoard::child(const std::string& name) const {
-    return CSBHelper::seekNodeByName(root_, name);
+    return LayoutHelper::seekNodeByName(root_, name);
 }
 
 void ThemeBoard::setMarkVisible(const char* prefix, int id, bool visible) {
-    CSBHelper::setChildVisible(root_, prefix + std::to_string(id), visible);
+    LayoutHelper::setChildVisible(root_, prefix + std::to_string(id), visible);
 }

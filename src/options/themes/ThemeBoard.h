@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
-#include "screen/OptionBaseBoard.h"
+#include "screen/BaseBoard.h"
 
 // What the backdrop, card back, card front and new-theme boards share. Each draws itself from
 // its own layout file in the current orientation, which brings its own title ("TextTitle" on
 // "ImgTitleBg") and close button ("ButtonClose") in place of the base title bar. The item boards
 // show one button per theme, "ButtonItem1" … "ButtonItemN" (item n is theme id n): tapping one
 // chooses that theme at once and moves the in-use sign ("ImgInUse") onto it; a locked theme opens
-// the board that unlocks it instead. Every change is stored by SkinManager; the board stores
+// the board that unlocks it instead. Every change is stored by Themes; the board stores
 // nothing of its own and asks the table to redraw with "msgUpdateGameLayer".
-class ThemeBoard : public OptionBaseBoard {
+class ThemeBoard : public BaseBoard {
 public:
     static constexpr const char* kItemPrefix = "ButtonItem";
     static constexpr const char* kInUseSign = "ImgInUse";
@@ -25,7 +25,7 @@ public:
 
     // What tells one board from another.
     struct Setup {
-        OptionBoardType type;
+        BoardKind type;
         const char* layout;       // "Backdrop" loads uiforms/port/Backdrop_port.csb …
         int itemCount;            // 0 for a board without items
         const char* titleKey;     // language key of the title
@@ -34,7 +34,7 @@ public:
         const char* valueFormat;  // its value, formatted with the item number
     };
 
-    using OptionBaseBoard::init;
+    using BaseBoard::init;
     // Builds the board over the base (touch blocker, dark layer, background), then its layout,
     // buttons, texts and marks, and chooses the current theme again so that the in-use sign
     // sits on it. With the effect the layout drops in from one window height above. False only

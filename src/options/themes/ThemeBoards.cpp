@@ -4,21 +4,21 @@
 #include "options/themes/BackStyleOptionBoard.h"
 #include "options/themes/FrontStyleOptionBoard.h"
 #include "options/themes/NewThemeTipBoard.h"
-#include "screen/OptionBoardManager.h"
+#include "screen/BoardStack.h"
 
 namespace {
 
 // Both opening handlers make the theme boards with their effect, also when the device has turned:
 // the layout drops in again while the board itself stands still.
 template <class Board>
-OptionBoardManager::BoardFactory factoryOf() {
-    return [](bool /*withEffect*/) -> engine::RefPtr<OptionBaseBoard> { return Board::create(true); };
+BoardStack::BoardFactory factoryOf() {
+    return [](bool /*withEffect*/) -> engine::RefPtr<BaseBoard> { return Board::create(true); };
 }
 
 }  // namespace
 
 void registerThemeBoards() {
-    OptionBoardManager* manager = OptionBoardManager::share();
+    BoardStack* manager = BoardStack::share();
     manager->setBoardFactory(BACK_DROP, factoryOf<BackDropBoard>());
     manager->setBoardFactory(FRONT_STYLE, factoryOf<FrontStyleOptionBoard>());
     manager->setBoardFactory(BACK_STYLE, factoryOf<BackStyleOptionBoard>());

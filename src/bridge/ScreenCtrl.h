@@ -1,8 +1,0 @@
-#pragma once
-
-// The screen's orientation as the host reports it. Asked anew on every call, never cached:
-// the device can turn at any moment.
-class ScreenCtrl {
-public:
-    [[nodiscard]] static bool isPortrait();
-};

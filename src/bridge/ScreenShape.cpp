@@ -1,0 +1,5 @@
+#include "bridge/ScreenShape.h"
+
+#include "bridge/HostBridge.h"
+
+bool ScreenShape::isPortrait() { return HostBridge::current()->isScreenOrientationPortrait(); }
