@@ -12,12 +12,7 @@ int appendDigit(int value, char digit) {
 
 }  // namespace
 
-DealStrings* DealStrings::share() {
-    static DealStrings* manager = new DealStrings();
-    return manager;
-}
-
-std::string DealStrings::getQueInfo(const std::string& deal, int n) const {
+std::string DealStrings::getQueInfo(const std::string& deal, int n) {
     if (deal.empty() || n < 0) return "";
     size_t start = 0;
     for (int bar = 0; bar < n; ++bar) {
@@ -30,7 +25,7 @@ std::string DealStrings::getQueInfo(const std::string& deal, int n) const {
     return deal.substr(start, end - start);
 }
 
-std::vector<Card> DealStrings::parseQueInfo(const std::string& row) const {
+std::vector<Card> DealStrings::parseQueInfo(const std::string& row) {
     std::vector<Card> cards;
     int areaId = 0;
     size_t start = 0;
@@ -47,7 +42,7 @@ std::vector<Card> DealStrings::parseQueInfo(const std::string& row) const {
     return cards;
 }
 
-Card DealStrings::parseToCard(const std::string& piece, int areaId) const {
+Card DealStrings::parseToCard(const std::string& piece, int areaId) {
     if (piece.size() <= 2) return Card();
     int color = 0;
     int number = 0;
@@ -63,6 +58,6 @@ Card DealStrings::parseToCard(const std::string& piece, int areaId) const {
     return Card(number, static_cast<CardColor>(color), false, areaId);
 }
 
-std::vector<Card> DealStrings::getCardsOfPlaceQue(const std::string& deal, int n) const {
+std::vector<Card> DealStrings::getCardsOfPlaceQue(const std::string& deal, int n) {
     return parseQueInfo(getQueInfo(deal, n));
 }

@@ -186,7 +186,7 @@ void Dealer::dealFirstGames() {
 void Dealer::dealNewGamePyramid() {
     const int rate = winningRate();
     if (GameRandom::shared().below(kPercent) <= rate) {
-        dealPyramidFromString(WinnableDeals::share()->getNewGameInfo(), false);
+        dealPyramidFromString(WinnableDeals::getNewGameInfo(), false);
     } else {
         dealRandomPyramid();
     }
@@ -197,7 +197,7 @@ void Dealer::dealWinDealPyramid() {
     // always deals from the table.
     (void)winningRate();
     (void)GameRandom::shared().below(kPercent);
-    dealPyramidFromString(WinnableDeals::share()->getNewGameInfo(), false);
+    dealPyramidFromString(WinnableDeals::getNewGameInfo(), false);
 }
 
 void Dealer::dealWinDeal() {
@@ -208,13 +208,13 @@ void Dealer::dealWinDeal() {
         deck_ = fullDeck();
         placeArea_.clear();
         handArea_.clear();
-        dealPyramidFromString(WinnableDeals::share()->getNewGameInfo(), false);
+        dealPyramidFromString(WinnableDeals::getNewGameInfo(), false);
     }
 }
 
 void Dealer::dealPyramidFromString(const std::string& deal, bool openLastOfRow) {
     for (int r = 0; r < Pyramid::kRowCount; ++r) {
-        CardPile row(DealStrings::share()->getCardsOfPlaceQue(deal, r));
+        CardPile row(DealStrings::getCardsOfPlaceQue(deal, r));
         for (int i = 0; i < row.size(); ++i) {
             Card& card = row.cards[static_cast<size_t>(i)];
             removeFromDeck(card);

@@ -3,13 +3,9 @@
 #include <string>
 
 // Picks a winnable deal from the built-in deal table.
-class WinnableDeals {
-public:
-    static WinnableDeals* share();
+namespace WinnableDeals {
 
-    // The deal string of table entry 10 + (random mod 1000).
-    [[nodiscard]] std::string getNewGameInfo() const;
+// The deal string of table entry 10 + (random mod 1000).
+[[nodiscard]] std::string getNewGameInfo();
 
-private:
-    WinnableDeals() = default;
-};
+}  // namespace WinnableDeals

@@ -10,21 +10,19 @@ const std::string kEntry0 =
     "3-12 |3-7 3-6 |0-12 1-3 1-10 |1-5 0-10 3-2 0-13 |1-6 2-11 1-13 2-3 0-9 |3-11 3-1 2-9 1-2 0-5 0-8 |"
     "2-2 0-4 2-12 2-13 2-1 3-9 3-4 |";
 
-DealStrings* parser() { return DealStrings::share(); }
-
 TEST(DealStrings, RowTextsLieBetweenTheBars) {
-    EXPECT_EQ(parser()->getQueInfo(kEntry0, 0), "3-12 ");
-    EXPECT_EQ(parser()->getQueInfo(kEntry0, 2), "0-12 1-3 1-10 ");
-    EXPECT_EQ(parser()->getQueInfo(kEntry0, 6), "2-2 0-4 2-12 2-13 2-1 3-9 3-4 ");
-    EXPECT_EQ(parser()->getQueInfo(kEntry0, 7), "");
-    EXPECT_EQ(parser()->getQueInfo("", 0), "");
-    EXPECT_EQ(parser()->getQueInfo("1-1 2-2", 0), "");  // no closing bar
+    EXPECT_EQ(DealStrings::getQueInfo(kEntry0, 0), "3-12 ");
+    EXPECT_EQ(DealStrings::getQueInfo(kEntry0, 2), "0-12 1-3 1-10 ");
+    EXPECT_EQ(DealStrings::getQueInfo(kEntry0, 6), "2-2 0-4 2-12 2-13 2-1 3-9 3-4 ");
+    EXPECT_EQ(DealStrings::getQueInfo(kEntry0, 7), "");
+    EXPECT_EQ(DealStrings::getQueInfo("", 0), "");
+    EXPECT_EQ(DealStrings::getQueInfo("1-1 2-2", 0), "");  // no closing bar
 }
 
 TEST(DealStrings, ADealStringGivesSevenRowsOfDistinctFaceDownCardsInTheirPlaces) {
     std::set<std::pair<int, int>> seen;
     for (int n = 0; n < 7; ++n) {
-        const std::vector<Card> row = parser()->getCardsOfPlaceQue(kEntry0, n);
+        const std::vector<Card> row = DealStrings::getCardsOfPlaceQue(kEntry0, n);
         ASSERT_EQ(static_cast<int>(row.size()), n + 1) << "row " << n;
         for (int i = 0; i <= n; ++i) {
             EXPECT_EQ(row[static_cast<size_t>(i)].area_id, i);
@@ -33,14 +31,14 @@ TEST(DealStrings, ADealStringGivesSevenRowsOfDistinctFaceDownCardsInTheirPlaces)
         }
     }
     EXPECT_EQ(seen.size(), 28u);
-    const Card top = parser()->getCardsOfPlaceQue(kEntry0, 0)[0];
+    const Card top = DealStrings::getCardsOfPlaceQue(kEntry0, 0)[0];
     EXPECT_EQ(top.number, 12);
     EXPECT_EQ(top.color, Diamonds);
 }
 
 TEST(DealStrings, ShortPiecesAreSkippedWithoutCountingAndInvalidCardsCountButAreDropped) {
     // "  " gives empty pieces; "3-0" is a piece of three characters that names no card.
-    const std::vector<Card> row = parser()->parseQueInfo("  0-12   3-0 1-3 2-1");
+    const std::vector<Card> row = DealStrings::parseQueInfo("  0-12   3-0 1-3 2-1");
     ASSERT_EQ(row.size(), 3u);
     EXPECT_EQ(row[0].number, 12);
     EXPECT_EQ(row[0].area_id, 0);
@@ -68,7 +66,7 @@ TEST(DealStrings, APieceReadsSuitBeforeTheHyphenAndRankAfterIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piece);
-        const Card card = parser()->parseToCard(c.piece, 4);
+        const Card card = DealStrings::parseToCard(c.piece, 4);
         EXPECT_EQ(card.number, c.number);
         if (c.number != 0) {
             EXPECT_EQ(static_cast<int>(card.color), c.color);

@@ -55,7 +55,7 @@ std::string formatProblem(const std::string& deal) {
 std::vector<Card> pyramidOf(const std::string& deal) {
     std::vector<Card> cards;
     for (int r = 0; r < 7; ++r) {
-        for (const Card& c : DealStrings::share()->getCardsOfPlaceQue(deal, r)) cards.push_back(c);
+        for (const Card& c : DealStrings::getCardsOfPlaceQue(deal, r)) cards.push_back(c);
     }
     return cards;
 }
@@ -74,7 +74,7 @@ TEST(DealTableTest, EveryEntryIsADealStringOfTwentyEightDistinctCards) {
         // The game's own parser reads the same 28 cards, each at its place in its row.
         std::set<int> seen;
         for (int r = 0; r < 7; ++r) {
-            const std::vector<Card> row = DealStrings::share()->getCardsOfPlaceQue(deal, r);
+            const std::vector<Card> row = DealStrings::getCardsOfPlaceQue(deal, r);
             ASSERT_EQ(row.size(), static_cast<size_t>(r + 1)) << "entry " << i << " row " << r;
             for (int p = 0; p <= r; ++p) {
                 EXPECT_EQ(row[static_cast<size_t>(p)].area_id, p);
