@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/platform/SettingsStore.h"
+
 namespace {
 
 // A number holds the seed and the rules' code together: seed * kCodes + code.
@@ -68,4 +70,22 @@ GameNumber::ParseResult GameNumber::parse(std::string_view typed) {
     result.number = GameNumber{static_cast<uint32_t>(value / kCodes),
                                *GameRules::fromCode(static_cast<int>(value % kCodes))};
     return result;
+}
+
+void GameNumber::keepAsLastDeal() const { engine::SettingsStore::share()->setText(kLastGameNumber, text()); }
+
+std::optional<GameNumber> GameNumber::ofLastDeal() {
+    const std::optional<std::string> kept = engine::SettingsStore::share()->getText(kLastGameNumber);
+    if (!kept || kept->empty()) return std::nullopt;
+    const std::optional<GameNumber> number = parse(*kept).number;
+    if (!number) return std::nullopt;
+    const std::string code = DealCode::ofLastDeal(number->rules.drawThree());
+    if (code.empty() || code != DealCode::encode(number->deal())) return std::nullopt;
+    return number;
+}
+
+std::string GameNumber::shareTextOfLastDeal(bool drawThree) {
+    if (const std::optional<GameNumber> number = ofLastDeal()) return number->text();
+    const std::string code = DealCode::ofLastDeal(drawThree);
+    return code.empty() ? code : DealCode::grouped(code);
 }

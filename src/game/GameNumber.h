@@ -37,6 +37,17 @@ struct GameNumber {
     // Posted with packed() to deal the game of a number on the table.
     static constexpr const char* kPlayMessage = "msgPlayGameNumber";
 
+    // Kept with the deal on the table when it was dealt from this number (the store's
+    // kLastGameNumber): the boards show it and copy it, Ctrl+C on the table copies it.
+    void keepAsLastDeal() const;
+    // The number of the deal on the table, if it was dealt from one: the kept number counts
+    // only while the replay deal is still its deal, so any other deal since forgets it.
+    static std::optional<GameNumber> ofLastDeal();
+    // What a player passes on for the deal on the table: its number, else its deal code in
+    // groups; "" when the table has no fresh deal.
+    static std::string shareTextOfLastDeal(bool drawThree);
+    static constexpr const char* kLastGameNumber = "strgLastGameNumber";
+
     bool operator==(const GameNumber& other) const = default;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/platform/MessageBus.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/DealCode.h"
+#include "game/GameNumber.h"
 #include "game/SettingsKeys.h"
 #include "host/Analytics.h"
 #include "host/HostServices.h"
@@ -264,7 +265,11 @@ void RootOptionBoard::updateDealCode() {
     // Wide, it takes two even lines: half the groups on each rather than one left over.
     std::string groups = DealCode::grouped(code);
     if (!ScreenShape::isPortrait()) groups[groups.find(' ', groups.size() / 2)] = '\n';
-    LayoutHelper::updateFntTextToLabel(root_, "TextDealCode", caption + ": " + groups, width,
+    // A deal from a game number shows the number first: it is what a player types.
+    std::string number;
+    if (const std::optional<GameNumber> kept = GameNumber::ofLastDeal())
+        number = Language::shared()->getValue(LangKeys::kGameNumber) + ": " + kept->text() + "\n";
+    LayoutHelper::updateFntTextToLabel(root_, "TextDealCode", number + caption + ": " + groups, width,
                                        engine::TextHAlignment::Center, LayoutHelper::kNoTextColor, scale,
                                        LayoutHelper::kNoShadow, LayoutHelper::kNoValue,
                                        LayoutHelper::kNoValue);
@@ -349,8 +354,8 @@ void RootOptionBoard::btnCloseCallBack(engine::Ref*, engine::TouchEventType type
 
 void RootOptionBoard::btnCopyCodeCallBack(engine::Ref*, engine::TouchEventType type) {
     if (!ended(type)) return;
-    const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    if (!code.empty() && HostServices::share()->copyToClipboard(DealCode::grouped(code)))
+    const std::string text = GameNumber::shareTextOfLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
+    if (!text.empty() && HostServices::share()->copyToClipboard(text))
         setCopyCaption(LangKeys::kCopied);
 }
 

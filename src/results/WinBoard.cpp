@@ -10,6 +10,7 @@
 #include "engine/render/NineSliceSprite.h"
 #include "game/ChallengeRecords.h"
 #include "game/DealCode.h"
+#include "game/GameNumber.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
 #include "host/Analytics.h"
@@ -108,8 +109,8 @@ void WinBoard::handleButtons() {
 }
 
 void WinBoard::copyCode() {
-    const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    if (!code.empty() && HostServices::share()->copyToClipboard(DealCode::grouped(code)))
+    const std::string text = GameNumber::shareTextOfLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
+    if (!text.empty() && HostServices::share()->copyToClipboard(text))
         placeCopyCaption(LangKeys::kCopied);
 }
 
@@ -162,8 +163,11 @@ void WinBoard::updateLanguage() {
 void WinBoard::updateDealCode() {
     // The code of the deal just won, so the player can pass it on or play it again.
     const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
-    const std::string text =
-        Language::shared()->getValue(LangKeys::kDealCode) + ": " + DealCode::grouped(code);
+    // A deal from a game number shows the number first: it is what a player types.
+    std::string text;
+    if (const std::optional<GameNumber> number = GameNumber::ofLastDeal())
+        text = Language::shared()->getValue(LangKeys::kGameNumber) + ": " + number->text() + "\n";
+    text += Language::shared()->getValue(LangKeys::kDealCode) + ": " + DealCode::grouped(code);
     if (code.empty()) {
         LayoutHelper::setChildVisible(root_, "TextDealCode", false);
         LayoutHelper::setChildVisible(root_, "BtnCopyCode", false);

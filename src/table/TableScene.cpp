@@ -216,7 +216,10 @@ bool& TableScene::firstDealHeld() {
 
 void TableScene::holdFirstDeal(bool hold) { firstDealHeld() = hold; }
 
-void TableScene::startGameNumber(const GameNumber& number) { startDeal(number.deal(), number.rules); }
+void TableScene::startGameNumber(const GameNumber& number) {
+    startDeal(number.deal(), number.rules);
+    number.keepAsLastDeal();
+}
 
 void TableScene::startDealOfCode(const DealDeck& deal) { startDeal(deal, GameRules(deal.drawThree)); }
 

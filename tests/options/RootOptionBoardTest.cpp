@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "game/DealCode.h"
 #include "game/Dealer.h"
+#include "game/GameNumber.h"
 #include "game/PyramidSolverTrials.h"
 #include "options/RootOptionBoard.h"
 #include "screen/FontLabel.h"
@@ -317,4 +318,45 @@ TEST_F(RootOptionBoardTest, TheDealCodeReadsInGroupsAtBodySizeAndCopiesToTheClip
         EXPECT_EQ(labelOf(*board, "TextCopyCode"), "Copied");
         board->removeFromParent();
     }
+}
+
+// A deal from a game number shows its number above its code, inside the board and clear of the
+// buttons, and the copy button copies the number; a deal made since forgets the number.
+TEST_F(RootOptionBoardTest, TheDealOfAGameNumberShowsAndCopiesTheNumberUntilAnotherDeal) {
+    const GameNumber number{4242, GameRules(true, 2)};
+    Dealer().initDeal(number.deal(), number.rules);
+    number.keepAsLastDeal();
+    store().setBool(SettingsKeys::kIsDraw3, number.rules.drawThree());  // as the table keeps it
+    const std::string groups = DealCode::grouped(DealCode::encode(number.deal()));
+    host_->answer("setClipboardText", "true");
+    for (const bool portrait : {true, false}) {
+        setHostPortrait(portrait);
+        RootOptionBoard* board = openBoard();
+        ASSERT_NE(board, nullptr);
+        auto* code = dynamic_cast<engine::Label*>(LayoutHelper::seekNodeByName(
+            board->getRootNode(), std::string("TextDealCode") + LayoutHelper::kLabelSuffix));
+        ASSERT_NE(code, nullptr);
+        std::string shown = code->getString();
+        EXPECT_EQ(shown.rfind("Game number: " + number.text() + "\n", 0), 0u) << shown;
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_NE(shown.find(groups), std::string::npos) << shown;
+        const engine::Rect box = testing_support::drawnBounds(*code);
+        for (const char* other : {"BtnCopyCode", "BtnInvite", "BtnContactUs", "BtnLanguage", "BtnHowToPlay"}) {
+            const engine::Rect button =
+                testing_support::worldRect(*LayoutHelper::seekNodeByName(board->getRootNode(), other));
+            EXPECT_FALSE(testing_support::overlaps(box, button)) << other << (portrait ? " portrait" : " landscape");
+        }
+        EXPECT_TRUE(testing_support::liesInside(box, testing_support::worldRect(*board->getBackground())));
+        tap(worldCentre(*LayoutHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode")));
+        EXPECT_EQ(host_->getClipboardText(), number.text());
+        board->removeFromParent();
+    }
+    // Another deal: the kept number no longer names the deal on the table.
+    const DealDeck other = GameNumber{4243, number.rules}.deal();
+    Dealer().initDeal(other, number.rules);
+    RootOptionBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(labelOf(*board, "TextDealCode").find("Game number"), std::string::npos);
+    tap(worldCentre(*LayoutHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode")));
+    EXPECT_EQ(host_->getClipboardText(), DealCode::grouped(DealCode::encode(other)));
 }

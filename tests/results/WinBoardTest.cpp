@@ -10,6 +10,7 @@
 #include "game/ChallengeRecords.h"
 #include "game/DealCode.h"
 #include "game/Dealer.h"
+#include "game/GameNumber.h"
 #include "game/PyramidSolverTrials.h"
 #include "game/WinRecorder.h"
 #include "results/InviteFriendBoard.h"
@@ -105,6 +106,22 @@ TEST_F(WinBoardTest, TheCopyButtonPutsTheDealCodeOnTheClipboard) {
     tap(worldCentre(*copy));
     EXPECT_EQ(host_->getClipboardText(), DealCode::grouped(DealCode::encode(deal)));
     EXPECT_EQ(placed(*board, "TextCopyCode"), "COPIED");
+    board->removeFromParent();
+}
+
+// A game won from a game number shows the number beside its code; COPY copies the number.
+TEST_F(WinBoardTest, TheDealOfAGameNumberShowsAndCopiesItsNumber) {
+    const GameNumber number{777, GameRules(false, 1)};
+    Dealer().initDeal(number.deal(), number.rules);
+    number.keepAsLastDeal();
+    BaseBoard* board = open(WIN, false);
+    ASSERT_NE(board, nullptr);
+    step(framesFor(1.0f));
+    const std::string shown = placed(*board, "TextDealCode");
+    EXPECT_NE(shown.find("Game number: " + number.text()), std::string::npos) << shown;
+    EXPECT_NE(shown.find(DealCode::grouped(DealCode::encode(number.deal()))), std::string::npos) << shown;
+    tap(worldCentre(*LayoutHelper::seekNodeByName(board->getRootNode(), "BtnCopyCode")));
+    EXPECT_EQ(host_->getClipboardText(), number.text());
     board->removeFromParent();
 }
 
