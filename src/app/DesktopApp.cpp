@@ -470,6 +470,8 @@ void DesktopApp::handleKey(const SDL_KeyboardEvent& key) {
         post(Msg::kHintForGame);
     } else if (code == SDLK_u || (ctrl && code == SDLK_z)) {
         post(Msg::kUndoForGame);
+    } else if (ctrl && code == SDLK_c) {
+        table->copyDealToClipboard();
     } else if (code == SDLK_n || code == SDLK_F2) {
         post(Msg::kNewGame);
     }

@@ -17,6 +17,7 @@
 #include "game/StatisticsKeys.h"
 #include "game/UndoStack.h"
 #include "host/AdPolicy.h"
+#include "host/HostServices.h"
 #include "host/Analytics.h"
 #include "host/LevelReport.h"
 #include "host/NetTime.h"
@@ -219,6 +220,11 @@ void TableScene::holdFirstDeal(bool hold) { firstDealHeld() = hold; }
 void TableScene::startGameNumber(const GameNumber& number) {
     startDeal(number.deal(), number.rules);
     number.keepAsLastDeal();
+}
+
+bool TableScene::copyDealToClipboard() const {
+    const std::string text = GameNumber::shareTextOfLastDeal(store()->getBool(keys::kIsDraw3, false));
+    return !text.empty() && HostServices::share()->copyToClipboard(text);
 }
 
 void TableScene::startDealOfCode(const DealDeck& deal) { startDeal(deal, GameRules(deal.drawThree)); }

@@ -80,6 +80,9 @@ public:
     void startDealOfCode(const DealDeck& deal);
     // The deal of a game number, under its rules (also on "msgPlayGameNumber").
     void startGameNumber(const GameNumber& number);
+    // Ctrl+C: puts what a player passes on for the game on the table on the clipboard, its game
+    // number, else its deal code in groups; false when there was nothing or it could not.
+    bool copyDealToClipboard() const;
     // A deal from outside (a code, a number) as a fresh new game under the rules.
     void startDeal(const DealDeck& deal, const GameRules& rules);
     // A deal code given at start is on its way: a first start then deals no winning game of

@@ -26,3 +26,31 @@ TEST_F(TableSceneTest, AGameNumberDealsItsCardsUnderItsRules) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace table_test;
+
+// Ctrl+C on the table copies the game number of a game dealt from one; once another game is
+// dealt, its deal code in groups; a host whose clipboard refuses is told apart.
+TEST_F(TableSceneTest, CopyingTheDealPutsItsNumberElseItsCodeOnTheClipboard) {
+    startTable();
+    step(kSettle);
+    const GameNumber number{31337, GameRules(false, 0)};
+    engine::MessageBus::share()->post(GameNumber::kPlayMessage, static_cast<intptr_t>(number.packed()));
+    step(kSettle);
+    ASSERT_TRUE(table().copyDealToClipboard());
+    EXPECT_EQ(host_->getClipboardText(), number.text());
+
+    engine::MessageBus::share()->post("msgNewGame");
+    step(kSettle);
+    ASSERT_TRUE(table().copyDealToClipboard());
+    const std::string code = DealCode::ofLastDeal(store().getBool(SettingsKeys::kIsDraw3, false));
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(host_->getClipboardText(), DealCode::grouped(code));
+
+    host_->answer("setClipboardText", "false");
+    EXPECT_FALSE(table().copyDealToClipboard());
+}
+
+}  // namespace
