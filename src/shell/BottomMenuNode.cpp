@@ -99,6 +99,13 @@ engine::Node* BottomMenuNode::getChild(const std::string& name) const {
     return LayoutHelper::seekNodeByName(root_, name);
 }
 
+float BottomMenuNode::barTop() const {
+    const engine::Node* bar = getChild(kPanel);
+    if (bar == nullptr) return 0;
+    const engine::Size size = bar->getContentSize();
+    return bar->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height)).getMaxY();
+}
+
 void BottomMenuNode::recordLayoutPositions() {
     for (const char* name : {kPanel, kOptions, kDaily, kPlay, kHint, kUndo, kPlayPanel}) {
         if (engine::Node* node = getChild(name)) layoutPositions_[name] = node->getPosition();

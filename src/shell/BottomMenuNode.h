@@ -48,6 +48,8 @@ public:
 
     // Captions of the buttons in the current language.
     void updateLanguage() override;
+    // The bar's drawn upper edge on the window (it overhangs the bottom and the sides).
+    [[nodiscard]] float barTop() const override;
     // Hidden once today's challenge is solved.
     void tryToShowDailyPointSign();
     void tryToShowMoreGameIcon();

@@ -12,13 +12,12 @@
 namespace {
 
 constexpr int kNoticeZ = 50;            // above the cards and the head labels
-constexpr float kBelowTopShare = 0.1f;  // of the window height, under the head labels
 constexpr float kWidthShare = 0.9f;
 constexpr float kLineHeight = 44;
 
 }  // namespace
 
-void SaveNotice::showIfRaised(engine::Node& table) {
+void SaveNotice::showIfRaised(engine::Node& table, const std::function<engine::Vec2(engine::Size)>& place) {
     if (!engine::SaveAlarm::takeNotice()) return;
     auto label = FontLabel::createWithBMFont(Language::getCurBMFontFileName(),
                                              Language::shared()->getValue(LangKeys::kCannotSave), false,
@@ -28,7 +27,8 @@ void SaveNotice::showIfRaised(engine::Node& table) {
     label->setTextSize({kWidthShare * window.width, kLineHeight});
     label->enableShadow();
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(window.width / 2, window.height * (1 - kBelowTopShare));
+    const engine::Size content = label->getContentSize();
+    label->setPosition(place({content.width * label->getScale(), content.height * label->getScale()}));
     label->setName(kName);
     label->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
                                               engine::FadeOut::create(kFadeSeconds),

@@ -16,4 +16,7 @@ public:
     virtual void stopPlayEffect() = 0;
     // The captions again, in the language just chosen. A menu without captions keeps this empty.
     virtual void updateLanguage() {}
+    // The height of the bar's upper edge on the window, which notices keep above (0 for a menu
+    // without a bar).
+    [[nodiscard]] virtual float barTop() const { return 0; }
 };

@@ -1,6 +1,8 @@
 #include "table/TableLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Director.h"
 #include "screen/Orientation.h"
@@ -71,4 +73,53 @@ bool TableLayout::cardContains(engine::Vec2 centre, engine::Vec2 point) const {
     const engine::Rect box = cardBox(centre);
     return point.x >= box.origin.x && point.x <= box.origin.x + box.size.width && point.y >= box.origin.y &&
            point.y <= box.origin.y + box.size.height;
+}
+
+namespace {
+
+float coveredArea(const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.origin.x, b.origin.x);
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.origin.y, b.origin.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// How many steps of kNoticeStep fit on each side of the middle of a range of centres.
+int stepsEachSide(float low, float high) {
+    return std::max(0, static_cast<int>(std::floor((high - low) / 2 / TableLayout::kNoticeStep)));
+}
+
+}  // namespace
+
+engine::Vec2 TableLayout::noticeSpot(engine::Size notice, float floor, float ceiling,
+                                     const std::vector<engine::Rect>& inSight) const {
+    const float halfW = notice.width / 2;
+    const float halfH = notice.height / 2;
+    // The ranges of centres that keep the notice inside the window and the band; a notice too
+    // large for them stands at their middle.
+    const float left = halfW;
+    const float right = std::max(left, m_.window.width - halfW);
+    const float low = std::max(floor, 0.0f) + halfH;
+    const float high = std::max(low, std::min(ceiling, m_.window.height) - halfH);
+    const engine::Vec2 middle{std::round((left + right) / 2), std::round((low + high) / 2)};
+    const int across = stepsEachSide(left, right);
+    const int up = stepsEachSide(low, high);
+    engine::Vec2 best = middle;
+    float bestCover = std::numeric_limits<float>::max();
+    float bestDistance = std::numeric_limits<float>::max();
+    for (int j = -up; j <= up; ++j) {
+        for (int i = -across; i <= across; ++i) {
+            const engine::Vec2 at{middle.x + kNoticeStep * static_cast<float>(i),
+                                  middle.y + kNoticeStep * static_cast<float>(j)};
+            const engine::Rect box{at.x - halfW, at.y - halfH, notice.width, notice.height};
+            float cover = 0;
+            for (const engine::Rect& kept : inSight) cover += coveredArea(box, kept);
+            const float distance = (at.x - middle.x) * (at.x - middle.x) + (at.y - middle.y) * (at.y - middle.y);
+            if (cover < bestCover || (cover == bestCover && distance < bestDistance)) {
+                best = at;
+                bestCover = cover;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Geometry.h"
 
 // Where a card stands on the table: the centre of the card, the scale of its node and its
@@ -65,6 +67,8 @@ public:
     // the lower right corner.
     static constexpr engine::Vec2 kLeftFlyOffEnd{0, -100};
     static constexpr float kRightFlyOffDepth = -1000;
+    // The places a notice may take lie this far apart, across and up.
+    static constexpr float kNoticeStep = 8;
 
     explicit TableLayout(const TableMetrics& metrics) : m_(metrics) {}
     // The layout of this moment's window, card and screen type.
@@ -91,6 +95,13 @@ public:
     [[nodiscard]] engine::Rect cardBox(engine::Vec2 centre) const;
     // Whether a point lies on the card centred there, edges included.
     [[nodiscard]] bool cardContains(engine::Vec2 centre, engine::Vec2 point) const;
+    // Where a notice of this size stands (its centre, in whole units): inside the window between
+    // floor (the bottom menu's top) and ceiling (the head band's foot), on none of the rectangles
+    // to keep in sight (the playable cards, the stock, the waste, the draw button) and, of such
+    // places, the nearest to the middle of the band. Where every place covers some of them, the
+    // one that covers the least.
+    [[nodiscard]] engine::Vec2 noticeSpot(engine::Size notice, float floor, float ceiling,
+                                          const std::vector<engine::Rect>& inSight) const;
 
 private:
     // The centre of the card at place 0 of a row.

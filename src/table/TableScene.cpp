@@ -150,6 +150,7 @@ bool TableScene::init() {
     engine::Log::debug("GameLayer, midinit");
     if (auto solver = TableSolver::create()) {
         solver_ = solver.get();
+        solver_->setNoticePlacer([this](engine::Size notice) { return noticeSpot(notice); });
         addChild(solver, kSolverZ);
     }
     if (auto count = RecycleCount::create()) {
@@ -318,7 +319,7 @@ void TableScene::btnDrawCallFunc(engine::Ref*) {
 // --- the per-frame update
 
 void TableScene::update(float dt) {
-    SaveNotice::showIfRaised(*this);
+    SaveNotice::showIfRaised(*this, [this](engine::Size notice) { return noticeSpot(notice); });
     if (game_.clock().update(dt)) updateTimeLabel();
     updateAutoTipTime(dt);
     // The host may rest until the clock's next second or the idle hint is due.

@@ -148,6 +148,9 @@ public:
     [[nodiscard]] engine::NineSliceSprite* getTargetBox() const { return targetBox_; }
     // The winnable sign, the dead-end notices and the winning hints.
     [[nodiscard]] TableSolver* getSolver() const { return solver_; }
+    // Where a notice of this size stands now: above the bottom menu, under the head band, over
+    // none of the playable cards, the stock, the waste or the draw button where it can.
+    [[nodiscard]] engine::Vec2 noticeSpot(engine::Size notice) const;
     // The recycles left, shown over the waste under a recycle limit.
     [[nodiscard]] RecycleCount* getRecycleCount() const { return recycleCount_; }
 

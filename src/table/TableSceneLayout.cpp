@@ -41,6 +41,8 @@ constexpr float kLabelTopGap = 30;
 // The winnable sign: this far under the head labels, at this share of their size.
 constexpr float kSignBelow = 34;
 constexpr float kSignScale = 0.72f;
+// Notices keep this far from the bottom menu and the head labels.
+constexpr float kNoticeGap = 8;
 constexpr float kPortraitLabelX[3] = {0.05f, 0.5f, 0.95f};
 constexpr float kLandscapeLabelX[3] = {0.15f, 0.5f, 0.85f};
 // Over every card, under the bottom menu.
@@ -228,12 +230,33 @@ void TableScene::initDrawButton() {
 
 void TableScene::placeDrawButton() {
     const TableLayout layout = TableLayout::current();
-    const engine::Vec2 stock = layout.stockSpot();
     const engine::Vec2 at = layout.drawButton();
     if (drawButton_ != nullptr) drawButton_->setPosition(at);
     if (drawLabel_ != nullptr) drawLabel_->setPosition(at);
-    if (solver_ != nullptr) solver_->placeNotice(stock.y);
+    if (solver_ != nullptr) solver_->placeNotice();
     if (recycleCount_ != nullptr) recycleCount_->place(layout);
+}
+
+engine::Vec2 TableScene::noticeSpot(engine::Size notice) const {
+    const TableLayout layout = TableLayout::current();
+    std::vector<engine::Rect> inSight{layout.cardBox(layout.stockSpot()), layout.cardBox(layout.wasteSpot())};
+    if (drawButton_ != nullptr) inSight.push_back(drawButton_->getBoundingBox());
+    for (int r = 0; r < Pyramid::kRowCount; ++r) {
+        for (int i = 0; i < game_.place()[r].size(); ++i) {
+            const CardSpot spot = CardSpot::pyramid(r, i);
+            if (!game_.exposedCardAt(spot).isInvalidCard())
+                inSight.push_back(layout.cardBox(view_.placeOf(spot).position));
+        }
+    }
+    const auto* menu = dynamic_cast<const TableBottomMenu*>(bottomMenu_);
+    const float floor = (menu != nullptr ? menu->barTop() : 0) + kNoticeGap;
+    const float ceiling = layout.metrics().window.height - kLabelTopGap - kLabelBoxHeight / 2 - kNoticeGap;
+    // A notice keeps a little felt between itself and every card.
+    for (engine::Rect& kept : inSight) {
+        kept = {kept.origin.x - kNoticeGap, kept.origin.y - kNoticeGap, kept.size.width + 2 * kNoticeGap,
+                kept.size.height + 2 * kNoticeGap};
+    }
+    return layout.noticeSpot(notice, floor, ceiling, inSight);
 }
 
 void TableScene::showDrawButton(bool visible) {

@@ -216,13 +216,11 @@ void TableSolver::layOut(engine::Vec2 at, float scale, engine::Size window) {
         sign_->setScale(scale);
     }
     noticeWidth_ = std::min(kNoticeMaxWidth, window.width - 2 * kNoticeSideGap);
-    noticeAt_.x = window.width / 2;
     if (notice_ != Notice::None) showNotice(notice_);
 }
 
-void TableSolver::placeNotice(float y) {
-    noticeAt_.y = y;
-    if (panel_ != nullptr) panel_->setPosition(noticeAt_);
+void TableSolver::placeNotice() {
+    if (panel_ != nullptr && placer_) panel_->setPosition(placer_(panel_->getContentSize()));
 }
 
 void TableSolver::relabel() {
@@ -242,9 +240,9 @@ void TableSolver::showNotice(Notice notice) {
     if (!panel) return;
     const float width = noticeWidth_ > 0 ? noticeWidth_ : kNoticeMaxWidth;
     panel->setContentSize({width, kNoticeHeight});
-    panel->setPosition(noticeAt_);
     panel->setName(kNoticeName);
     panel_ = panel.get();
+    placeNotice();
     notice_ = notice;
     addChild(panel);
 

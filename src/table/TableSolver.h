@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "bridge/MessageNames.h"
 #include "engine/core/Node.h"
@@ -54,15 +56,20 @@ public:
     // Places the sign in the head band, centred at `at` (table coordinates), at a scale fitted to
     // the head labels; the notice is as wide as the window allows.
     void layOut(engine::Vec2 at, float scale, engine::Size window);
-    // The height of the notice's centre: over the stock and the waste, which matter little once
-    // the game has stopped (the draw button below stays free).
-    void placeNotice(float y);
+    // Where the table wants a notice of a size to stand (its centre); the notice asks it each
+    // time it shows and when the table is laid out again.
+    using NoticePlacer = std::function<engine::Vec2(engine::Size)>;
+    void setNoticePlacer(NoticePlacer placer) { placer_ = std::move(placer); }
+    void placeNotice();
     // The texts again, in the current language.
     void relabel();
     // The undo offer: undo press by press back to the last winnable position.
     void undoToLastWinnable();
     // The settings again (options board).
     void readOptions();
+    // Shows a notice now, in place of any other (the table's own moments call it; tests and
+    // pictures call it to see where each notice stands).
+    void showNotice(Notice notice);
 
     // --- what tests and pictures read
     // The verdict the sign shows: Winnable, Unwinnable, or Unknown when it shows nothing.
@@ -82,7 +89,6 @@ private:
     void positionChanged(const PyramidGame& game);
     void askAboutPlainHint(const PyramidGame& game);
     void showSign(SolverVerdict verdict);
-    void showNotice(Notice notice);
     void hideNotice();
     void addNoticeButton(const char* key, float x, float y, float width, const std::function<void()>& action);
 
@@ -108,6 +114,6 @@ private:
     bool stoppedWithStock_ = false;  // the game stopped with cards the rules will not turn again
     FontLabel* sign_ = nullptr;
     engine::Node* panel_ = nullptr;
-    engine::Vec2 noticeAt_{360, 440};  // until the table places it
+    NoticePlacer placer_;
     float noticeWidth_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/platform/SaveAlarm.h"
 #include "engine/ui/Button.h"
 #include "game/SettingsKeys.h"
 #include "screen/BaseBoard.h"
@@ -19,6 +20,8 @@
 #include "shell/AppDelegate.h"
 #include "shell/BottomMenuNode.h"
 #include "support/DrawnBounds.h"
+#include "table/SaveNotice.h"
+#include "table/TableSolver.h"
 #include "table/TableView.h"
 
 namespace {
@@ -142,6 +145,38 @@ protected:
         return cards;
     }
 
+    // What a notice must leave in sight: the playable cards of the pyramid, the stock, the
+    // waste, the draw button, the head labels and the bottom menu.
+    static std::vector<Part> keptInSight(TableScene& table) {
+        std::vector<Part> parts = tableParts(table);
+        const PyramidGame& game = table.getGame();
+        for (int r = 0; r < 7; ++r) {
+            for (int i = 0; i < game.place()[r].size(); ++i) {
+                const CardSpot spot = CardSpot::pyramid(r, i);
+                if (game.exposedCardAt(spot).isInvalidCard()) continue;
+                parts.push_back({"playable card in row " + std::to_string(r),
+                                 cardBox(table.getView().spriteAt(spot)->getPosition())});
+            }
+        }
+        return parts;
+    }
+
+    // Shows a notice and hands back what it draws on (the panel, or the save notice's line).
+    static Rect showNotice(TableScene& table, const std::string& which) {
+        if (which == "save") {
+            engine::SaveAlarm::reset();
+            engine::SaveAlarm::raise("a test");
+            step(2);
+            engine::Node* line = table.getChildByName(SaveNotice::kName);
+            return line != nullptr ? drawnBounds(*line) : Rect{};
+        }
+        TableSolver* solver = table.getSolver();
+        solver->showNotice(which == "no winning line" ? TableSolver::Notice::NoWinningLine
+                                                      : TableSolver::Notice::NoMovesLeft);
+        step(1);
+        return solver->getNoticePanel() != nullptr ? drawnBounds(*solver->getNoticePanel()) : Rect{};
+    }
+
     static bool isMenuPart(const std::string& name) {
         return name == "bottom menu" || name.rfind("Button", 0) == 0;
     }
@@ -210,6 +245,23 @@ TEST_P(ScreenShapesTest, EveryBoardOpenedOverTheTableLiesInsideTheWindow) {
     EXPECT_GE(opened, 18) << "most kinds of board open over the table";
 }
 
+TEST_P(ScreenShapesTest, NoticesLeaveThePlayableCardsAndTheMenuInSight) {
+    TableScene* table = launchAndDeal(GetParam());
+    ASSERT_NE(table, nullptr);
+    const std::vector<Part> inSight = keptInSight(*table);
+    ASSERT_GE(inSight.size(), tableParts(*table).size() + 7);  // the bottom row at least
+    for (const char* which : {"no winning line", "no moves left", "save"}) {
+        const Rect box = showNotice(*table, which);
+        ASSERT_GT(box.size.width, 0) << which;
+        EXPECT_TRUE(liesInside(box, window())) << which << " at " << describe(box);
+        for (const Part& part : inSight) {
+            EXPECT_FALSE(overlaps(box, part.box))
+                << which << " notice " << describe(box) << " over " << part.name << " " << describe(part.box);
+        }
+    }
+    engine::SaveAlarm::reset();
+}
+
 // Turning a tablet to landscape and back puts every card, the stock and the draw button back
 // where they were at launch.
 TEST_F(ScreenShapesTest, TurningThereAndBackRestoresEveryPosition) {
@@ -260,6 +312,23 @@ TEST_F(ScreenShapesTest, SavesPicturesOfTheTableOnSquatAndWideWindows) {
             savePicture(p.file, static_cast<int>(frame.width) / 2, static_cast<int>(frame.height) / 2);
         EXPECT_FALSE(path.empty()) << p.file;
     }
+}
+
+// Pictures of the no-moves notice and the save notice over a dealt table, upright and turned
+// (shapes_notices_portrait.png, shapes_notices_landscape.png).
+TEST_F(ScreenShapesTest, SavesPicturesOfTheNotices) {
+    const std::pair<Shape, const char*> pictures[] = {{{720, 1280, true}, "shapes_notices_portrait.png"},
+                                                      {{720, 1280, false}, "shapes_notices_landscape.png"}};
+    for (const auto& [shape, file] : pictures) {
+        TableScene* table = launchAndDeal(shape);
+        ASSERT_NE(table, nullptr);
+        showNotice(*table, "no moves left");
+        showNotice(*table, "save");
+        const engine::Size frame = engine::Director::share()->getView()->getFrameSize();
+        EXPECT_FALSE(
+            savePicture(file, static_cast<int>(frame.width) / 2, static_cast<int>(frame.height) / 2).empty());
+    }
+    engine::SaveAlarm::reset();
 }
 
 // Pictures of the options board over the table on the shapes it once spilled out of, written to

@@ -177,3 +177,60 @@ TEST(TableLayoutTest, AHitIsAPointOnTheVisibleCard) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TableLayoutShapesTest, ::testing::ValuesIn(shapes()),
                          [](const ::testing::TestParamInfo<Shape>& info) { return nameOf(info.param); });
+
+namespace {
+
+const TableLayout kPortrait(TableMetrics{{720, 1280}, kCard, 1, false});
+constexpr engine::Size kNotice{660, 210};
+constexpr float kFloor = 120;    // the bottom menu's top
+constexpr float kCeiling = 1200;  // the head band's foot
+
+engine::Rect noticeBox(engine::Vec2 at) {
+    return {at.x - kNotice.width / 2, at.y - kNotice.height / 2, kNotice.width, kNotice.height};
+}
+
+}  // namespace
+
+// Wherever there is room, a notice stands inside the window and the band between the menu and
+// the head labels, on nothing that must stay in sight.
+TEST(TableLayoutNoticeTest, ANoticeFindsTheRoomThatHidesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Rect> inSight;
+    };
+    const Case cases[] = {
+        {"nothing to keep in sight", {}},
+        {"a card at the band's middle", {{310, 590, 100, 140}}},
+        {"a full-width row at the middle", {{0, 560, 720, 200}}},
+        {"everything but a strip under the head band", {{0, 0, 720, 980}}},
+        {"everything but a strip over the menu", {{0, 340, 720, 940}}},
+        {"cards left and right of a gap", {{0, 300, 30, 900}, {690, 300, 30, 900}, {0, 120, 720, 180}}},
+    };
+    const engine::Rect band{0, kFloor, 720, kCeiling - kFloor};
+    for (const Case& c : cases) {
+        const engine::Vec2 at = kPortrait.noticeSpot(kNotice, kFloor, kCeiling, c.inSight);
+        const engine::Rect box = noticeBox(at);
+        EXPECT_TRUE(liesInside(box, band)) << c.name << ": " << describe(box);
+        for (const engine::Rect& kept : c.inSight)
+            EXPECT_FALSE(overlaps(box, kept)) << c.name << ": " << describe(box) << " over " << describe(kept);
+    }
+}
+
+// With nothing in the way a notice stands at the middle of the band; where every place hides
+// something it takes the one that hides the least.
+TEST(TableLayoutNoticeTest, ANoticeStandsNearTheMiddleAndElseHidesTheLeast) {
+    const engine::Vec2 free = kPortrait.noticeSpot(kNotice, kFloor, kCeiling, {});
+    EXPECT_NEAR(free.x, 360, 0.5f);
+    EXPECT_NEAR(free.y, (kFloor + kCeiling) / 2, 0.5f);
+
+    // The left half is covered all the way up; a card stands on the right at the middle. The
+    // notice cannot clear the left half, so it leans right as far as the window lets it and
+    // steps off the card.
+    const engine::Rect leftHalf{0, 0, 360, 1280};
+    const engine::Rect card{560, 590, 100, 140};
+    const engine::Vec2 at = kPortrait.noticeSpot(kNotice, kFloor, kCeiling, {leftHalf, card});
+    const engine::Rect box = noticeBox(at);
+    EXPECT_GT(at.x, 360 + TableLayout::kNoticeStep);
+    EXPECT_LE(box.getMaxX(), 720.0f);
+    EXPECT_FALSE(overlaps(box, card)) << describe(box);
+}
