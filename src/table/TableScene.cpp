@@ -155,7 +155,7 @@ bool TableScene::init() {
     }
     if (auto count = RecycleCount::create()) {
         recycleCount_ = count.get();
-        addChild(count, kSolverZ - 1);  // under the solver's notice, which covers stock and waste
+        addChild(count, kRecycleCountZ);
     }
     initGameBg();
     view_.show(game_);

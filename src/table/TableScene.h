@@ -160,6 +160,7 @@ private:
     static constexpr int kSolverZ = 105;  // the winnable sign and the dead-end notices
     static constexpr int kFlightZ = 100;  // manual hints, the draw button
     static constexpr int kTipTargetZ = 99;
+    static constexpr int kRecycleCountZ = 98;  // over the cards, under every board (100)
     static constexpr int kPlayBoardZ = 100;
     static constexpr int kTargetBoxZ = 888;
 
@@ -308,7 +309,7 @@ private:
     engine::NineSliceSprite* tipTarget_ = nullptr;      // manual hint target frame
     engine::Node* tipGroup_ = nullptr;                  // manual hint: a lit copy of the card, flying
     TableSolver* solver_ = nullptr;                     // child at kSolverZ
-    RecycleCount* recycleCount_ = nullptr;              // child at kSolverZ - 1
+    RecycleCount* recycleCount_ = nullptr;              // child at kRecycleCountZ
 
     // The player's part of the table state: Dealing, Idle, Holding, Dragging or Won.
     TableState phase_ = TableState::Idle;

@@ -4,6 +4,7 @@
 #include "TableSceneFixture.h"
 #include "game/GameRules.h"
 #include "game/HandBuiltPosition.h"
+#include "screen/BoardStack.h"
 #include "table/RecycleCount.h"
 
 namespace {
@@ -60,3 +61,10 @@ TEST_F(RecycleCountTest, WithoutALimitNothingIsShown) {
 }
 
 }  // namespace
+
+TEST_F(RecycleCountTest, TheCountStaysUnderEveryBoard) {
+    resumeUnder(GameRules(false, 2));
+    const RecycleCount* count = table().getRecycleCount();
+    ASSERT_EQ(count->getParent(), &table());
+    EXPECT_LT(count->getLocalZOrder(), BoardStack::kBoardZ) << "it would show through the options board";
+}
