@@ -19,7 +19,6 @@
 #include "game/DealCode.h"
 #include "game/RandomPlay.h"
 #include "game/SolverHint.h"
-#include "game/UndoTrail.h"
 #include "game/WinnabilityChecker.h"
 
 namespace {
@@ -78,7 +77,7 @@ void reportSign(int games, bool careful) {
                 if (previous == SolverVerdict::Winnable && answer.verdict == SolverVerdict::Unwinnable) {
                     ++deadEnds;
                     const auto back = std::chrono::steady_clock::now();
-                    checker.askLastWinnable(UndoTrail::positionsBack(game), asked);
+                    checker.askLastWinnable(game.positionsBack(), asked);
                     foundBack += checker.collect().front().verdict == SolverVerdict::Winnable ? 1 : 0;
                     lastWinnable.push_back(millisSince(back));
                 }

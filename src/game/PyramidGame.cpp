@@ -8,6 +8,7 @@
 #include "game/DeadEnd.h"
 #include "game/Hinter.h"
 #include "game/MoveRules.h"
+#include "game/OldUndoTrail.h"
 #include "game/RemovedCards.h"
 #include "game/SavedGameCheck.h"
 #include "game/SettingsKeys.h"
@@ -65,12 +66,34 @@ void PyramidGame::resume() {
     clock_.restore(SettingsKeys::counterWithin(saved->time));
     restoreRules(saved->rulesCode, saved->recyclesUsed);
     winPending_ = saved->winPending;
-    if (trailFits(saved->undo)) {
-        for (const UndoRecord& info : saved->undo) stack().pushBack(info);
-    } else {
-        engine::Log::warning(
-            "[saves] the undo trail of the saved game does not fit its position; it is dropped");
+    resumeTrail(*saved);
+}
+
+void PyramidGame::resumeTrail(const SavedGame& saved) {
+    std::optional<std::vector<UndoSnapshot>> trail = saved.undo;
+    if (!saved.oldUndo.empty()) trail = OldUndoTrail::snapshots(snapshot(1), saved.oldUndo);
+    if (saved.undoDamaged || !trail || !trailFits(*trail)) {
+        engine::Log::warning("[saves] the undo trail of the saved game does not fit its position; it is dropped");
+        return;
     }
+    const int most = options_.rules.unlimited() ? SettingsKeys::kCounterLimit : options_.rules.recycleLimit();
+    for (UndoSnapshot& s : *trail) {
+        s.score = SettingsKeys::counterWithin(s.score);
+        s.recyclesUsed = std::clamp(s.recyclesUsed, 0, most);
+        stack().pushBack(std::move(s));
+    }
+}
+
+bool PyramidGame::trailFits(const std::vector<UndoSnapshot>& trail) const {
+    const UndoSnapshot* later = nullptr;
+    const UndoSnapshot now = snapshot(1);
+    for (auto it = trail.rbegin(); it != trail.rend(); ++it) {
+        const UndoSnapshot& after = later != nullptr ? *later : now;
+        if (!SavedGameCheck::whyImpossible(it->place, it->hand).empty()) return false;
+        if (!it->holdsEveryCardOf(after.place, after.hand)) return false;
+        later = &*it;
+    }
+    return true;
 }
 
 void PyramidGame::restoreRules(int code, int used) {
@@ -81,20 +104,24 @@ void PyramidGame::restoreRules(int code, int used) {
     recycles_ = std::clamp(used, 0, most);
 }
 
-bool PyramidGame::trailFits(const std::vector<UndoRecord>& trail) const {
-    PyramidGame replay = sandbox();
-    for (const UndoRecord& info : trail) replay.undo_.pushBack(info);
-    while (replay.undo_.getCount() > 0) {
-        if (!replay.undo()) return false;
-        if (!SavedGameCheck::whyImpossible(replay.place_, replay.hand_).empty()) return false;
-    }
-    return true;
-}
-
 SolverPosition PyramidGame::position() const {
     SolverPosition position = SolverPosition::fromAreas(place_, hand_);
     position.recyclesUsed = recycles_;
     return position;
+}
+
+std::vector<SolverPosition> PyramidGame::positionsBack() const {
+    std::vector<SolverPosition> positions{position()};
+    const std::deque<UndoSnapshot>& trail = stack().snapshots();
+    for (auto it = trail.rbegin(); it != trail.rend(); ++it) {
+        positions.push_back(SolverPosition::fromAreas(it->place, it->hand));
+        positions.back().recyclesUsed = it->recyclesUsed;
+    }
+    return positions;
+}
+
+UndoSnapshot PyramidGame::snapshot(int steps) const {
+    return UndoSnapshot{place_, hand_, score_.score(), recycles_, steps};
 }
 
 PyramidGame PyramidGame::sandbox() const {
@@ -136,9 +163,10 @@ GameChange PyramidGame::removePair(const CardSpot& moved, const CardSpot& partne
                            partner.area, partner.row, partner.index);
         return {};
     }
+    stack().pushBack(snapshot(2));
     takeCard(moved);
     // The rule looks at the rows with the moved card gone and its partner still in place; a
-    // pair is scored once with each of its two records.
+    // pair is scored twice, once for each card.
     const CardMove move{moved.area, moved.rowOrZero(), partner.area, partner.rowOrZero()};
     const int partnerPoints = score_.changeScoreWhenMoveSuccess(move, place_);
     const int movedPoints = score_.changeScoreWhenMoveSuccess(move, place_);
@@ -149,11 +177,8 @@ GameChange PyramidGame::removePair(const CardSpot& moved, const CardSpot& partne
     takeCard(partnerNow);
     removed_.push_back(movedCard);
     removed_.push_back(partnerCard);
-    stack().pushBack(UndoRecord::forPartner(partner.area, partner.rowOrZero(), partnerCard, partnerPoints));
     score_.countMove();
     clock_.start();
-    stack().pushBack(UndoRecord::forMovedCard(moved.area, moved.rowOrZero(), partner.area,
-                                              partner.rowOrZero(), movedCard, movedPoints, true));
     winPending_ = isWin();
     save();
     return removal(GameChange::Pair, moved, movedCard, partner, partnerCard, partnerPoints + movedPoints);
@@ -165,13 +190,13 @@ GameChange PyramidGame::removeKing(const CardSpot& king) {
         engine::Log::debug("[game] no exposed King at %d/%d/%d", king.area, king.row, king.index);
         return {};
     }
+    stack().pushBack(snapshot(1));
     takeCard(king);
     removed_.push_back(card);
     const int row = king.rowOrZero();
     const int points = score_.changeScoreWhenMoveSuccess(CardMove{king.area, row, king.area, row}, place_);
     score_.countMove();
     clock_.start();
-    stack().pushBack(UndoRecord::forMovedCard(king.area, row, king.area, row, card, points, false));
     winPending_ = isWin();
     save();
     return removal(GameChange::King, king, card, king, card, points);
@@ -197,52 +222,41 @@ GameChange PyramidGame::turnStock() {
         refused.refused = true;
         return refused;
     }
+    stack().pushBack(snapshot(1));
     score_.countMove();
     clock_.start();
     const StockTurn turn =
         StockRules::turn(hand_.closedQueue(), hand_.openQueue(), options_.rules.drawThree());
-    const int count = static_cast<int>(turn.moved.size());
     GameChange change;
     change.cards = turn.moved;
     if (turn.kind == StockTurn::Turned) {
         change.kind = GameChange::Turn;
-        stack().pushBack(UndoRecord::forTurn(count, turn.moved.front()));
     } else {
         change.kind = GameChange::Recycle;
         ++recycles_;
-        stack().pushBack(UndoRecord::forRecycle(count, turn.moved.back()));
     }
     save();
     return change;
 }
 
 GameChange PyramidGame::undo() {
-    const UndoRecord info = stack().pop();
-    if (UndoStack::isInvalidUndoInfo(info)) return {};
+    std::optional<UndoSnapshot> before = stack().pop();
+    if (!before) return {};
     GameChange change;
     change.kind = GameChange::Undo;
-    undoOneRecord(info, change);
-    // The moved card of a pair takes its partner's record with it: one press, both cards. A
-    // turn or recycle of two cards also has cardNum 2 but stands alone (reopen 0).
-    if (info.cardNum == UndoRecord::kChainedPair && info.reopen == 1) {
-        const UndoRecord partner = stack().pop();
-        if (!UndoStack::isInvalidUndoInfo(partner)) undoOneRecord(partner, change);
-    }
+    change.restored = before->restoredOver(place_, hand_, removed_);
+    change.points = before->score - score_.score();
+    for (const UndoRestore& pile : change.restored)
+        for (const Card& card : pile.cards) forgetRemoved(card);
+    place_ = std::move(before->place);
+    hand_ = std::move(before->hand);
+    recycles_ = before->recyclesUsed;
+    // An undo counts as moves of its own: one, or two for a pair.
+    score_.restore(before->score, score_.moves());
+    for (int step = 0; step < before->steps; ++step) score_.countMove();
+    clock_.start();
     save();
     return change;
-}
-
-void PyramidGame::undoOneRecord(const UndoRecord& info, GameChange& change) {
-    clock_.start();
-    score_.countMove();
-    score_.changeScoreByUndoInfo(info);
-    change.points -= info.score;
-    UndoRestore restore = UndoRules::restore(info, place_, hand_);
-    if (info.isRecycle() && recycles_ > 0) --recycles_;
-    if (info.reopen == 1)
-        for (const Card& card : restore.cards) forgetRemoved(card);
-    change.undone.push_back(info);
-    change.restored.push_back(std::move(restore));
 }
 
 void PyramidGame::forgetRemoved(const Card& card) {
@@ -300,7 +314,7 @@ SavedGame PyramidGame::record() const {
     saved.rulesCode = options_.rules.code();
     saved.recyclesUsed = recycles_;
     saved.winPending = winPending();
-    saved.undo = stack().records();
+    saved.undo.assign(stack().snapshots().begin(), stack().snapshots().end());
     return saved;
 }
 

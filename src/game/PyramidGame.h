@@ -13,7 +13,6 @@
 #include "game/ScoreRules.h"
 #include "game/SolverPosition.h"
 #include "game/StockAndWaste.h"
-#include "game/UndoRules.h"
 #include "game/UndoStack.h"
 
 namespace engine {
@@ -32,8 +31,8 @@ struct GameChange {
     Card partnerCard;
     // Turn: the cards laid on the waste, in the order laid. Recycle: the new stock, bottom up.
     std::vector<Card> cards;
-    // Undo: the records taken back, newest first, and what each put back.
-    std::vector<UndoRecord> undone;
+    // Undo: the cards put back, each pile's in one entry; a pair's moved card first, then its
+    // partner.
     std::vector<UndoRestore> restored;
     int points = 0;  // what the action added to the score (negative for an undo)
     bool won = false;
@@ -130,8 +129,11 @@ public:
     [[nodiscard]] int moves() const { return score_.moves(); }
     [[nodiscard]] GameClock& clock() { return clock_; }
     [[nodiscard]] const GameClock& clock() const { return clock_; }
-    // The records, oldest first (UndoStack::records walks them).
+    // The snapshots undo puts back, oldest first.
     [[nodiscard]] const UndoStack& undoStack() const { return stack(); }
+    // Element k is the position k presses of undo bring back: the position now first, the
+    // oldest snapshot last, each with the recycles used then.
+    [[nodiscard]] std::vector<SolverPosition> positionsBack() const;
     [[nodiscard]] const GameRules& rules() const { return options_.rules; }
     [[nodiscard]] bool drawThree() const { return options_.rules.drawThree(); }
     // The rules of the game being set up; a game under way keeps its own.
@@ -162,7 +164,8 @@ private:
     // The answer to a pair or a King that has just left.
     [[nodiscard]] GameChange removal(GameChange::Kind kind, const CardSpot& moved, const Card& movedCard,
                                      const CardSpot& partner, const Card& partnerCard, int points) const;
-    void undoOneRecord(const UndoRecord& info, GameChange& change);
+    // The game as it stands, for undo to put back; steps is what that undo counts as moves.
+    [[nodiscard]] UndoSnapshot snapshot(int steps) const;
     [[nodiscard]] UndoStack& stack() const;
     void forgetRemoved(const Card& card);
     [[nodiscard]] engine::SettingsStore* store() const;
@@ -170,9 +173,12 @@ private:
     // The rules of code (an older game's: the chosen draw mode without a limit) and the
     // recycles used, bounded by them.
     void restoreRules(int code, int used);
-    // Whether every record of trail can be taken back from the position, each step leaving a
-    // possible position: a trail that cannot is not of this game and is dropped.
-    [[nodiscard]] bool trailFits(const std::vector<UndoRecord>& trail) const;
+    // Keeps the saved trail (the old form's turned into snapshots) when it fits; drops it with
+    // one line in the log otherwise.
+    void resumeTrail(const SavedGame& saved);
+    // Whether every snapshot of trail is a possible position holding every card of the one
+    // after it (the newest: of the position now): a trail that is not is not this game's past.
+    [[nodiscard]] bool trailFits(const std::vector<UndoSnapshot>& trail) const;
 
     Options options_;
     StoreSource store_;

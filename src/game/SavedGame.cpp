@@ -63,37 +63,18 @@ bool parse(const std::string& text, rapidjson::Document& doc) {
 
 std::string placeKey(int row) { return "place_" + std::to_string(row + 1); }
 
-std::string undoLine(const UndoRecord& u) {
-    const int fields[kUndoFields] = {u.resArea,
-                                     u.resQueIndex,
-                                     u.destArea,
-                                     u.destQueIndex,
-                                     u.cardNum,
-                                     u.card.area_id,
-                                     u.card.number,
-                                     static_cast<int>(u.card.color),
-                                     u.card.isOpen ? 1 : 0,
-                                     u.score,
-                                     u.reopen};
-    std::string line = "[";
-    for (int i = 0; i < kUndoFields; ++i) line += (i ? "," : "") + std::to_string(fields[i]);
-    return line + "]";
-}
-
-// The trail, or nothing at all when one record is not of our making: a half-read trail would
-// undo into positions that never were.
-std::vector<UndoRecord> undoOf(const rapidjson::Value& root) {
-    const auto member = root.FindMember("undo");
-    if (member == root.MemberEnd() || !member->value.IsArray()) return {};
-    std::vector<UndoRecord> trail;
-    for (const rapidjson::Value& r : member->value.GetArray()) {
-        if (!r.IsArray() || r.Size() != kUndoFields) return {};
+// The old form's trail, or nothing at all when one record is not of its making: a half-read
+// trail would undo into positions that never were.
+std::optional<std::vector<OldUndoTrail::Record>> oldUndoOf(const rapidjson::Value& trail) {
+    std::vector<OldUndoTrail::Record> records;
+    for (const rapidjson::Value& r : trail.GetArray()) {
+        if (!r.IsArray() || r.Size() != kUndoFields) return std::nullopt;
         int f[kUndoFields];
         for (rapidjson::SizeType i = 0; i < kUndoFields; ++i) {
-            if (!r[i].IsInt()) return {};
+            if (!r[i].IsInt()) return std::nullopt;
             f[i] = r[i].GetInt();
         }
-        UndoRecord u;
+        OldUndoTrail::Record u;
         u.resArea = f[0];
         u.resQueIndex = f[1];
         u.destArea = f[2];
@@ -102,10 +83,33 @@ std::vector<UndoRecord> undoOf(const rapidjson::Value& root) {
         u.card = Card(f[6], static_cast<CardColor>(f[7]), f[8] != 0, f[5]);
         u.score = f[9];
         u.reopen = f[10];
-        if (u.cardNum <= 0) return {};
-        trail.push_back(u);
+        if (u.cardNum <= 0) return std::nullopt;
+        records.push_back(u);
     }
-    return trail;
+    return records;
+}
+
+std::optional<std::vector<UndoSnapshot>> snapshotsOf(const rapidjson::Value& trail) {
+    std::vector<UndoSnapshot> snapshots;
+    for (const rapidjson::Value& line : trail.GetArray()) {
+        if (!line.IsString()) return std::nullopt;
+        std::optional<UndoSnapshot> snapshot = UndoSnapshot::fromText(line.GetString());
+        if (!snapshot) return std::nullopt;
+        snapshots.push_back(std::move(*snapshot));
+    }
+    return snapshots;
+}
+
+void readTrail(const rapidjson::Value& root, SavedGame& game) {
+    if (const auto it = root.FindMember("undo_trail"); it != root.MemberEnd()) {
+        auto snapshots = it->value.IsArray() ? snapshotsOf(it->value) : std::nullopt;
+        game.undoDamaged = !snapshots;
+        if (snapshots) game.undo = std::move(*snapshots);
+    } else if (const auto old = root.FindMember("undo"); old != root.MemberEnd()) {
+        auto records = old->value.IsArray() ? oldUndoOf(old->value) : std::nullopt;
+        game.undoDamaged = !records;
+        if (records) game.oldUndo = std::move(*records);
+    }
 }
 
 }  // namespace
@@ -117,8 +121,8 @@ std::string SavedGame::write() const {
     text += "    \"rules\": {\"code\": " + std::to_string(rulesCode) +
             ", \"recycles\": " + std::to_string(recyclesUsed) + "},\n";
     text += std::string("    \"win_pending\": ") + (winPending ? "1" : "0") + ",\n";
-    text += "    \"undo\": [";
-    for (size_t i = 0; i < undo.size(); ++i) text += (i ? "," : "") + undoLine(undo[i]);
+    text += "    \"undo_trail\": [";
+    for (size_t i = 0; i < undo.size(); ++i) text += std::string(i ? "," : "") + "\n        \"" + undo[i].text() + "\"";
     return text + "]\n}";
 }
 
@@ -140,7 +144,7 @@ std::optional<SavedGame> SavedGame::read(const std::string& text) {
         game.recyclesUsed = intMember(rules->value, "recycles");
     }
     game.winPending = boolMember(root, "win_pending");
-    game.undo = undoOf(root);
+    readTrail(root, game);
     return game;
 }
 

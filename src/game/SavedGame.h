@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "game/OldUndoTrail.h"
 #include "game/Pyramid.h"
 #include "game/StockAndWaste.h"
-#include "game/UndoRecord.h"
+#include "game/UndoSnapshot.h"
 
 // The record of the running game, kept in the settings store under kKey: the position (in the
 // saved-game layout the old "commonBak.json" file had, so either reads alike), score, moves,
-// time, the rules in force, whether a win waits to be counted, and the undo trail. The whole
+// time, the rules in force, whether a win waits to be counted, and the undo trail (one line of
+// text a snapshot). The whole
 // record is written with every action, in that action's transaction.
 struct SavedGame {
     static constexpr const char* kKey = "commonBak.json";
@@ -28,8 +30,12 @@ struct SavedGame {
     // object, read with its default when absent.
     int rulesCode = -1;
     int recyclesUsed = 0;
-    bool winPending = false;     // the pyramid was cleared and the win is not counted yet
-    std::vector<UndoRecord> undo;  // oldest first
+    bool winPending = false;  // the pyramid was cleared and the win is not counted yet
+    // The undo trail, oldest first: snapshots ("undo_trail"), or in a record of the version
+    // before them its records ("undo"), which the game turns into snapshots when it resumes.
+    std::vector<UndoSnapshot> undo;
+    std::vector<OldUndoTrail::Record> oldUndo;
+    bool undoDamaged = false;  // a trail was there and could not be read: it is dropped
 
     // The record's text.
     [[nodiscard]] std::string write() const;

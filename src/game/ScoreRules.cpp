@@ -9,8 +9,6 @@ int ScoreRules::changeScoreWhenMoveSuccess(const CardMove& move, const Pyramid& 
     return points;
 }
 
-void ScoreRules::changeScoreByUndoInfo(const UndoRecord& info) { score_ -= info.score; }
-
 void ScoreRules::countMove() { moves_ = SettingsKeys::counterPlus(moves_, 1); }
 
 int ScoreRules::pointsOf(const CardMove& move, const Pyramid& place) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/Pyramid.h"
-#include "game/UndoRecord.h"
 
 // The move a scoring call looks at: the area and row the moved card came from, and the area
 // and row of its partner (the same as the source for a card that leaves alone). Rows matter
@@ -28,11 +27,9 @@ public:
     void reset() { restore(0, 0); }
 
     // Scores a completed move and returns the points added (0 or 5). A pair is scored twice,
-    // once with each of its undo records, so it earns 10 or 0. Call it when the moved card
+    // once for each card, so it earns 10 or 0. Call it when the moved card
     // has left its pile and its partner is still in place.
     int changeScoreWhenMoveSuccess(const CardMove& move, const Pyramid& place);
-    // Takes a record's points off again.
-    void changeScoreByUndoInfo(const UndoRecord& info);
     // One more move: a turn, a recycle, a removed pair or King, an undo step.
     void countMove();
 

@@ -5,19 +5,14 @@ UndoStack* UndoStack::share() {
     return instance;
 }
 
-void UndoStack::pushBack(const UndoRecord& info) {
-    if (isInvalidUndoInfo(info)) return;
-    records_.push_back(info);
-    if (records_.size() <= static_cast<size_t>(kMaxRecords)) return;
-    auto keep = records_.begin() + kMaxRecords / 4;
-    // A pair's moved card is chained to its partner's record below it: they leave together.
-    if (keep != records_.end() && keep->cardNum == UndoRecord::kChainedPair && keep->reopen == 1) ++keep;
-    records_.erase(records_.begin(), keep);
+void UndoStack::pushBack(UndoSnapshot snapshot) {
+    snapshots_.push_back(std::move(snapshot));
+    while (snapshots_.size() > static_cast<size_t>(kMaxSnapshots)) snapshots_.pop_front();
 }
 
-UndoRecord UndoStack::pop() {
-    if (records_.empty()) return UndoRecord();
-    UndoRecord newest = records_.back();
-    records_.pop_back();
+std::optional<UndoSnapshot> UndoStack::pop() {
+    if (snapshots_.empty()) return std::nullopt;
+    UndoSnapshot newest = std::move(snapshots_.back());
+    snapshots_.pop_back();
     return newest;
 }

@@ -18,7 +18,7 @@
 #include "game/Hint.h"
 #include "game/PyramidGame.h"
 #include "game/ScoreRules.h"
-#include "game/UndoRecord.h"
+#include "game/UndoSnapshot.h"
 #include "game/WinRecorder.h"
 #include "table/FlightTracker.h"
 #include "table/TableBottomMenu.h"

@@ -14,7 +14,6 @@
 #include "game/ScoreRules.h"
 #include "game/SettingsKeys.h"
 #include "game/StatisticsKeys.h"
-#include "game/UndoRules.h"
 #include "game/UndoStack.h"
 #include "host/AdjustEventRule.h"
 #include "host/Analytics.h"

@@ -11,7 +11,6 @@
 #include "game/Hinter.h"
 #include "game/SettingsKeys.h"
 #include "game/SolverHint.h"
-#include "game/UndoTrail.h"
 #include "screen/FontLabel.h"
 #include "screen/LangKeys.h"
 #include "screen/Language.h"
@@ -144,7 +143,7 @@ void TableSolver::takeAnswers(const PyramidGame& game) {
             // A move has lost the game: ask how far back it could still be won.
             if (answer.verdict == SolverVerdict::Unwinnable && lastKnown_ == SolverVerdict::Winnable &&
                 signOn_ && !lostSaid_ && undosDue_ == 0) {
-                lastWinnableTicket_ = checker_.askLastWinnable(UndoTrail::positionsBack(game), rules_.solverRules());
+                lastWinnableTicket_ = checker_.askLastWinnable(game.positionsBack(), rules_.solverRules());
                 lastWinnableFor_ = askedTicket_;
             }
             if (answer.verdict != SolverVerdict::Unknown) lastKnown_ = answer.verdict;

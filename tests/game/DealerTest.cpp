@@ -500,15 +500,16 @@ TEST_F(DealerTest, AnIllegalSavedGameResumesAsAnEmptyTableWithItsReasonAndIsKept
     EXPECT_EQ(manager_.getHandCardArea().getClosedQueue().size(), 1);
 }
 
-// Undo lays a card back at the end of its row, so a row may list its places out of order; such
-// a game is one the player really had and must come back whole.
+// Undo of an older version laid a card back at the end of its row, so a saved row may list its
+// places out of order; such a game is one the player really had and must come back whole.
 TEST_F(DealerTest, AGameSavedAfterAnUndoInThePyramidResumesWhole) {
-    PyramidGame driver(handbuilt::pyramid({"", "", "", "", "", "QH", "5S 2C 3C KS 4C 6C 7C"}),
-                       handbuilt::hand("9D TD", "JD 8D"));
-    ASSERT_TRUE(driver.removeKing(CardSpot::pyramid(6, 3)));
-    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::wasteTop()));
-    ASSERT_TRUE(driver.undo());
-    ASSERT_TRUE(driver.undo());
+    Pyramid place = handbuilt::pyramid({"", "", "", "", "", "QH", ""});
+    std::vector<Card> row6;
+    const std::pair<const char*, int> laid[] = {{"2C", 1}, {"3C", 2}, {"4C", 4}, {"6C", 5},
+                                                {"7C", 6}, {"5S", 0}, {"KS", 3}};
+    for (const auto& [name, at] : laid) row6.push_back(handbuilt::card(name, at));
+    place.initQueue(6, CardPile(row6));
+    PyramidGame driver(place, handbuilt::hand("9D TD", "JD 8D"));
     ASSERT_EQ(handbuilt::text(driver.place()[6]), "2C 3C 4C 6C 7C 5S KS");
     writeWholeFile(dir_.file("commonBak.json"), commonFileOf(driver.place(), driver.hand()));
 

@@ -12,7 +12,6 @@
 #include "game/PyramidGame.h"
 #include "game/PyramidSolver.h"
 #include "game/SettingsKeys.h"
-#include "game/UndoTrail.h"
 #include "platform/TempDir.h"
 
 using handbuilt::hand;
@@ -55,7 +54,7 @@ TEST(RecycleLimitTest, ARecyclePastTheLimitIsRefusedAndChangesNothingAndUndoBrin
             EXPECT_TRUE(game.stockSpent());
             const std::string waste = text(game.hand().getOpenQueue());
             const int moves = game.moves();
-            const size_t records = game.undoStack().records().size();
+            const int snapshots = game.undoStack().getCount();
 
             const GameChange refused = game.turnStock();
             EXPECT_FALSE(refused);
@@ -63,7 +62,7 @@ TEST(RecycleLimitTest, ARecyclePastTheLimitIsRefusedAndChangesNothingAndUndoBrin
             EXPECT_EQ(text(game.hand().getOpenQueue()), waste);
             EXPECT_TRUE(game.hand().getClosedQueue().isEmpty());
             EXPECT_EQ(game.moves(), moves);
-            EXPECT_EQ(game.undoStack().records().size(), records);
+            EXPECT_EQ(game.undoStack().getCount(), snapshots);
             // No hint offers the recycle the rules refuse, and nothing else is left to do.
             EXPECT_EQ(game.hint(), Hint());
             EXPECT_TRUE(game.noMovesLeft());
@@ -100,8 +99,8 @@ TEST(RecycleLimitTest, ThePositionsBackCountTheRecyclesUsedAtEach) {
         game.turnStock();
     }
     ASSERT_EQ(game.position().recyclesUsed, 2);
-    const std::vector<SolverPosition> back = UndoTrail::positionsBack(game);
-    ASSERT_EQ(back.size(), game.undoStack().records().size() + 1);
+    const std::vector<SolverPosition> back = game.positionsBack();
+    ASSERT_EQ(back.size(), static_cast<size_t>(game.undoStack().getCount()) + 1);
     for (size_t k = 0; k < back.size(); ++k) {
         EXPECT_EQ(back[k].recyclesUsed, game.recyclesUsed()) << "press " << k;
         if (k + 1 < back.size()) game.undo();

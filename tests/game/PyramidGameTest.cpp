@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "HandBuiltPosition.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/CardArea.h"
 #include "game/Dealer.h"
@@ -105,18 +107,22 @@ TEST(PyramidGameTest, PairInOneRowRemovesBothCardsWhicheverIsMoved) {
     EXPECT_EQ(text(rightFirst.place()[6]), "2C");
 }
 
-TEST(PyramidGameTest, PyramidCardIsFoundByItsPlaceAfterUndoMovedItToTheEndOfItsRow) {
-    PyramidGame driver(pyramid({"", "", "", "", "", "", "5S 8H 2C"}), hand("", ""));
-    ASSERT_TRUE(driver.removePair(CardSpot::pyramid(6, 0), CardSpot::pyramid(6, 1)));
-    ASSERT_TRUE(driver.undo());
-    // The moved card comes back first, then its partner: 2C 5S 8H.
+// A row need not lie in the order of its places (a trail of the version before snapshots laid
+// undone cards at the end of their row): a card is found by its place.
+TEST(PyramidGameTest, PyramidCardIsFoundByItsPlaceWhateverTheOrderOfItsRow) {
+    Pyramid place;
+    place.initQueue(6, CardPile({Card(2, Clubs, true, 2), Card(5, Spades, true, 0), Card(8, Hearts, true, 1)}));
+    PyramidGame driver(place, hand("", ""));
     EXPECT_EQ(driver.pyramidSpot(6, 0).index, 1);
     EXPECT_EQ(driver.pyramidSpot(6, 1).index, 2);
     EXPECT_EQ(driver.pyramidSpot(6, 2).index, 0);
     EXPECT_EQ(driver.pyramidSpot(6, 5).index, -1);
     EXPECT_EQ(driver.pyramidSpot(9, 0).index, -1);
-    EXPECT_TRUE(driver.removePair(driver.pyramidSpot(6, 0), driver.pyramidSpot(6, 1)));
+    ASSERT_TRUE(driver.removePair(driver.pyramidSpot(6, 0), driver.pyramidSpot(6, 1)));
     EXPECT_EQ(text(driver.place()[6]), "2C");
+    // Undo puts the row back as it lay, in that order.
+    ASSERT_TRUE(driver.undo());
+    EXPECT_EQ(text(driver.place()[6]), "2C 5S 8H");
 }
 
 TEST(PyramidGameTest, StockCardBelowAPairedTopBecomesPlayable) {
@@ -231,21 +237,100 @@ TEST(PyramidGameTest, AResumedGameGoesOnWithItsNumbersAndCanUndoWhatWasPlayedBef
     EXPECT_FALSE(resumed.undo());
 }
 
-TEST(PyramidGameTest, AnUndoTrailThatDoesNotFitItsPositionIsDroppedAndThePositionKept) {
+// A trail that cannot be this game's past, or cannot be read, is dropped with one line in the
+// log; the position and its numbers resume all the same.
+TEST(PyramidGameTest, ADamagedUndoTrailIsDroppedWithOneLineAndTheGameResumes) {
     WatchedStore store;
     PyramidGame played = persisting(pyramid({"", "", "", "", "", "", "5S 9C 3H"}), hand("4D", "8H"), &store);
     ASSERT_TRUE(played.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
-    std::optional<SavedGame> saved = SavedGame::read(store.getText(SavedGame::kKey).value_or(""));
+    const std::string good = store.getText(SavedGame::kKey).value_or("");
+    std::optional<SavedGame> lacking = SavedGame::read(good);
+    ASSERT_TRUE(lacking.has_value());
+    ASSERT_EQ(lacking->undo.size(), 1u);
+    // The snapshot lacks a card that is on the table now: no position this game came from.
+    lacking->undo[0].place.removeCardsAt(6, 2);
+    std::string unreadable = good;
+    unreadable.replace(unreadable.find("|", unreadable.find("\"undo_trail\"")), 1, "#");
+    // A trail of the older form bringing back the Three of Hearts, which is on the table.
+    std::string oldForm = good;
+    const std::string::size_type trail = oldForm.find("\"undo_trail\"");
+    oldForm.replace(trail, oldForm.find(']', trail) + 1 - trail, "\"undo\": [[3,6,3,6,1,2,3,1,1,0,1]]");
+    const std::pair<const char*, std::string> damaged[] = {
+        {"a snapshot that lacks a card on the table", lacking->write()},
+        {"a snapshot that cannot be read", unreadable},
+        {"an old trail that cannot be taken back", oldForm},
+    };
+    for (const auto& [name, record] : damaged) {
+        SCOPED_TRACE(name);
+        store.setText(SavedGame::kKey, record);
+        std::vector<std::string> lines;
+        const engine::Log::Sink previous =
+            engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+        PyramidGame resumed = persisting(Pyramid(), StockAndWaste(), &store);
+        resumed.begin(lacking->place, lacking->hand, true);
+        engine::Log::setSink(previous);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("undo trail") != std::string::npos; }),
+                  1);
+        EXPECT_EQ(resumed.undoStack().getCount(), 0);
+        EXPECT_EQ(resumed.score(), 10);
+        EXPECT_EQ(resumed.place().cardsText(), played.place().cardsText());
+        EXPECT_FALSE(resumed.undo());
+        EXPECT_TRUE(resumed.removePair(CardSpot::stockTop(), CardSpot::pyramid(6, 0))) << "the game goes on";
+    }
+}
+
+// A game saved by the version before snapshots: its trail of records resumes as snapshots, and
+// undo takes it back through the very positions the game passed, with their scores.
+TEST(PyramidGameTest, AGameSavedWithTheOldTrailOfRecordsResumesWithItsUndo) {
+    const Pyramid deal = pyramid({"", "", "", "", "", "", "5S QS 9C"});
+    const StockAndWaste stockAndWaste = hand("AD JC", "8H");
+    PyramidGame live(deal, stockAndWaste);
+    std::vector<SolverPosition> passed{live.position()};
+    std::vector<int> scores{0};
+    ASSERT_TRUE(live.removePair(CardSpot::wasteTop(), CardSpot::pyramid(6, 0)));
+    passed.push_back(live.position());
+    scores.push_back(live.score());
+    ASSERT_TRUE(live.turnStock());
+    passed.push_back(live.position());
+    scores.push_back(live.score());
+    ASSERT_TRUE(live.removePair(CardSpot::stockTop(), CardSpot::pyramid(6, 0)));
+    // The record as that version wrote it after these three moves.
+    const std::string old = "{\n" + live.hand().cardsText() + live.place().cardsText() +
+                            "    ,\n    \"score\": 20, \"moves\": 3, \"time\": 4,\n"
+                            "    \"rules\": {\"code\": " + std::to_string(GameRules().code()) +
+                            ", \"recycles\": 0},\n    \"win_pending\": 0,\n    \"undo\": ["
+                            "[3,6,3,6,1,0,5,0,1,5,1],[2,0,3,6,2,-1,8,1,1,5,1],"
+                            "[1,0,2,0,1,-1,11,2,1,0,0],"
+                            "[3,6,3,6,1,1,12,0,1,5,1],[1,0,3,6,2,-1,1,3,1,5,1]]\n}";
+    WatchedStore store;
+    store.setText(SavedGame::kKey, old);
+    const std::optional<SavedGame> saved = SavedGame::read(old);
     ASSERT_TRUE(saved.has_value());
-    ASSERT_EQ(saved->undo.size(), 2u);
-    // The trail would bring back a card that is still on the table: no position of any game.
-    saved->undo[0].card = Card(3, Hearts, true, 2);
-    store.setText(SavedGame::kKey, saved->write());
     PyramidGame resumed = persisting(Pyramid(), StockAndWaste(), &store);
     resumed.begin(saved->place, saved->hand, true);
-    EXPECT_EQ(resumed.undoStack().getCount(), 0);
-    EXPECT_EQ(resumed.score(), 10);
-    EXPECT_EQ(resumed.place().cardsText(), played.place().cardsText());
+    ASSERT_EQ(resumed.undoStack().getCount(), 3);
+    for (int k = 2; k >= 0; --k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(resumed.undo());
+        const SolverPosition now = resumed.position();
+        const SolverPosition& then = passed[static_cast<size_t>(k)];
+        EXPECT_EQ(now.stock, then.stock);
+        EXPECT_EQ(now.waste, then.waste);
+        // That version laid an undone card at the end of its row: the places are what count.
+        for (int r = 0; r < SolverPosition::kRowCount; ++r) {
+            std::vector<int> placesNow, placesThen;
+            for (const Card& c : now.rows[static_cast<size_t>(r)]) placesNow.push_back(c.area_id * 100 + c.number);
+            for (const Card& c : then.rows[static_cast<size_t>(r)]) placesThen.push_back(c.area_id * 100 + c.number);
+            std::sort(placesNow.begin(), placesNow.end());
+            std::sort(placesThen.begin(), placesThen.end());
+            EXPECT_EQ(placesNow, placesThen) << "row " << r;
+        }
+        EXPECT_EQ(resumed.score(), scores[static_cast<size_t>(k)]);
+    }
+    EXPECT_FALSE(resumed.undo());
+    // Saved again, the trail is in snapshots.
+    EXPECT_EQ(store.getText(SavedGame::kKey).value_or("").find("\"undo\": ["), std::string::npos);
 }
 
 TEST(PyramidGameTest, AGameOfAnOlderVersionResumesWithTheNumbersOfTheStoresKeys) {

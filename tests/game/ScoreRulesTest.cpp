@@ -128,10 +128,6 @@ TEST(ScoreRulesTest, AResumedScorerGoesOnWithItsNumbersAndANewGameStartsFromZero
     EXPECT_EQ(scoring.changeScoreWhenMoveSuccess(CardMove{HAND_OPEN, 0, PLACE, 6}, Pyramid()), 5);
     EXPECT_EQ(scoring.score(), 40);
     EXPECT_EQ(scoring.moves(), 13);
-    UndoRecord record;
-    record.score = 5;
-    scoring.changeScoreByUndoInfo(record);
-    EXPECT_EQ(scoring.score(), 35);
     scoring.reset();
     EXPECT_EQ(scoring.score(), 0);
     EXPECT_EQ(scoring.moves(), 0);

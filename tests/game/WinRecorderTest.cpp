@@ -145,11 +145,9 @@ TEST_F(WinRecorderTest, HooksRunWithTheNewWinCountAndBeforeTheStatisticsAreStore
 }
 
 TEST_F(WinRecorderTest, WinClearsTheUndoStack) {
-    UndoRecord record;
-    record.cardNum = 1;
-    undo.pushBack(record);
+    undo.pushBack(UndoSnapshot{});
     recorder().recordWin(10, 10, 10);
-    EXPECT_TRUE(UndoStack::isInvalidUndoInfo(undo.pop()));
+    EXPECT_FALSE(undo.pop().has_value());
 }
 
 class ChallengeWinTest : public WinRecorderTest {

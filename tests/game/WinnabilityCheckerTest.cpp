@@ -7,7 +7,6 @@
 #include "game/DealCode.h"
 #include "game/RandomPlay.h"
 #include "game/SolverHint.h"
-#include "game/UndoTrail.h"
 #include "game/WinnabilityChecker.h"
 #include "game/WinnabilityWire.h"
 
@@ -173,7 +172,7 @@ TEST(WinnabilityCheckerTest, TheLastWinnablePositionIsFoundAndNoMoreIsUndone) {
             for (int i = 0; i < 5; ++i) RandomPlay::playOne(game, random);
             SCOPED_TRACE("seed " + std::to_string(seed) + ", " + nameOf(rules));
 
-            const std::vector<SolverPosition> trail = UndoTrail::positionsBack(game);
+            const std::vector<SolverPosition> trail = game.positionsBack();
             const uint64_t ticket = checker.askLastWinnable(trail, rules.solverRules());
             const std::vector<WinnabilityAnswer> answers = checker.collect();
             ASSERT_EQ(answers.size(), 1u);
@@ -207,7 +206,7 @@ TEST(WinnabilityCheckerTest, AGameLostFromTheDealHasNoWinnablePositionToGoBackTo
         if (refereeVerdict(positionOf(game), kDrawThree) != SolverVerdict::Unwinnable) continue;
         GameRandom random(seed);
         for (int i = 0; i < 10; ++i) RandomPlay::playOne(game, random);
-        checker.askLastWinnable(UndoTrail::positionsBack(game), kDrawThree.solverRules());
+        checker.askLastWinnable(game.positionsBack(), kDrawThree.solverRules());
         const std::vector<WinnabilityAnswer> answers = checker.collect();
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].verdict, SolverVerdict::Unwinnable);
@@ -289,9 +288,9 @@ TEST(WinnabilityCheckerTest, AnOffloadedCheckerGetsTheInlineAnswersThroughTheirW
     EXPECT_EQ(answers[0].ticket, first);
     EXPECT_EQ(answers[1].ticket, newest);
 
-    const uint64_t back = offloaded.askLastWinnable(UndoTrail::positionsBack(game), rules.solverRules());
+    const uint64_t back = offloaded.askLastWinnable(game.positionsBack(), rules.solverRules());
     answerSent();
-    inlineChecker.askLastWinnable(UndoTrail::positionsBack(game), rules.solverRules());
+    inlineChecker.askLastWinnable(game.positionsBack(), rules.solverRules());
     const std::vector<WinnabilityAnswer> way = offloaded.collect();
     const std::vector<WinnabilityAnswer> expected = inlineChecker.collect();
     ASSERT_EQ(way.size(), 1u);

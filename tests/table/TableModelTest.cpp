@@ -22,16 +22,9 @@ namespace {
 
 void post(const char* name, intptr_t object = 0) { engine::MessageBus::share()->post(name, object); }
 
-std::string recordText(const UndoRecord& r) {
-    return std::to_string(r.resArea) + "," + std::to_string(r.resQueIndex) + ">" +
-           std::to_string(r.destArea) + "," + std::to_string(r.destQueIndex) + " n" +
-           std::to_string(r.cardNum) + " " + cardKey(r.card, false) + " s" + std::to_string(r.score) + " r" +
-           std::to_string(r.reopen);
-}
-
 std::string stackText(const UndoStack& stack) {
     std::string text;
-    for (const UndoRecord& r : stack.records()) text += recordText(r) + "; ";
+    for (const UndoSnapshot& s : stack.snapshots()) text += s.text() + "; ";
     return text;
 }
 

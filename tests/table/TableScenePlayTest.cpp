@@ -243,8 +243,8 @@ TEST_F(TableScenePlayTest, ARestartInTheMiddleOfAGameResumesTheSameCardsAndNumbe
     step(kSettle);
     drag(cardAt(6, 1), cardAt(6, 0));  // 8♣ onto 5♦
     step(kSettle);
-    undo();  // both come back, appended to their row view after the King
-    ASSERT_EQ(game().place()[6].cards[0].area_id, 3);
+    undo();  // both come back to their places in the row, before the King
+    ASSERT_EQ(game().place()[6].cards[0].area_id, 0);
     step(150);
     const Snapshot before = snapshot();
     const int score = layer.getScore();

@@ -63,10 +63,12 @@ TEST_F(TableSceneTouchTest, APairDraggedOntoItsPartnerInOneRowFliesOffEarningNot
     EXPECT_EQ(store().getInt(keys::kMovesOfLastGame, -1), 1);
     EXPECT_EQ(layer.getMovesLabel()->getString(), "Moves  1");
     EXPECT_EQ(ranks(savedPile("place_7")), ranks({at(13, Hearts, 3), at(9, Hearts, 6)}));
-    // Two undo records: the partner first, then the moved card chained to it.
-    ASSERT_EQ(undoCount(), 2);
-    EXPECT_EQ(UndoStack::share()->top().cardNum, UndoRecord::kChainedPair);
-    EXPECT_EQ(UndoStack::share()->top().card, at(5, Diamonds, 0));
+    // One snapshot of the table before the pair, whose undo counts two moves.
+    ASSERT_EQ(undoCount(), 1);
+    const UndoSnapshot& before = UndoStack::share()->snapshots().back();
+    EXPECT_EQ(before.steps, 2);
+    EXPECT_GE(before.place.searchTheCardAt(at(5, Diamonds, 0), 6), 0);
+    EXPECT_EQ(before.score, 0);
     // Both flying cards have left the table.
     EXPECT_FALSE(view().spriteOf(at(5, Diamonds, 0))->isVisible());
     EXPECT_FALSE(view().spriteOf(at(8, Clubs, 1))->isVisible());
@@ -105,7 +107,7 @@ TEST_F(TableSceneTouchTest, ATappedFreeKingFliesOffAlone) {
     EXPECT_EQ(layer.getMoves(), 1);
     EXPECT_EQ(layer.getScore(), 0);
     ASSERT_EQ(undoCount(), 1);
-    EXPECT_EQ(UndoStack::share()->top().cardNum, 1);
+    EXPECT_EQ(UndoStack::share()->snapshots().back().steps, 1);
     EXPECT_EQ(layer.getCardsInFlight(), 0);
     EXPECT_TRUE(layer.isIdle());
     EXPECT_EQ(savedPile("place_7").size(), 3u);
